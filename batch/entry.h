@@ -1,0 +1,13 @@
+// The program's entry: prepares the text table, the default mortgage data and the report
+// parameters, then takes one of three roads by the command line: the window application
+// (no arguments), the model parameter file (-P) or the batch test (-a, -p, -f).
+#pragma once
+
+// Runs the window application and returns its exit code. Supplied by the executable so the
+// core never depends on the window toolkit.
+using WindowRoad = int (*)(int argc, char** argv);
+
+int programEntry(int argc, char** argv, WindowRoad windowRoad);
+
+// The help file's name (at most 79 characters).
+const char* helpFileName();

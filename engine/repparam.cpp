@@ -1,0 +1,155 @@
+#include "engine/repparam.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/mortdata.h"
+#include "jlib/bytes.h"
+#include "jlib/file.h"
+#include "jlib/here.h"
+#include "jlib/interr.h"
+#include "jlib/sprintfx.h"
+#include "jlib/textstr.h"
+#include "jlib/thisyr.h"
+#include "platform/msgbox.h"
+#include "platform/progexit.h"
+
+namespace {
+ReportParameters current;
+ReportSettings settings;
+DataFileHeader header;
+const char* fileName = kParameterFileName;
+}  // namespace
+
+ReportParameters& currentReportParameters() { return current; }
+ReportSettings& reportSettings() { return settings; }
+DataFileHeader& parameterFileHeader() { return header; }
+const char* currentParameterFileName() { return fileName; }
+
+void ReportParameters::encode(unsigned char* out) const
+{
+    std::memset(out, 0, kSize);
+    const int16_t numbers[12] = {maxYears,  defaultReportType, pageLength,   leftMargin,
+                                 rightMargin, topMargin,       bottomMargin, headlineSize,
+                                 subHeadlineSize, regularSize, heavySize,    smallSize};
+    for (int k = 0; k < 12; ++k)
+        putI16(out + 2 * k, numbers[k]);
+    std::memcpy(out + 24, fontFace, 32);
+    std::memcpy(out + 56, headline, 60);
+    std::memcpy(out + 116, subHeadline, 60);
+    std::memcpy(out + 176, endNote, 60);
+    std::memcpy(out + 236, lastLine, 60);
+    std::memcpy(out + 296, agentFirstName, 30);
+    std::memcpy(out + 326, agentLastName, 30);
+    std::memcpy(out + 356, agentCompany, 30);
+}
+
+ReportParameters ReportParameters::decode(const unsigned char* in)
+{
+    ReportParameters p;
+    int16_t* numbers[12] = {&p.maxYears,  &p.defaultReportType, &p.pageLength,   &p.leftMargin,
+                            &p.rightMargin, &p.topMargin,       &p.bottomMargin, &p.headlineSize,
+                            &p.subHeadlineSize, &p.regularSize, &p.heavySize,    &p.smallSize};
+    for (int k = 0; k < 12; ++k)
+        *numbers[k] = getI16(in + 2 * k);
+    // Texts from a file are terminated inside their fields whatever the file holds.
+    getText(p.fontFace, in + 24, 32);
+    getText(p.headline, in + 56, 60);
+    getText(p.subHeadline, in + 116, 60);
+    getText(p.endNote, in + 176, 60);
+    getText(p.lastLine, in + 236, 60);
+    getText(p.agentFirstName, in + 296, 30);
+    getText(p.agentLastName, in + 326, 30);
+    getText(p.agentCompany, in + 356, 30);
+    return p;
+}
+
+void setDefaultReportParameters(ReportParameters& block)
+{
+    const TextString& texts = theTexts();
+    block = ReportParameters{};
+    boundedCopy(block.fontFace, "Arial", sizeof block.fontFace);
+    boundedCopy(block.headline, texts.text(131), sizeof block.headline);
+    boundedCopy(block.agentCompany, texts.text(78), sizeof block.agentCompany);
+    boundedCopy(block.subHeadline, block.agentCompany, sizeof block.subHeadline);
+    boundedCopy(block.endNote, texts.text(152), sizeof block.endNote);
+    char year[8];
+    yearText(year, sizeof year);
+    char line[512];
+    std::snprintf(line, sizeof line, "%s %s %s", texts.text(52), texts.text(78), year);
+    if (std::strlen(line) >= 59)
+        internalError(10, HERE("repparam"));
+    boundedCopy(block.lastLine, line, sizeof block.lastLine);
+}
+
+void setModelHeader()
+{
+    header = DataFileHeader{};
+    boundedCopy(header.title, "MORTGAGE parameter file from Orvek Corporation.", 32);
+    boundedCopy(header.fileName, kParameterFileName, sizeof header.fileName);
+    boundedCopy(header.created, dateTimeText(), sizeof header.created);
+    header.word96 = 10;
+    header.version = 0;
+    header.word100 = 1;
+    header.count = 2;
+    header.blockSize = 0;
+    header.long108 = 0;
+}
+
+void applyReportParameters()
+{
+    ReportParameters& p = current;
+    settings.maxYears = p.maxYears;
+    settings.defaultReportType = p.defaultReportType;
+    settings.pageLength = p.pageLength;
+    settings.leftMargin = p.leftMargin;
+    settings.rightMargin = p.rightMargin;
+    settings.topMargin = p.topMargin;
+    settings.bottomMargin = p.bottomMargin;
+    settings.headlineSize = p.headlineSize;
+    settings.subHeadlineSize = p.subHeadlineSize;
+    settings.regularSize = p.regularSize;
+    settings.heavySize = p.heavySize;
+    settings.smallSize = p.smallSize;
+    settings.fontFace = p.fontFace;
+    if (MortgageDefaultData* defaults = theDefaultData()) {
+        boundedCopy(defaults->agentFirstName, p.agentFirstName, 31);
+        boundedCopy(defaults->agentLastName, p.agentLastName, 31);
+        boundedCopy(defaults->agentCompany, p.agentCompany, 31);
+    }
+    boundedCopy(p.subHeadline, p.agentCompany, 60);
+}
+
+void loadReportParameters()
+{
+    fileName = kParameterFileName;
+    if (access(fileName, R_OK) != 0)
+        return;
+    File file(fileName, "rb");
+    unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];
+    const size_t got = std::fread(raw, 1, sizeof raw, file.stream());
+    if (got >= DataFileHeader::kSize)
+        header = DataFileHeader::decode(raw);
+    if (std::ferror(file.stream()) || got < sizeof raw) {
+        theTexts().messageBox(36, 77, fileName, kBoxOk);
+        file.close();
+        endProgram(36);
+    }
+    current = ReportParameters::decode(raw + DataFileHeader::kSize);
+    boundedCopy(current.subHeadline, current.agentCompany, 60);
+    applyReportParameters();
+}
+
+void saveReportParameters(int flag)
+{
+    fileName = flag == 1 ? kModelFileName : kParameterFileName;
+    File file(fileName, flag == 1 ? "w+b" : "r+b");
+    std::fseek(file.stream(), 0, SEEK_SET);
+    unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];
+    header.encode(raw);
+    current.encode(raw + DataFileHeader::kSize);
+    std::fwrite(raw, 1, sizeof raw, file.stream());
+    if (std::fflush(file.stream()) != 0 || std::ferror(file.stream()))
+        theTexts().messageBox(45, 77, fileName, kBoxOk);
+}

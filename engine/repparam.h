@@ -1,0 +1,69 @@
+// The report parameters: one program-wide block of report settings, with built-in defaults,
+// loaded from "mortgage.p", applied to the program-wide settings and the default mortgage
+// data, and saved back. Option -P writes the defaults as the model file "mmodel.p".
+#pragma once
+
+#include <cstdint>
+
+#include "jlib/datahdr.h"
+
+struct ReportParameters {
+    static constexpr int kSize = 386;
+
+    int16_t maxYears = 50;
+    int16_t defaultReportType = 0;
+    int16_t pageLength = 62;
+    int16_t leftMargin = 8;
+    int16_t rightMargin = 8;
+    int16_t topMargin = 4;
+    int16_t bottomMargin = 6;
+    int16_t headlineSize = -14;
+    int16_t subHeadlineSize = -12;
+    int16_t regularSize = -10;
+    int16_t heavySize = -10;
+    int16_t smallSize = -8;
+    char fontFace[32] = {};
+    char headline[60] = {};
+    char subHeadline[60] = {};
+    char endNote[60] = {};
+    char lastLine[60] = {};
+    char agentFirstName[30] = {};
+    char agentLastName[30] = {};
+    char agentCompany[30] = {};
+
+    void encode(unsigned char* out) const;
+    static ReportParameters decode(const unsigned char* in);
+};
+
+// The twelve numbers of the block as the rest of the program reads them, and the face name.
+struct ReportSettings {
+    int16_t maxYears = 50;
+    int16_t defaultReportType = 0;
+    int16_t pageLength = 62;
+    int16_t leftMargin = 8;
+    int16_t rightMargin = 8;
+    int16_t topMargin = 4;
+    int16_t bottomMargin = 6;
+    int16_t headlineSize = -14;
+    int16_t subHeadlineSize = -12;
+    int16_t regularSize = -10;
+    int16_t heavySize = -10;
+    int16_t smallSize = -8;
+    const char* fontFace = "Arial";
+};
+
+ReportParameters& currentReportParameters();
+ReportSettings& reportSettings();
+DataFileHeader& parameterFileHeader();
+// "mortgage.p", or "mmodel.p" while the model file is written; messages name it.
+const char* currentParameterFileName();
+
+inline constexpr const char* kParameterFileName = "mortgage.p";
+inline constexpr const char* kModelFileName = "mmodel.p";
+
+void setDefaultReportParameters(ReportParameters& block);
+void setModelHeader();
+void loadReportParameters();
+void applyReportParameters();
+// Flag 0 writes "mortgage.p" (which must exist), 1 creates "mmodel.p".
+void saveReportParameters(int flag);

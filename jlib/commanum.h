@@ -1,0 +1,19 @@
+// Money and integer texts with thousands separators (',' every three digits before the '.').
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Inserts thousands separators into a number text in place; the buffer must have room.
+void insertThousands(char* text);
+
+// x with d decimals and separators ("1,234,567.89"); a result of n characters or more is an
+// internal error 12. dest holds at least n characters. Returns the length.
+int amountText(char* dest, double x, size_t n, int decimals);
+
+// v with separators ("-123,456"); same limits as amountText.
+int integerText(char* dest, int32_t v, size_t n);
+
+// The money text of x (2 decimals) right-aligned in w characters, or its first w characters
+// when longer. Writes exactly w characters and no terminator. Returns w.
+int amountField(char* dest, int w, double x);

@@ -1,0 +1,4 @@
+// Waits the given number of milliseconds without keeping a core busy.
+#pragma once
+
+void delay(unsigned milliseconds);

@@ -1,0 +1,189 @@
+#include "jlib/draft.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "jlib/commanum.h"
+#include "jlib/flawtag.h"
+#include "jlib/here.h"
+#include "jlib/interr.h"
+
+namespace {
+constexpr const char* kModule = "draft";
+}
+
+int16_t Draft::Init(uint16_t width, uint16_t lines)
+{
+    const uint32_t capacity = static_cast<uint32_t>(lines) * (static_cast<uint32_t>(width) + 1);
+    const uint32_t size = capacity + 1;
+    lines_ = lines;
+    buffer_.reset();
+    // A page beyond what the 16-bit line offsets address is refused like a failed allocation.
+    if (capacity > kMaxCapacity)
+        throw FlawTag(kModule, 141, __DATE__, 27, static_cast<long>(size));
+    buffer_.reset(new (std::nothrow) char[size]);
+    if (!buffer_)
+        throw FlawTag(kModule, 141, __DATE__, 27, static_cast<long>(size));
+    std::memset(buffer_.get(), ' ', size);
+    buffer_[capacity] = 0;
+    capacity_ = capacity;
+    cursor_ = lineStart_ = 0;
+    line_ = 0;
+    width_ = width;
+    status_ = lineStarts_.resize(static_cast<uint16_t>(lines + 1));
+    if (status_ != 0)
+        return status_;
+    lineStarts_.at(0) = 0;
+    return 0;
+}
+
+int Draft::Column(int c)
+{
+    if (status_ != 0)
+        return 0;
+    const long long target = static_cast<long long>(lineStart_) + c;
+    if (c < 0 || target >= capacity_)
+        internalError(35, kModule, 124, __DATE__);
+    cursor_ = static_cast<uint32_t>(target);
+    return c;
+}
+
+int Draft::NewLine()
+{
+    if (status_ != 0)
+        return 0;
+    if (cursor_ >= capacity_)
+        internalError(35, HERE(kModule));
+    buffer_[cursor_++] = '\n';
+    lineStart_ = cursor_;
+    ++line_;
+    lineStarts_.at(static_cast<uint16_t>(line_)) = static_cast<uint16_t>(cursor_);
+    return static_cast<int>(cursor_);
+}
+
+int Draft::NewLines(int n)
+{
+    if (status_ != 0)
+        return 0;
+    for (int k = 0; k < n; ++k)
+        NewLine();
+    return n;
+}
+
+int Draft::Print(const char* format, ...)
+{
+    if (status_ != 0)
+        return 0;
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n < 0 || static_cast<long long>(cursor_) + n > capacity_) {
+        va_end(args);
+        internalError(35, HERE(kModule));
+    }
+    std::vector<char> text(static_cast<size_t>(n) + 1);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    std::memcpy(buffer_.get() + cursor_, text.data(), static_cast<size_t>(n));
+    cursor_ += static_cast<uint32_t>(n);
+    if (cursor_ < capacity_)
+        buffer_[cursor_] = ' ';
+    return n;
+}
+
+int Draft::putField(int length, const char* text, int line)
+{
+    if (length < 0 || static_cast<long long>(cursor_) + length >= capacity_)
+        internalError(35, kModule, line, __DATE__);
+    const int textLength = static_cast<int>(std::strlen(text));
+    const int shown = textLength < length ? textLength : length;
+    char* at = buffer_.get() + cursor_;
+    std::memset(at, ' ', static_cast<size_t>(length - shown));
+    std::memcpy(at + (length - shown), text, static_cast<size_t>(shown));
+    cursor_ += static_cast<uint32_t>(length);
+    buffer_[cursor_] = ' ';
+    return length;
+}
+
+int Draft::PutAmount(int length, double x)
+{
+    if (status_ != 0)
+        return 0;
+    char money[20];
+    amountText(money, x, 19, 2);
+    return putField(length, money, 243);
+}
+
+int Draft::PutCount(int length, int32_t n)
+{
+    if (status_ != 0)
+        return 0;
+    char count[20];
+    integerText(count, n, 19);
+    return putField(length, count, 260);
+}
+
+void Draft::Center(int start, int w)
+{
+    if (status_ != 0 || start < 0 || w <= 0)
+        return;
+    const uint32_t from = lineStart_ + static_cast<uint32_t>(start);
+    if (from >= capacity_)
+        return;
+    uint32_t end = from + static_cast<uint32_t>(w);
+    if (end > capacity_)
+        end = capacity_;
+    char* base = buffer_.get();
+    uint32_t last = end;
+    for (uint32_t k = end; k > from; --k) {
+        if (!std::isspace(static_cast<unsigned char>(base[k - 1]))) {
+            last = k - 1;
+            break;
+        }
+    }
+    if (last == end)
+        return;
+    const uint32_t length = last - from + 1;
+    const uint32_t shift = (end - from - length) / 2;
+    std::memmove(base + from + shift, base + from, length);
+    std::memset(base + from, ' ', shift);
+    cursor_ = from + shift + length;
+}
+
+int Draft::Write(std::FILE* file, int first, int last)
+{
+    if (status_ != 0)
+        return 0;
+    if (last < first)
+        last = line_;
+    if (last > line_)
+        last = line_;
+    if (first < 1 || first > last)
+        return 0;
+    const uint16_t begin = lineStarts_.at(static_cast<uint16_t>(first - 1));
+    const uint16_t stop = lineStarts_.at(static_cast<uint16_t>(last));
+    const size_t bytes = static_cast<size_t>(stop - begin);
+    if (std::fwrite(buffer_.get() + begin, 1, bytes, file) != bytes) {
+        status_ = 45;
+        return 0;
+    }
+    return last - first + 1;
+}
+
+const char* Draft::lineText(int k, int* length) const
+{
+    if (status_ != 0 || k < 1 || k > line_) {
+        *length = 0;
+        return "";
+    }
+    const uint16_t begin = lineStarts_.at(static_cast<uint16_t>(k - 1));
+    const uint16_t stop = lineStarts_.at(static_cast<uint16_t>(k));
+    *length = stop - begin - 1;
+    return buffer_.get() + begin;
+}

@@ -1,0 +1,30 @@
+// A file object that owns one C stream and reports a failed open by throwing a FlawTag
+// (code 19 without a name, 32 with the name when the stream cannot be opened).
+#pragma once
+
+#include <cstdio>
+
+class File {
+public:
+    File() = default;
+    File(const char* name, const char* mode) { open(name, mode); }
+    virtual ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Opens the stream. The mode may carry 't' (text) as on the old run time; it is dropped,
+    // since text and binary streams are the same here.
+    std::FILE* open(const char* name, const char* mode);
+    void close();
+
+    std::FILE* stream() const { return stream_; }
+    int status() const { return status_; }
+
+private:
+    std::FILE* stream_ = nullptr;
+    int status_ = 31;
+};
+
+// Reads one line of at most n - 1 characters like fgets, and reads a "\r\n" ending as "\n".
+// Returns false at the end of the file.
+bool readTextLine(std::FILE* stream, char* buffer, int n);

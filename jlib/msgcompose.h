@@ -1,0 +1,11 @@
+// Composes "text: formatted detail" for the abort and error routines; an over-long message
+// (255 characters or more) is an internal error 12 reported for the given module.
+#pragma once
+
+#include <cstdarg>
+#include <string>
+
+class TextString;
+
+std::string composeWithFormat(const TextString& texts, unsigned id, const char* module, int line,
+                              const char* buildDate, const char* format, va_list args);

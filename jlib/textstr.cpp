@@ -1,0 +1,272 @@
+#include "jlib/textstr.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "jlib/bytes.h"
+#include "jlib/here.h"
+#include "jlib/interr.h"
+#include "platform/msgbox.h"
+#include "platform/progexit.h"
+
+int16_t locationSuffixFlag = 1;
+
+namespace {
+
+constexpr const char* kModule = "textstr";
+
+// Largest block and count whose buffers (size + 1 bytes, count + 1 offsets) fit 64 KB.
+constexpr uint32_t kMaxBlockSize = 65534;
+constexpr uint32_t kMaxCount = 32766;
+
+const char* const builtinTexts[80] = {
+    "", "", "", "", "", "", "", "", "", "",
+    "Exceed boundary",
+    "File close error",
+    "Memory corruped",
+    "Wrong data file version, you need a new version of this program",
+    "Wrong date",
+    "Damaged by forerign source. Please re-install",
+    "End of File",
+    "Cannot execute",
+    "File format is not valid",
+    "File name is not valid",
+    "File is too big",
+    "Fonts",
+    "Wrong info header",
+    "Input line too long",
+    "Error in installation",
+    "Wrong key word: ",
+    "Key word missing: ",
+    "Not enough memory",
+    "Missing data",
+    "Wrong number",
+    "Not found",
+    "Not ready",
+    "File open error",
+    "Wrong option",
+    "Possible use of pointer instead",
+    "Out of range",
+    "File read error",
+    "System error",
+    "System exception",
+    "Timer error",
+    "Uncatched exception",
+    "Unexpected error",
+    "Usage error",
+    "Not valide input",
+    "Wrong version",
+    "File write error",
+    "data in not valid",
+    "All rights reserved",
+    "Are you sure?",
+    "Attention",
+    "Beta",
+    "Cancel print job?",
+    "Copyright (c)",
+    "Prepared with Varnholt, the mortgage calculator",
+    "",
+    " Corporation ",
+    "data file",
+    "Different",
+    "Do you want save?",
+    "Error",
+    "expected",
+    "line",
+    "Maximun ",
+    "Minimum ",
+    "Data modified",
+    "Ok",
+    "Page",
+    "Printer is busy, try later",
+    "",
+    "",
+    "Please re-install",
+    "Report",
+    "Quit",
+    "",
+    " ",
+    "Version",
+    "Please wait",
+    "Warnig",
+    " Orvek Corporation ",
+    "This MUST be the last line!!",
+};
+
+const char* emptyText = "";
+
+// Composes "text<sep> detail" the way every message routine does.
+std::string composeMessage(const char* text, const char* detail)
+{
+    const bool hasDetail = detail && *detail;
+    std::string out = text;
+    out += hasDetail ? ':' : ' ';
+    out += ' ';
+    if (hasDetail)
+        out += detail;
+    return out;
+}
+
+// Reads exactly n bytes; false on a read error or a short file.
+bool readExactly(std::FILE* f, void* dest, size_t n)
+{
+    return n == 0 || std::fread(dest, 1, n, f) == n;
+}
+
+}  // namespace
+
+TextString& theTexts()
+{
+    static TextString table;
+    return table;
+}
+
+TextString::TextString(const char* fileName) { load(fileName); }
+
+TextString::~TextString() { unload(); }
+
+void TextString::unload()
+{
+    block_.reset();
+    offsets_.reset();
+    count_ = 0;
+    status_ = 31;
+}
+
+const char* TextString::builtinText(int id)
+{
+    if (id < 0 || id > 79)
+        return emptyText;
+    return builtinTexts[id];
+}
+
+int16_t TextString::checkHeader(const DataFileHeader& header)
+{
+    if (header.version != 0) {
+        if (status_ == 0)
+            messageBox(44, 59, nullptr, kBoxTaskModal | kBoxIconExclamation);
+        else
+            builtinMessageBox(44, 59, nullptr);
+        return 44;
+    }
+    return 0;
+}
+
+void TextString::load(const char* fileName)
+{
+    const bool firstLoad = !block_;
+    std::FILE* f = std::fopen(fileName, "rb");
+    if (!f) {
+        builtinMessageBox(32, 59, fileName);
+        if (firstLoad)
+            endProgram(32);
+        return;
+    }
+    struct Closer {
+        std::FILE* f;
+        ~Closer() { std::fclose(f); }
+    } closer{f};
+
+    // A header, block or offset array cut short by the end of the file counts as a read
+    // error: the loader never works on bytes it did not read.
+    unsigned char raw[DataFileHeader::kSize];
+    if (!readExactly(f, raw, sizeof raw)) {
+        builtinMessageBox(36, 59, fileName);
+        return;
+    }
+    const DataFileHeader header = DataFileHeader::decode(raw);
+    if (checkHeader(header) != 0) {
+        if (firstLoad)
+            endProgram(status_);
+        return;
+    }
+
+    const uint32_t size = static_cast<uint32_t>(header.blockSize) & 0xFFFFu;
+    const uint32_t count = header.count;
+    if (size > kMaxBlockSize || count > kMaxCount) {
+        builtinMessageBox(18, 59, fileName);
+        return;
+    }
+
+    std::unique_ptr<char[]> block(new (std::nothrow) char[size + 1]);
+    if (!block) {
+        builtinMessageBox(27, 59, nullptr);
+        if (firstLoad)
+            endProgram(27);
+        return;
+    }
+    const bool blockRead = readExactly(f, block.get(), size);
+    for (uint32_t k = 0; k < size; ++k)
+        block[k] = static_cast<char>(~static_cast<unsigned char>(block[k]));
+    block[size] = 0;
+
+    std::unique_ptr<uint16_t[]> offsets(new (std::nothrow) uint16_t[count + 1]);
+    if (!offsets) {
+        builtinMessageBox(27, 59, nullptr);
+        if (firstLoad)
+            endProgram(27);
+        return;
+    }
+    std::vector<unsigned char> rawOffsets(2 * count);
+    const bool offsetsRead = readExactly(f, rawOffsets.data(), rawOffsets.size());
+    if (!blockRead || !offsetsRead || std::ferror(f)) {
+        builtinMessageBox(36, 59, fileName);
+        return;
+    }
+    for (uint32_t k = 0; k < count; ++k)
+        offsets[k] = getU16(&rawOffsets[2 * k]);
+    offsets[count] = 0;
+
+    // Every offset must point into the block at a text that ends inside the block.
+    for (uint32_t k = 0; k < count; ++k) {
+        const uint32_t at = offsets[k];
+        if (at >= size || std::memchr(block.get() + at, 0, size - at) == nullptr) {
+            builtinMessageBox(18, 59, fileName);
+            return;
+        }
+    }
+
+    block_ = std::move(block);
+    offsets_ = std::move(offsets);
+    count_ = static_cast<uint16_t>(count);
+    status_ = 0;
+}
+
+const char* TextString::text(uint16_t id) const
+{
+    if (status_ != 0)
+        internalError(41, HERE(kModule));
+    if (id < count_)
+        return block_.get() + offsets_[id];
+    return emptyText;
+}
+
+int TextString::messageBox(uint16_t id, uint16_t captionId, const char* detail, unsigned style) const
+{
+    if (status_ != 0)
+        internalError(41, HERE(kModule));
+    const std::string message = composeMessage(text(id), detail);
+    if (message.size() > 254)
+        internalError(41, HERE(kModule));
+    messageBeep(0);
+    return showMessageBox(message.c_str(), text(captionId), style);
+}
+
+int TextString::builtinMessageBox(uint16_t id, uint16_t captionId, const char* detail)
+{
+    messageBeep(0);
+    if (id > 78 || captionId > 78)
+        internalError(41, HERE(kModule));
+    std::string message = composeMessage(builtinTexts[id], detail);
+    if (locationSuffixFlag == 1) {
+        char suffix[128];
+        std::snprintf(suffix, sizeof suffix, "\n(%s %d %s)", kModule, __LINE__, __DATE__);
+        message += suffix;
+    }
+    if (message.size() > 254)
+        internalError(41, HERE(kModule));
+    return showMessageBox(message.c_str(), builtinTexts[captionId], kBoxTaskModal | kBoxIconExclamation);
+}

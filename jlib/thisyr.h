@@ -1,0 +1,13 @@
+// Year and date-time texts of the local time now.
+#pragma once
+
+#include <cstddef>
+
+// Writes the year as "%4.4d" into dest (n at least 5).
+void yearText(char* dest, size_t n);
+
+// "%4.4d/%2.2d/%2.2d %2.2d:%2.2d" of now, in one program-wide buffer that each call overwrites.
+const char* dateTimeText();
+
+// Tests may fix the clock: a non-zero value is used as "now" (seconds since the epoch).
+void setFixedTimeForTests(long long secondsSinceEpoch);

@@ -1,0 +1,103 @@
+#include <filesystem>
+#include <string>
+
+#include "engine/repparam.h"
+#include "jlib/bytes.h"
+#include "tests/testutil.h"
+
+namespace {
+
+// Runs the built program in a temporary folder that holds the compiled text table.
+class EntryTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        std::filesystem::copy_file(std::string(VRNW_RUNDIR) + "/morttxte.t", path("morttxte.t"));
+    }
+    RunResult vrnw(const std::vector<std::string>& args) { return runProgram(VRNW_EXE, args, dir); }
+};
+
+TEST_F(EntryTest, RejectedOptionsEndWithMessage33)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* detail;
+    } cases[] = {{{"-x"}, ": x\n"}, {{"-"}, "): \n"}, {{"-a", "-q1"}, ": q1\n"}};
+    for (const auto& c : cases) {
+        const RunResult r = vrnw(c.args);
+        EXPECT_EQ(33, r.exitCode) << c.args.back();
+        EXPECT_EQ(0u, r.err.find("Error: Wrong option")) << r.err;
+        EXPECT_NE(std::string::npos, r.err.find(c.detail)) << r.err;
+        EXPECT_FALSE(fileExists(path("mortgage.rep")));
+    }
+}
+
+TEST_F(EntryTest, TextTableProblemsEndTheProgramBeforeAnyOption)
+{
+    std::string text = readFile(path("morttxte.t"));
+    std::filesystem::remove(path("morttxte.t"));
+    RunResult r = vrnw({"-x"});
+    EXPECT_EQ(32, r.exitCode);
+    EXPECT_EQ(0u, r.err.find("Error: File open error: morttxte.t\n(textstr ")) << r.err;
+
+    std::string version1 = text;
+    version1[98] = 1;
+    writeFile(path("morttxte.t"), version1);
+    r = vrnw({"-x"});
+    EXPECT_EQ(31, r.exitCode);
+    EXPECT_EQ(0u, r.err.find("Error: Wrong version  \n(textstr ")) << r.err;
+
+    writeFile(path("morttxte.t"), text.substr(0, text.size() - 3));
+    r = vrnw({"-x"});
+    EXPECT_EQ(5, r.exitCode);
+    EXPECT_EQ(0u, r.err.find("Error: File read error: morttxte.t")) << r.err;
+}
+
+TEST_F(EntryTest, ModelFileHoldsTheBuiltInDefaultsAndItsOwnHeader)
+{
+    // A parameter file with other values must not leak into the model file.
+    ReportParameters other;
+    other.maxYears = 30;
+    other.pageLength = 40;
+    std::string file(DataFileHeader::kSize + ReportParameters::kSize, '\0');
+    other.encode(reinterpret_cast<unsigned char*>(file.data()) + DataFileHeader::kSize);
+    writeFile(path("mortgage.p"), file);
+
+    const RunResult r = vrnw({"-a", "-P", "-x"});
+    EXPECT_EQ(0, r.exitCode) << r.err;
+    EXPECT_EQ("", r.err);
+    const std::string model = readFile(path("mmodel.p"));
+    ASSERT_EQ(498u, model.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(model.data());
+    const DataFileHeader h = DataFileHeader::decode(bytes);
+    EXPECT_STREQ("MORTGAGE parameter file from Or", h.title);
+    EXPECT_STREQ("mortgage.p", h.fileName);
+    EXPECT_STREQ("", h.freeText);
+    EXPECT_EQ(16u, std::string(h.created).size());
+    EXPECT_EQ(10, h.word96);
+    EXPECT_EQ(0, h.version);
+    EXPECT_EQ(1, h.word100);
+    EXPECT_EQ(2, h.count);
+    EXPECT_EQ(0, h.blockSize);
+    EXPECT_EQ(0, h.long108);
+    const ReportParameters p = ReportParameters::decode(bytes + DataFileHeader::kSize);
+    const int16_t expected[12] = {50, 0, 62, 8, 8, 4, 6, -14, -12, -10, -10, -8};
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(expected[k], getI16(bytes + DataFileHeader::kSize + 2 * k)) << k;
+    EXPECT_STREQ("Arial", p.fontFace);
+    EXPECT_STREQ("Mortgage Amortization Schedule", p.headline);
+    EXPECT_STREQ(" Orvek Corporation ", p.agentCompany);
+    EXPECT_STREQ(p.agentCompany, p.subHeadline);
+    EXPECT_EQ(0u, std::string(p.lastLine).find("Copyright (c)  Orvek Corporation  20"));
+}
+
+TEST_F(EntryTest, ShortParameterFileEndsWith36)
+{
+    writeFile(path("mortgage.p"), std::string(200, '\0'));
+    const RunResult r = vrnw({"-a"});
+    EXPECT_EQ(36, r.exitCode);
+    EXPECT_EQ("Warning: File read error: mortgage.p\n", r.err);
+}
+
+}  // namespace

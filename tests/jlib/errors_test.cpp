@@ -1,0 +1,75 @@
+#include <string>
+
+#include "jlib/aborting.h"
+#include "jlib/flawtag.h"
+#include "jlib/here.h"
+#include "jlib/interr.h"
+#include "jlib/textstr.h"
+#include "jlib/thisyr.h"
+#include "tests/testutil.h"
+
+namespace {
+
+class ErrorsTest : public TempDirTest {};
+
+// 1994/07/23 14:05 local time is not needed; only the format of the stamp matters.
+TEST_F(ErrorsTest, InternalErrorAppendsToTheLogShowsAndExits)
+{
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EXIT((setMessageBackend(nullptr), internalError(41, "textstr", 167, "Jul 23 1994")),
+                    ::testing::ExitedWithCode(41), "Error: \nUnexpected error:\n\n    textstr\\(167\\)\n    Jul 23 1994; \\[");
+    const std::vector<std::string> lines = splitLines(readFile("mortgage.err"));
+    ASSERT_EQ(10u, lines.size());
+    for (int entry = 0; entry < 2; ++entry) {
+        const size_t k = 5 * entry;
+        EXPECT_EQ("", lines[k]);
+        EXPECT_EQ("Unexpected error:", lines[k + 1]);
+        EXPECT_EQ("", lines[k + 2]);
+        EXPECT_EQ("    textstr(167)", lines[k + 3]);
+        EXPECT_EQ(0u, lines[k + 4].find("    Jul 23 1994; ["));
+        // "[yyyy/mm/dd hh:mm]"
+        EXPECT_EQ(std::string("    Jul 23 1994; [").size() + 17, lines[k + 4].size());
+    }
+}
+
+TEST_F(ErrorsTest, FatalAbortShowsTheFormattedDetailAndExitsWithTheTextId)
+{
+    loadProgramTexts();
+    EXPECT_EXIT((setMessageBackend(nullptr), fatalAbort(theTexts(), 33, 59, "%s", "x")),
+                ::testing::ExitedWithCode(33), "^Error: Wrong option[^:]*: x\n$");
+    const char* noFormat = "";
+    EXPECT_EXIT((setMessageBackend(nullptr), fatalAbort(theTexts(), 33, 59, noFormat)), ::testing::ExitedWithCode(33),
+                "^Error: Wrong option [^:]*\\)\n$");
+}
+
+TEST_F(ErrorsTest, ErrorMessageRoutineReturnsAndOverlongMessagesAreInternalErrors)
+{
+    loadProgramTexts();
+    EXPECT_EQ(kAnswerOk, showError(theTexts(), 27, 59, kBoxOk, "%s %d", "bad_alloc", 40));
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ("Not enough memory: bad_alloc 40", recorder.boxes[0].text);
+    const std::string longText(300, 'y');
+    EXPECT_EXIT((setMessageBackend(nullptr), showError(theTexts(), 27, 59, kBoxOk, "%s", longText.c_str())),
+                ::testing::ExitedWithCode(12), "showerr");
+}
+
+TEST_F(ErrorsTest, FlawTagBeepsOnceWhenMadeAndAgainWhenShown)
+{
+    loadProgramTexts();
+    const FlawTag tag(HERE("file"), 32, "mortgage.v");
+    EXPECT_EQ(1, recorder.beeps);
+    tag.show(theTexts(), kBoxOk);
+    EXPECT_EQ(2, recorder.beeps);
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ("File open error: mortgage.v", recorder.boxes[0].text);
+    EXPECT_EQ("Error", recorder.boxes[0].caption);
+
+    EXPECT_STREQ("-7", FlawTag(HERE("jvect"), 27, -7L).detail);
+    EXPECT_STREQ("12 of 3", FlawTag(27, HERE("x"), "%d of %d", 12, 3).detail);
+    // A detail that makes the message 256 characters or longer is an internal error.
+    const std::string longDetail(250, 'z');
+    EXPECT_EXIT((setMessageBackend(nullptr), FlawTag(HERE("x"), 32, longDetail.c_str())),
+                ::testing::ExitedWithCode(41), "flawtag");
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <cstring>
+#include <string>
+
+#include "jlib/chars.h"
+#include "jlib/commanum.h"
+#include "jlib/file.h"
+#include "jlib/flawtag.h"
+#include "jlib/sprintfx.h"
+#include "jlib/str2dfc.h"
+#include "jlib/strfiltr.h"
+#include "jlib/textstr.h"
+#include "jlib/thisyr.h"
+#include "tests/testutil.h"
+
+namespace {
+
+class StringsTest : public TempDirTest {};
+
+TEST(MoneyText, AmountsGetSeparatorsAndTwoDecimals)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1234567.891, "1,234,567.89"}, {-0.5, "-0.50"},       {999.999, "1,000.00"}, {0, "0.00"},
+        {-123456, "-123,456.00"},      {100, "100.00"},       {1000, "1,000.00"},
+    };
+    for (const auto& c : cases) {
+        char text[32];
+        amountText(text, c.value, 19, 2);
+        EXPECT_STREQ(c.text, text) << c.value;
+    }
+    char text[32];
+    integerText(text, -123456, 19);
+    EXPECT_STREQ("-123,456", text);
+    integerText(text, 1234567, 19);
+    EXPECT_STREQ("1,234,567", text);
+}
+
+TEST(MoneyText, AmountFieldAlignsRightOrCuts)
+{
+    char field[20] = {};
+    EXPECT_EQ(13, amountField(field, 13, 5));
+    EXPECT_EQ("         5.00", std::string(field, 13));
+    amountField(field, 13, 123456789.0);
+    EXPECT_EQ("123,456,789.0", std::string(field, 13));
+}
+
+TEST(MoneyText, OverlongAmountIsAnInternalError)
+{
+    char text[32];
+    EXPECT_EXIT((setMessageBackend(nullptr), amountText(text, 1e17, 19, 2)), ::testing::ExitedWithCode(12),
+                "commanum");
+}
+
+TEST(NumberParsing, SeparatorsAreRemoved)
+{
+    EXPECT_DOUBLE_EQ(1250.75, textToDouble("  1,250.75"));
+    EXPECT_DOUBLE_EQ(0, textToDouble("abc"));
+    EXPECT_DOUBLE_EQ(1234.5, textToDouble("1,234.50"));
+    EXPECT_EQ(12000, textToLong("12,000"));
+    EXPECT_EQ(123, textToLong("1,2,3"));
+    // Beyond the 32-bit range: clamped, never undefined.
+    EXPECT_EQ(2147483647, textToLong("99999999999999999999"));
+    EXPECT_EQ(-2147483647 - 1, textToLong("-99999999999999999999"));
+}
+
+TEST(Paths, ExtensionAndDirectory)
+{
+    Chars a("cases\\a.cas");
+    changeExtension(a, "out");
+    EXPECT_STREQ("cases\\a.out", a.text());
+    Chars b("noext");
+    changeExtension(b, "out");
+    EXPECT_STREQ("noext.out", b.text());
+    Chars c("c:\\x\\a.out");
+    stripDirectory(c);
+    EXPECT_STREQ("a.out", c.text());
+    Chars d("cases/sub/b.cas");
+    stripDirectory(d);
+    EXPECT_STREQ("b.cas", d.text());
+    Chars e("../cases/plain");
+    changeExtension(e, "dat");
+    EXPECT_STREQ("../cases/plain.dat", e.text());
+}
+
+TEST_F(StringsTest, FirstWordReadsKeywords)
+{
+    loadProgramTexts();
+    char word[64] = "old";
+    const char* line = "  Rate 8.5";
+    const char* rest = firstWord(line, word, 64);
+    EXPECT_STREQ("Rate", word);
+    EXPECT_STREQ(" 8.5", rest);
+    rest = firstWord("  12.5", word, 64);
+    EXPECT_STREQ("", word);
+    EXPECT_TRUE(recorder.boxes.empty());
+    // A word too long for its field: message 10, the word's start returned, dest untouched.
+    std::strcpy(word, "kept");
+    const char* longLine = " abcdefgh";
+    EXPECT_EQ(longLine + 1, firstWord(longLine, word, 4));
+    EXPECT_STREQ("kept", word);
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ(0u, recorder.boxes[0].text.find("Text longer than its field"));
+}
+
+TEST(BoundedText, CopyAndFormatStayInTheirFields)
+{
+    char field[3];
+    boundedCopy(field, "Arial", sizeof field);
+    EXPECT_STREQ("Ar", field);
+    char text[8];
+    EXPECT_EQ(4, boundedFormat(text, 5, "%4.4d", 1994));
+    EXPECT_EXIT((setMessageBackend(nullptr), boundedFormat(text, 5, "%d", 123456)), ::testing::ExitedWithCode(10),
+                "sprintfx");
+}
+
+TEST(DateTime, TextHasTheFixedForm)
+{
+    setFixedTimeForTests(775000000);  // 1994-07-24 in most zones
+    const std::string stamp = dateTimeText();
+    setFixedTimeForTests(0);
+    ASSERT_EQ(16u, stamp.size());
+    EXPECT_EQ("1994/07/", stamp.substr(0, 8));
+    EXPECT_EQ(':', stamp[13]);
+}
+
+TEST_F(StringsTest, OpeningAMissingFileThrowsTheTag)
+{
+    loadProgramTexts();
+    try {
+        File f("missing.cas", "rt");
+        FAIL() << "no tag thrown";
+    } catch (const FlawTag& tag) {
+        EXPECT_EQ(32, tag.code);
+        tag.show(theTexts(), kBoxOk);
+        EXPECT_EQ("File open error: missing.cas", recorder.boxes.back().text);
+    }
+}
+
+}  // namespace
