@@ -1,0 +1,284 @@
+#include "platform/qt/frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/qt/qtres.h"
+#include "platform/qt/resdata.h"
+
+namespace {
+constexpr const char* kIdProperty = "commandId";
+constexpr const char* kWindowListProperty = "windowListEntry";
+
+uint16_t actionId(const QAction* a) { return a ? static_cast<uint16_t>(a->property(kIdProperty).toUInt()) : 0; }
+}  // namespace
+
+ControlBar::ControlBar(QWidget* parent) : QToolBar(parent)
+{
+    setMovable(false);
+    setFloatable(false);
+    setOrientation(Qt::Horizontal);
+    setIconSize(QSize(20, 20));
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+ControlBar::Gadget* ControlBar::makeButton(uint16_t id)
+{
+    auto* action = new QAction(resourceIcon(id), QString(), this);
+    action->setProperty(kIdProperty, id);
+    action->setEnabled(false);
+    if (const char* hint = hintText(id))
+        action->setStatusTip(QString::fromLatin1(hint).left(kHintLimit));
+    connect(action, &QAction::triggered, this, [this, id] { emit commandChosen(id); });
+    gadgets_.push_back(std::make_unique<Gadget>(Gadget{id, 0, action}));
+    return gadgets_.back().get();
+}
+
+ControlBar::Gadget* ControlBar::makeSeparator(int size)
+{
+    auto* action = new QAction(this);
+    action->setSeparator(true);
+    gadgets_.push_back(std::make_unique<Gadget>(Gadget{0, size, action}));
+    return gadgets_.back().get();
+}
+
+void ControlBar::append(Gadget* g)
+{
+    remove(g);
+    order_.push_back(g);
+}
+
+void ControlBar::insert(Gadget* g, Place place, Gadget* sibling)
+{
+    remove(g);
+    auto it = std::find(order_.begin(), order_.end(), sibling);
+    if (it == order_.end()) {
+        order_.push_back(g);
+        return;
+    }
+    if (place == Place::After)
+        ++it;
+    order_.insert(it, g);
+}
+
+void ControlBar::remove(Gadget* g) { order_.erase(std::remove(order_.begin(), order_.end(), g), order_.end()); }
+
+void ControlBar::layoutSession()
+{
+    for (QAction* a : actions())
+        removeAction(a);
+    for (Gadget* g : order_)
+        addAction(g->action);
+}
+
+DecoratedFrame::DecoratedFrame(const QString& title, uint16_t menuId, QWidget* client) : client_(client)
+{
+    setWindowTitle(title);
+    setCentralWidget(client);
+    assignMenu(menuId);
+    table_.add(24310, [this] { close(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { scheduleCommandEnabling(); });
+}
+
+void DecoratedFrame::assignMenu(uint16_t id)
+{
+    const MenuResource* resource = findMenu(id);
+    if (!resource)
+        return;
+    menuId_ = id;
+    QMenuBar* bar = new QMenuBar(this);
+    for (const MenuEntry& entry : resource->bar) {
+        if (entry.isPopup()) {
+            QMenu* menu = bar->addMenu(QString::fromLatin1(entry.text));
+            fillPopup(menu, entry);
+        } else if (!entry.isSeparator()) {
+            QAction* action = bar->addAction(QString::fromLatin1(entry.text));
+            action->setProperty(kIdProperty, entry.id);
+            const uint16_t cmd = entry.id;
+            connect(action, &QAction::triggered, this, [this, cmd] { dispatchCommand(cmd); });
+            connect(action, &QAction::hovered, this, [this, cmd] { showHint(cmd); });
+        }
+    }
+    setMenuBar(bar);  // deletes the previous menu bar
+    updateCommandEnabling();
+}
+
+void DecoratedFrame::fillPopup(QMenu* menu, const MenuEntry& popup)
+{
+    bool holdsWindowCommands = false;
+    for (const MenuEntry& item : popup.items) {
+        if (item.isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromLatin1(item.text));
+        action->setProperty(kIdProperty, item.id);
+        action->setEnabled(!item.grayed);
+        const uint16_t cmd = item.id;
+        connect(action, &QAction::triggered, this, [this, cmd] { dispatchCommand(cmd); });
+        if (cmd == 24361 || cmd == 24362 || cmd == 24364)
+            holdsWindowCommands = true;
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, holdsWindowCommands] {
+        if (holdsWindowCommands)
+            updateWindowList(menu);
+        const auto r = route();
+        for (QAction* a : menu->actions())
+            if (uint16_t id = actionId(a))
+                a->setEnabled(routeHandler(r, id) && routeHandler(r, id)->enabled(id));
+    });
+    connect(menu, &QMenu::hovered, this, [this](QAction* a) { showHint(actionId(a)); });
+    connect(menu, &QMenu::aboutToHide, this, [this] { statusBar()->clearMessage(); });
+}
+
+// The list of open windows at the end of the popup that holds the window commands; choosing
+// an entry activates that window.
+void DecoratedFrame::updateWindowList(QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        if (a->property(kWindowListProperty).toBool()) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+    auto* area = qobject_cast<QMdiArea*>(client_);
+    if (!area)
+        return;
+    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    QAction* sep = menu->addSeparator();
+    sep->setProperty(kWindowListProperty, true);
+    int n = 0;
+    for (QMdiSubWindow* w : windows) {
+        QAction* a = menu->addAction(QString("&%1 %2").arg(++n).arg(w->windowTitle()));
+        a->setProperty(kWindowListProperty, true);
+        a->setCheckable(true);
+        a->setChecked(w == area->activeSubWindow());
+        connect(a, &QAction::triggered, area, [area, w] { area->setActiveSubWindow(w); });
+    }
+}
+
+void DecoratedFrame::showHint(uint16_t id)
+{
+    const char* hint = id ? hintText(id) : nullptr;
+    if (hint)
+        statusBar()->showMessage(QString::fromLatin1(hint).left(kHintLimit));
+    else
+        statusBar()->clearMessage();
+}
+
+void DecoratedFrame::insertControlBar(ControlBar* bar)
+{
+    controlBar_ = bar;
+    addToolBar(Qt::TopToolBarArea, bar);
+    connect(bar, &ControlBar::commandChosen, this, &DecoratedFrame::dispatchCommand);
+    updateCommandEnabling();
+}
+
+std::vector<const CommandTable*> DecoratedFrame::route() const
+{
+    QWidget* start = QApplication::focusWidget();
+    bool inside = false;
+    for (QWidget* w = start; w; w = w->parentWidget())
+        inside = inside || w == this;
+    if (!inside) {
+        start = nullptr;
+        if (auto* area = qobject_cast<QMdiArea*>(client_))
+            if (QMdiSubWindow* active = area->activeSubWindow())
+                start = active->widget() ? active->widget() : active;
+    }
+    return commandRoute(start, const_cast<DecoratedFrame*>(this), client_, applicationTable_);
+}
+
+void DecoratedFrame::dispatchCommand(uint16_t id)
+{
+    if (!(commandFilter_ && commandFilter_(id))) {
+        const auto r = route();
+        if (const CommandTable* t = routeHandler(r, id); t && t->enabled(id))
+            t->run(id);
+    }
+    scheduleCommandEnabling();
+}
+
+bool DecoratedFrame::commandEnabled(uint16_t id) const
+{
+    const auto r = route();
+    const CommandTable* t = routeHandler(r, id);
+    return t && t->enabled(id);
+}
+
+void DecoratedFrame::updateCommandEnabling()
+{
+    enablingScheduled_ = false;
+    const auto r = route();
+    auto enable = [&r](QAction* a) {
+        if (uint16_t id = actionId(a)) {
+            const CommandTable* t = routeHandler(r, id);
+            a->setEnabled(t && t->enabled(id));
+        }
+    };
+    if (QMenuBar* bar = menuBar())
+        for (QAction* a : bar->actions())
+            if (!a->menu())
+                enable(a);
+    if (controlBar_)
+        for (ControlBar::Gadget* g : controlBar_->order())
+            enable(g->action);
+}
+
+void DecoratedFrame::scheduleCommandEnabling()
+{
+    if (enablingScheduled_)
+        return;
+    enablingScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { updateCommandEnabling(); });
+}
+
+QAction* DecoratedFrame::menuAction(uint16_t id) const
+{
+    QMenuBar* bar = menuBar();
+    if (!bar)
+        return nullptr;
+    for (QAction* a : bar->actions()) {
+        if (actionId(a) == id)
+            return a;
+        if (QMenu* m = a->menu())
+            for (QAction* b : m->actions())
+                if (actionId(b) == id)
+                    return b;
+    }
+    return nullptr;
+}
+
+QStringList DecoratedFrame::menuBarTexts() const
+{
+    QStringList texts;
+    if (QMenuBar* bar = menuBar())
+        for (QAction* a : bar->actions())
+            texts << a->text();
+    return texts;
+}
+
+void DecoratedFrame::closeEvent(QCloseEvent* event)
+{
+    if (closeQuery_ && !closeQuery_()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void DecoratedFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && minimizeHook_)
+        minimizeHook_(isMinimized());
+}

@@ -1,0 +1,149 @@
+#include "platform/qt/templdlg.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/qt/qtres.h"
+#include "platform/qt/resdata.h"
+
+TemplateDialog::TemplateDialog(QWidget* parent, uint16_t resourceId, Use use) : QDialog(parent), use_(use)
+{
+    if (use == Use::Child)
+        setWindowFlags(Qt::Widget);
+    if (const DialogTemplate* t = findDialog(resourceId)) {
+        templateId_ = resourceId;
+        build(*t);
+    }
+}
+
+QFont TemplateDialog::templateFont(const DialogTemplate& t)
+{
+    QFont font(QString::fromLatin1(t.fontFace));
+    font.setPointSize(t.fontPoints);
+    return font;
+}
+
+QRect TemplateDialog::toPixels(const QFont& font, int x, int y, int cx, int cy)
+{
+    const QFontMetrics fm(font);
+    // Average width over the letters a-z and A-Z, rounded, as dialog base units are taken.
+    const int letters = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int baseX = (letters / 26 + 1) / 2;
+    const int baseY = fm.height();
+    return QRect(x * baseX / 4, y * baseY / 8, cx * baseX / 4, cy * baseY / 8);
+}
+
+void TemplateDialog::build(const DialogTemplate& t)
+{
+    const QFont font = templateFont(t);
+    setFont(font);
+    setWindowTitle(QString::fromLatin1(t.caption));
+    const QRect frame = toPixels(font, t.x, t.y, t.cx, t.cy);
+    setFixedSize(frame.size());
+    if (use_ == Use::Modal)
+        move(frame.topLeft());
+
+    for (const ControlTemplate& c : t.controls) {
+        const QRect r = toPixels(font, c.x, c.y, c.cx, c.cy);
+        const QString text = QString::fromLatin1(c.text);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case ControlKind::LeftText:
+        case ControlKind::CenterText:
+        case ControlKind::RightText: {
+            auto* label = new QLabel(text, this);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(r.height() > QFontMetrics(font).height() * 3 / 2);
+            const Qt::Alignment h = c.kind == ControlKind::LeftText     ? Qt::AlignLeft
+                                    : c.kind == ControlKind::CenterText ? Qt::AlignHCenter
+                                                                        : Qt::AlignRight;
+            label->setAlignment(h | Qt::AlignTop);
+            w = label;
+            break;
+        }
+        case ControlKind::Edit: w = new QLineEdit(this); break;
+        case ControlKind::DropDownList: {
+            auto* combo = new QComboBox(this);
+            combo->setEditable(false);
+            // The template's height includes the dropped-down list; the closed box is one line.
+            w = combo;
+            break;
+        }
+        case ControlKind::ListBox: w = new QListWidget(this); break;
+        case ControlKind::PushButton:
+        case ControlKind::DefaultPushButton: {
+            auto* button = new QPushButton(text, this);
+            button->setAutoDefault(false);
+            if (c.kind == ControlKind::DefaultPushButton)
+                button->setDefault(true);
+            const int id = c.id;
+            connect(button, &QPushButton::clicked, this, [this, id] {
+                if (id == 1)
+                    okCommand();
+                else if (id == 2)
+                    cancelCommand();
+                else
+                    buttonCommand(id);
+            });
+            w = button;
+            break;
+        }
+        case ControlKind::GroupBox: w = new QGroupBox(text, this); break;
+        case ControlKind::Icon: {
+            auto* label = new QLabel(this);
+            const QImage image = resourceImage(static_cast<uint16_t>(text.toUInt()));
+            label->setPixmap(QPixmap::fromImage(image));
+            w = label;
+            break;
+        }
+        }
+        if (c.kind == ControlKind::Icon) {
+            w->move(r.topLeft());
+            w->adjustSize();
+        } else if (c.kind == ControlKind::DropDownList) {
+            w->setGeometry(r.x(), r.y(), r.width(), w->sizeHint().height());
+        } else {
+            w->setGeometry(r);
+        }
+        if (c.id != -1)
+            controls_[c.id] = w;
+        w->setProperty("controlId", c.id);
+    }
+    // Controls stack in template order; the group box must not cover the texts inside it.
+    for (auto& [id, w] : controls_)
+        if (qobject_cast<QGroupBox*>(w))
+            w->lower();
+}
+
+QWidget* TemplateDialog::control(int id) const
+{
+    auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+int TemplateDialog::execute()
+{
+    const int result = exec();
+    return result == QDialog::Accepted ? 1 : 2;
+}
+
+void TemplateDialog::buttonCommand(int) {}
+
+void TemplateDialog::okCommand() { accept(); }
+
+void TemplateDialog::cancelCommand() { reject(); }
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelCommand();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

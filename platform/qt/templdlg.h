@@ -1,0 +1,59 @@
+// A dialog that places every control of a dialog template. Dialog units convert with the
+// dialog's font: one horizontal unit is a quarter of the average character width, one
+// vertical unit an eighth of the font height.
+//
+// The dialog works modally (execute: 1 for OK, 2 for Cancel) or as a child window inside
+// another window (a form). Push buttons with id 1 and 2 end a modal dialog; every other push
+// button sends its id to buttonCommand.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QRect>
+#include <cstdint>
+#include <map>
+
+struct DialogTemplate;
+class QAbstractButton;
+
+class TemplateDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Use { Modal, Child };
+
+    // An unknown resource number gives an empty dialog (and templateId() 0).
+    TemplateDialog(QWidget* parent, uint16_t resourceId, Use use);
+
+    uint16_t templateId() const { return templateId_; }
+    // The control of an id, or null.
+    QWidget* control(int id) const;
+    template <class W>
+    W* controlAs(int id) const
+    {
+        return qobject_cast<W*>(control(id));
+    }
+
+    // Runs the dialog modally; 1 for OK, 2 for Cancel (also the window's close button).
+    int execute();
+
+    // Pixel rectangle of a rectangle in dialog units, for the dialog's font.
+    static QRect toPixels(const QFont& font, int x, int y, int cx, int cy);
+    // The font of a template (its face and points), falling back to the application's face.
+    static QFont templateFont(const DialogTemplate& t);
+
+protected:
+    // A push button other than OK and Cancel was pressed.
+    virtual void buttonCommand(int id);
+    // OK (1) and Cancel (2); the base ends a modal dialog with that result.
+    virtual void okCommand();
+    virtual void cancelCommand();
+
+    // Children of a form must not close on Escape themselves; the form decides.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build(const DialogTemplate& t);
+    uint16_t templateId_ = 0;
+    Use use_;
+    std::map<int, QWidget*> controls_;
+};

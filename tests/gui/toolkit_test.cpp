@@ -1,0 +1,126 @@
+// The window toolkit: resources as data, command routing, the help engine and its file.
+#include <QFile>
+#include <QTextBrowser>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "platform/qt/command.h"
+#include "platform/qt/helpeng.h"
+#include "platform/qt/qtres.h"
+#include "platform/qt/resdata.h"
+#include "tests/testutil.h"
+
+namespace {
+
+TEST(Resources, PixelArtMatchesItsDeclaredSizes)
+{
+    for (uint16_t id : {24331, 24338, 101, 24366, 20260, 11, 2013}) {
+        const PixelArt* art = findPixelArt(id);
+        ASSERT_NE(nullptr, art) << id;
+        ASSERT_EQ(static_cast<size_t>(art->height), art->rows.size()) << id;
+        for (const char* row : art->rows) {
+            ASSERT_EQ(static_cast<size_t>(art->width), std::strlen(row)) << id;
+            for (const char* c = row; *c; ++c)
+                EXPECT_TRUE(*c == '.' || pixelColour(*c) >= 0) << id << " " << *c;
+        }
+    }
+    EXPECT_EQ(QSize(20, 20), resourceImage(24366).size());
+    EXPECT_EQ(QSize(32, 32), resourceImage(11).size());
+    EXPECT_TRUE(resourceImage(12345).isNull());
+}
+
+// Every command of both menus has its hint, except the parameter commands, which have none.
+TEST(Resources, EveryMenuCommandButTheParametersHasAHint)
+{
+    for (uint16_t menuId : {1, 5}) {
+        const MenuResource* menu = findMenu(menuId);
+        ASSERT_NE(nullptr, menu);
+        std::vector<const MenuEntry*> entries;
+        for (const MenuEntry& e : menu->bar) {
+            entries.push_back(&e);
+            for (const MenuEntry& i : e.items)
+                entries.push_back(&i);
+        }
+        for (const MenuEntry* e : entries) {
+            if (e->isSeparator() || e->isPopup())
+                continue;
+            const bool parameter = e->id >= 108 && e->id <= 111;
+            EXPECT_EQ(!parameter, hintText(e->id) != nullptr) << e->id;
+        }
+    }
+    EXPECT_STREQ("Client dailog", hintText(101));
+    EXPECT_STREQ("Opens task list", hintText(61744));
+    EXPECT_EQ(nullptr, findMenu(20000));
+}
+
+class Named : public QWidget, public CommandTarget {
+public:
+    explicit Named(QWidget* parent = nullptr) : QWidget(parent) {}
+    const CommandTable& commandTable() const override { return table; }
+    CommandTable table;
+};
+
+TEST(CommandRoute, FocusThenParentsThenFrameClientAndApplication)
+{
+    Named frame;
+    Named client(&frame);
+    Named form(&client);
+    QWidget plain(&form);
+    CommandTable application;
+    int ran = 0;
+    form.table.add(7, [&ran] { ran = 1; });
+    client.table.add(7, [&ran] { ran = 2; });
+    client.table.add(8, [&ran] { ran = 3; }, [] { return false; });
+    application.add(9, [&ran] { ran = 4; });
+
+    const auto route = commandRoute(&plain, &frame, &client, &application);
+    ASSERT_EQ(4u, route.size());
+    EXPECT_EQ(&form.table, route[0]);
+    EXPECT_EQ(&client.table, route[1]);
+    EXPECT_EQ(&frame.table, route[2]);
+    EXPECT_EQ(&application, route[3]);
+
+    routeHandler(route, 7)->run(7);
+    EXPECT_EQ(1, ran);
+    EXPECT_FALSE(routeHandler(route, 8)->enabled(8));
+    EXPECT_EQ(&application, routeHandler(route, 9));
+    EXPECT_EQ(nullptr, routeHandler(route, 10));
+
+    // A focused window outside the frame does not join the route.
+    Named stranger;
+    stranger.table.add(10, [] {});
+    EXPECT_EQ(nullptr, routeHandler(commandRoute(&stranger, &frame, &client, &application), 10));
+}
+
+class HelpFileTest : public TempDirTest {};
+
+// The shipped help file has a topic for every context number the program asks for.
+TEST_F(HelpFileTest, ShippedFileHasEveryTopic)
+{
+    QFile file(QString(VRNW_RUNDIR) + "/varnwe.hlp");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    for (unsigned ctx : {101u, 24331u, 24338u, 24310u, 24366u, 24361u, 24362u, 24364u, 24365u, 108u, 109u, 110u,
+                         111u, 20260u, 20261u, 20262u, 900u, 800u, 600u, 500u, 400u, 200u, 20000u, 1000u, 700u})
+        EXPECT_TRUE(html.contains(QString("name=\"ctx%1\"").arg(ctx))) << ctx;
+    EXPECT_TRUE(html.contains("name=\"contents\""));
+    EXPECT_TRUE(html.contains("name=\"helponhelp\""));
+}
+
+TEST_F(HelpFileTest, WindowShowsMovesAndClosesOneHelpWindow)
+{
+    WindowHelpBackend engine;
+    EXPECT_FALSE(engine.request(nullptr, "varnwe.hlp", HelpCommand::Contents, 0));  // no file here
+    writeFile(path("varnwe.hlp"), "<html><body><a name=\"contents\"></a>C<a name=\"ctx900\"></a>F</body></html>");
+    EXPECT_TRUE(engine.request(nullptr, "varnwe.hlp", HelpCommand::Contents, 0));
+    QTextBrowser* window = engine.window();
+    ASSERT_NE(nullptr, window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(engine.request(nullptr, "varnwe.hlp", HelpCommand::Context, 900));
+    EXPECT_EQ(window, engine.window());
+    EXPECT_FALSE(engine.request(nullptr, "varnwe.hlp", HelpCommand::Context, 901));  // no such topic
+    EXPECT_TRUE(engine.request(nullptr, "varnwe.hlp", HelpCommand::Quit, 0));
+    EXPECT_EQ(nullptr, engine.window());
+}
+
+}  // namespace
