@@ -1,0 +1,185 @@
+#include "engine/mortcalc.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/repparam.h"
+#include "jlib/textstr.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+// A floor or ceiling result stored in a 16-bit field: truncation toward zero, clamped to the
+// field's range (NaN gives 0), so no value makes the conversion undefined.
+int16_t toInt16(long double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x >= INT16_MAX)
+        return INT16_MAX;
+    if (x <= INT16_MIN)
+        return INT16_MIN;
+    return static_cast<int16_t>(x);
+}
+
+void showSolveMessage(uint16_t id, const char* detail = nullptr, unsigned style = kBoxTaskModal | kBoxIconExclamation)
+{
+    theTexts().messageBox(id, 59, detail, style);
+}
+
+}  // namespace
+
+double MortCalc::roundCents(double x)
+{
+    const long double hundred = 100.0f;
+    const long double half = 0.5f;
+    if (x > 0)
+        return static_cast<double>(std::floor(static_cast<long double>(x) * hundred + half) / hundred);
+    return static_cast<double>(-std::floor(-static_cast<long double>(x) * hundred + half) / hundred);
+}
+
+double MortCalc::periodicRate(const MORTGAGE_DATA& d)
+{
+    const long double base = 1.0L + static_cast<long double>(d.rate) / d.compoundingPerYear;
+    const long double exponent = static_cast<long double>(d.compoundingPerYear) / d.paymentsPerYear;
+    return static_cast<double>(std::pow(base, exponent) - 1.0L);
+}
+
+int MortCalc::validate()
+{
+    const MORTGAGE_DATA& d = record;
+    const int16_t maxYears = reportSettings().maxYears;
+    if (d.compoundingPerYear == 0) {
+        showSolveMessage(81);
+        return 0;
+    }
+    if (d.paymentsPerYear == 0) {
+        showSolveMessage(82);
+        return 0;
+    }
+    if (d.rate == 0) {
+        showSolveMessage(83);
+        return 0;
+    }
+    if (d.years > maxYears) {
+        char detail[128];
+        std::snprintf(detail, sizeof detail, "%s %d", theTexts().text(62), maxYears);
+        showSolveMessage(86, detail);
+        return 0;
+    }
+    const bool payment = d.payment != 0;
+    const bool principal = d.principal != 0;
+    const bool period = d.years != 0 || d.furtherPayments != 0;
+    if (!((payment || (principal && period)) && (principal || (period && payment)))) {
+        showSolveMessage(28);
+        return 0;
+    }
+    return 1;
+}
+
+int16_t MortCalc::solve()
+{
+    if (status != 0)
+        return status;
+    if (!validate())
+        return 46;
+    MORTGAGE_DATA& d = record;
+    const int16_t maxYears = reportSettings().maxYears;
+    const int F = d.paymentsPerYear;
+
+    double T = static_cast<double>(static_cast<long double>(d.furtherPayments) / F + d.years);
+    const double i = periodicRate(d);
+    const long n = static_cast<long>(F) * d.years + d.furtherPayments;
+    const double dn = static_cast<double>(std::pow(1.0L + i, static_cast<long double>(-n)));
+    const double v = static_cast<double>(1.0L / (1.0L + i));
+    const double g = static_cast<double>((1.0L + i) * (1.0L - v));
+
+    if (d.payment == 0) {
+        const double a = static_cast<double>((1.0L - dn) / g);
+        const double x = static_cast<double>(static_cast<long double>(d.principal) / a + 0.005L);
+        d.payment = roundCents(x);
+    } else if (d.principal == 0) {
+        const double x = static_cast<double>(static_cast<long double>(d.payment) * (1.0L - dn) / (1.0L + i) / (1.0L - v));
+        d.principal = roundCents(x);
+    } else {
+        T = 0;
+        if (static_cast<long double>(d.principal) * i >= d.payment) {
+            showSolveMessage(87, nullptr, kBoxOk);
+            return 46;
+        }
+        const long double nPrime = std::log(1.0L - (static_cast<long double>(d.principal) / d.payment) * g) /
+                                   std::log(1.0L + static_cast<long double>(i));
+        T = static_cast<double>(-nPrime / F);
+        d.years = toInt16(std::floor(static_cast<long double>(T)));
+        d.furtherPayments = toInt16(std::ceil((static_cast<long double>(T) - d.years) * F));
+        if (d.furtherPayments >= F) {
+            d.years = static_cast<int16_t>(d.years + 1);
+            d.furtherPayments = static_cast<int16_t>(d.furtherPayments - F);
+        }
+    }
+    if (maxYears >= T)
+        return 0;
+    showSolveMessage(88, nullptr, kBoxOk);
+    return 46;
+}
+
+int16_t MortCalc::ComputeSchedule()
+{
+    if (status != 0)
+        return status;
+    CoreData& d = record;
+    const int F = d.paymentsPerYear;
+    const long N = (static_cast<long>(d.years) + 1) * F;
+
+    // Counts the vectors cannot hold end here with a message instead of wrapping around.
+    if (F <= 0 || d.years < 0) {
+        theTexts().messageBox(46, 59, nullptr, kBoxOk);
+        status = 46;
+        return status;
+    }
+    if (N > kMaxSchedulePayments) {
+        theTexts().messageBox(88, 59, nullptr, kBoxOk);
+        status = 46;
+        return status;
+    }
+    scheduleLength = static_cast<int32_t>(N);
+    const uint16_t slots = static_cast<uint16_t>(N + 1);
+    for (Jvect<double>* v : {&d.balance, &d.principalPart, &d.interestPart, &d.accumulatedInterest}) {
+        v->resize(0);
+        if (v->resize(slots) != 0) {
+            status = v->status();
+            return status;
+        }
+    }
+
+    const double i = periodicRate(d);
+    if (d.principal * i >= d.payment) {
+        status = 84;
+        theTexts().messageBox(84, 59, nullptr, kBoxOk);
+        status = 46;
+        return status;
+    }
+    d.balance.at(0) = d.principal;
+    bool ended = false;
+    for (long k = 1; k <= N && !ended; ++k) {
+        const uint16_t at = static_cast<uint16_t>(k);
+        const double interest = d.balance.at(at - 1) * i;
+        d.interestPart.at(at) = interest;
+        double b = d.balance.at(at - 1) + interest - d.payment;
+        if (k % F == 0) {
+            // Lump sums exist for the ends of years 1 to 99 only.
+            const long year = k / F;
+            if (year < MORTGAGE_DATA::kAnniversaries)
+                b -= static_cast<double>(d.anniversary[year]);
+        }
+        if (b > 0) {
+            d.balance.at(at) = b;
+        } else {
+            d.balance.at(at) = 0;
+            ended = true;
+        }
+        d.principalPart.at(at) = d.payment - interest;
+        d.accumulatedInterest.at(at) = d.accumulatedInterest.at(at - 1) + interest;
+    }
+    return 0;
+}

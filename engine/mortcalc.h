@@ -1,0 +1,37 @@
+// The calculator of one mortgage: solves the missing one of payment, principal and period,
+// and builds the payment-by-payment schedule into the record's four vectors.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/mortdata.h"
+
+class MortCalc {
+public:
+    explicit MortCalc(CoreData& data) : record(data) {}
+
+    void clearStatus() { status = 0; }
+
+    // 1 when the inputs allow a solution; otherwise shows why and returns 0.
+    int validate();
+
+    // Solves the quantity that is missing (with payment and principal both given, the
+    // period). Returns 0, the existing status, or 46 after a message. Never changes status.
+    int16_t solve();
+
+    // Half away from zero to whole cents.
+    static double roundCents(double x);
+
+    // Periodic rate per payment: (1 + R/C)^(C/F) - 1.
+    static double periodicRate(const MORTGAGE_DATA& data);
+
+    // Fills the four vectors. Returns 0, the existing status, or the failure stored.
+    int16_t ComputeSchedule();
+
+    int16_t status = 0;
+    CoreData& record;
+    int32_t scheduleLength = 0;  // number of payment slots N = (years + 1) × payments per year
+};
+
+// The longest schedule the 16-bit vector count can hold (N + 1 entries).
+inline constexpr int32_t kMaxSchedulePayments = 65534;
