@@ -253,4 +253,187 @@ TEST_F(MortPageTest, CountingOutputsNothingAndPagesHoldEveryRowOnce)
     EXPECT_EQ(headings[0], "Year  1");
     EXPECT_EQ(headings[24], "Year 25");
 }
+
+TEST_F(MortPageTest, YearRowOfTheFinalPaymentSumsTheYearAndKeepsTheLastAccumulatedInterest)
+{
+    handSchedule(12, 3, 3000, 100);  // the balance reaches 0 at payment 30
+    makePlan(0);
+    EXPECT_EQ(plan->CountPages(dc, false, {}), 1);
+    const Calls calls = drawPage(1);
+    const auto balance = cellTexts(calls, plan->cellRect[1]);
+    const auto interest = cellTexts(calls, plan->cellRect[2]);
+    const auto principal = cellTexts(calls, plan->cellRect[3]);
+    const auto accumulated = cellTexts(calls, plan->cellRect[4]);
+    ASSERT_EQ(balance.size(), 3u);
+    EXPECT_EQ(balance[0], "1,800.00");
+    EXPECT_EQ(balance[2], "0.00");
+    EXPECT_EQ(interest[2], "165.00");       // payments 25 to 30: 25 + … + 30
+    EXPECT_EQ(principal[2], "765.00");      // 125 + … + 130
+    EXPECT_EQ(accumulated[1], "300.00");    // 1 + … + 24
+    EXPECT_EQ(accumulated[2], "465.00");    // 1 + … + 30, not the 0 of payment 36
+}
+
+TEST_F(MortPageTest, PageOneWithoutRoomForARowStartsTheTableOnPageTwo)
+{
+    standardMortgage();
+    for (int year = 1; year <= 60; ++year)
+        record.anniversary[year] = 1000;
+    makePlan(0);
+    const int32_t pages = plan->CountPages(dc, false, {});
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(starts.at(2), 1);
+    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_TRUE(cellTexts(drawPage(1), plan->cellRect[1]).empty());
+    EXPECT_EQ(cellTexts(drawPage(2), plan->cellRect[1]).size(), 25u);
+}
+
+TEST_F(MortPageTest, CountingStopsWithAMessageWhenNoPageTakesARow)
+{
+    standardMortgage();
+    reportSettings().bottomMargin = 62;  // the footer climbs above the table caption
+    makePlan(0);
+    const int32_t pages = plan->CountPages(dc, false, {});
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(plan->status, kNoRoomForRowText);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text, std::string(theTexts().text(kNoRoomForRowText)) + ": Page 2");
+    EXPECT_EQ(recorder.boxes[0].caption, theTexts().text(59));
+}
+
+TEST_F(MortPageTest, PageStartTableGrowsPastAThousandPages)
+{
+    standardMortgage(52, 50);
+    // A page so short that each later page takes two or three lines of the table.
+    reportSettings().topMargin = 0;
+    reportSettings().bottomMargin = 0;
+    makePlan(1, 2550, 47 * 10);
+    const int32_t pages = plan->CountPages(dc, false, {});
+    EXPECT_EQ(plan->status, 0);
+    EXPECT_GT(pages, 999);
+    EXPECT_GT(starts.count(), pages);
+    EXPECT_EQ(starts.at(2), 1);  // page 1 has no room for a row of the table
+    for (int32_t p = 3; p <= pages; ++p)
+        ASSERT_GT(starts.at(static_cast<uint16_t>(p)), starts.at(static_cast<uint16_t>(p - 1))) << p;
+    const auto lastBalances = cellTexts(drawPage(pages), plan->cellRect[1]);
+    ASSERT_FALSE(lastBalances.empty());
+    EXPECT_EQ(lastBalances.back(), "0.00");
+}
+
+TEST_F(MortPageTest, BalanceThatNeverEndsStopsTheCountAtTheLastRow)
+{
+    handSchedule(12, 10, 1e9, 1);  // never falls below 0.005
+    makePlan(1);
+    const int32_t pages = plan->CountPages(dc, false, {});
+    EXPECT_EQ(plan->morePages, 0);
+    std::vector<std::string> labels;
+    for (int32_t p = 1; p <= pages; ++p)
+        for (const auto& c : drawPage(p))
+            if (c.rect.left == plan->cellRect[0].left && c.format == PagePlan::kCentred && c.fontWeight == kWeightNormal)
+                labels.push_back(c.text);
+    EXPECT_EQ(static_cast<int32_t>(labels.size()), plan->lastRow());
+}
+
+TEST_F(MortPageTest, LaterPagesKeepTheNoteAtPageOnesHeightAndNumberTheLastLine)
+{
+    standardMortgage(12, 10);
+    makePlan(1);
+    ASSERT_EQ(plan->CountPages(dc, false, {}), 3);
+    const std::string note = std::string("End note       ") + dateTimeText();
+    const Calls one = drawPage(1);
+    const Calls two = drawPage(2);
+    const auto* noteOne = find(one, note);
+    const auto* noteTwo = find(two, note);
+    ASSERT_TRUE(noteOne && noteTwo);
+    EXPECT_EQ(noteTwo->rect, noteOne->rect);
+    EXPECT_EQ(noteOne->rect.bottom - noteOne->rect.top, 37);
+    EXPECT_EQ(noteOne->format, PagePlan::kLeft);
+    EXPECT_EQ(noteOne->fontHeight, -33);
+
+    const auto* last = find(two, "Last line  -- 2/3 --");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->format, PagePlan::kRight);
+    EXPECT_EQ(last->rect.left, plan->left);
+    EXPECT_EQ(last->rect.right, plan->right);
+    EXPECT_EQ(last->rect.top, noteTwo->rect.bottom);  // placed right below the note
+}
+
+TEST_F(MortPageTest, TitlePartiesSummaryAndAnniversaries)
+{
+    standardMortgage();
+    record.years = 1;
+    record.furtherPayments = 0;
+    record.anniversary[5] = 2500;
+    makePlan(0);
+    Calls calls = drawPage(1);
+    const auto* headline = find(calls, "Headline");
+    const auto* sub = find(calls, "Sub-headline");
+    ASSERT_TRUE(headline && sub);
+    EXPECT_EQ(headline->rect, (DcRect{336, 188, 2214, 253}));
+    EXPECT_EQ(sub->rect, (DcRect{336, 253, 2214, 309}));
+    EXPECT_EQ(headline->format, PagePlan::kCentred);
+    // No client and no agent: the summary follows the sub-headline directly.
+    const auto* principalCaption = find(calls, theTexts().text(145));
+    ASSERT_TRUE(principalCaption);
+    EXPECT_EQ(principalCaption->rect, (DcRect{336, 309, 1275, 356}));
+    EXPECT_EQ(principalCaption->format, PagePlan::kRight);
+    const auto* principal = find(calls, "100,000.00");
+    ASSERT_TRUE(principal);
+    EXPECT_EQ(principal->rect.left, 1317);
+    EXPECT_EQ(principal->fontWeight, kWeightBold);
+    // One year and no further payments: the singular word, nothing after it.
+    EXPECT_TRUE(find(calls, theTexts().text(159)));
+    EXPECT_FALSE(find(calls, theTexts().text(160)));
+    EXPECT_TRUE(find(calls, "10.00"));
+    // Anniversary payments only in year 5: years 1 to 5, the first four with 0.00.
+    std::vector<std::string> years, amounts;
+    for (const auto& c : calls) {
+        if (c.rect.left == plan->anniversaryYearRect.left && c.rect.right == plan->anniversaryYearRect.right &&
+            c.format == PagePlan::kRight && c.fontWeight == kWeightBold)
+            years.push_back(c.text);
+        if (c.rect.left == plan->anniversaryAmountRect.left && c.rect.top > principal->rect.top + 5 * 47)
+            amounts.push_back(c.text);
+    }
+    EXPECT_EQ(years, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(amounts, (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00", "2,500.00"}));
+
+    // Names, several years and further payments of a two-weekly mortgage.
+    boundedCopy(record.clientTitle, "Mr.", sizeof record.clientTitle);
+    boundedCopy(record.clientFirstName, "John", sizeof record.clientFirstName);
+    boundedCopy(record.clientLastName, "Smith", sizeof record.clientLastName);
+    boundedCopy(record.agentLastName, "Berg", sizeof record.agentLastName);
+    record.years = 7;
+    record.furtherPayments = 3;
+    record.paymentsPerYear = 26;
+    calls = drawPage(1);
+    std::vector<std::string> clientLine;
+    int x = 1317;
+    for (const auto& c : calls)
+        if (c.op == Op::TextOut && c.at.y == 309) {
+            EXPECT_EQ(c.at.x, x) << c.text;  // each text starts where the previous ended
+            x += static_cast<int>(c.text.size()) * 21;
+            clientLine.push_back(c.text);
+        }
+    EXPECT_EQ(clientLine, (std::vector<std::string>{"Mr.", "  ", "John", "  ", "Smith", "  "}));
+    std::vector<std::string> period;
+    const int periodTop = 309 + 2 * 47 + 2 * 47;  // two party lines, principal and payment
+    for (const auto& c : calls)
+        if (c.op == Op::TextOut && c.at.y == periodTop)
+            period.push_back(c.text + (c.fontWeight == kWeightBold ? "*" : ""));
+    EXPECT_EQ(period, (std::vector<std::string>{"7*", "  *", theTexts().text(160), "  ", "3*", "  *",
+                                                theTexts().text(103)}));
+}
+
+TEST_F(MortPageTest, ImpossibleReportTypeOrFrequencyIsAnInternalError)
+{
+    standardMortgage();
+    makePlan(2);
+    EXPECT_EXIT(plan->DrawPage(dc, false, {}, 1, 1), ::testing::ExitedWithCode(41), "");
+    EXPECT_NE(readFile(path("mortgage.err")).find("mortpage(283)"), std::string::npos);
+
+    makePlan(0);
+    record.paymentsPerYear = 13;
+    record.furtherPayments = 2;
+    EXPECT_EXIT(plan->DrawPage(dc, false, {}, 1, 1), ::testing::ExitedWithCode(41), "");
+    EXPECT_NE(readFile(path("mortgage.err")).find("mortpage(576)"), std::string::npos);
+}
 }  // namespace
