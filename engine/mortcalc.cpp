@@ -9,18 +9,21 @@
 
 namespace {
 
-// A floor or ceiling result stored in a 16-bit field: truncation toward zero, clamped to the
-// field's range (NaN gives 0), so no value makes the conversion undefined.
-int16_t toInt16(long double x)
+// A floor or ceiling result as a whole number: truncation toward zero, limited to a range
+// that no sum below can overflow (NaN gives 0), so no value makes a conversion undefined.
+long long toWhole(long double x)
 {
     if (std::isnan(x))
         return 0;
-    if (x >= INT16_MAX)
-        return INT16_MAX;
-    if (x <= INT16_MIN)
-        return INT16_MIN;
-    return static_cast<int16_t>(x);
+    if (x >= 1e12L)
+        return 1000000000000LL;
+    if (x <= -1e12L)
+        return -1000000000000LL;
+    return static_cast<long long>(x);
 }
+
+// A value stored in a 16-bit field of the record, clamped to the field's range.
+int16_t toInt16(long long x) { return static_cast<int16_t>(x > INT16_MAX ? INT16_MAX : x < INT16_MIN ? INT16_MIN : x); }
 
 void showSolveMessage(uint16_t id, const char* detail = nullptr, unsigned style = kBoxTaskModal | kBoxIconExclamation)
 {
@@ -110,12 +113,14 @@ int16_t MortCalc::solve()
         const long double nPrime = std::log(1.0L - (static_cast<long double>(d.principal) / d.payment) * g) /
                                    std::log(1.0L + static_cast<long double>(i));
         T = static_cast<double>(-nPrime / F);
-        d.years = toInt16(std::floor(static_cast<long double>(T)));
-        d.furtherPayments = toInt16(std::ceil((static_cast<long double>(T) - d.years) * F));
-        if (d.furtherPayments >= F) {
-            d.years = static_cast<int16_t>(d.years + 1);
-            d.furtherPayments = static_cast<int16_t>(d.furtherPayments - F);
+        long long years = toWhole(std::floor(static_cast<long double>(T)));
+        long long further = toWhole(std::ceil((static_cast<long double>(T) - years) * F));
+        if (further >= F) {
+            years += 1;
+            further -= F;
         }
+        d.years = toInt16(years);
+        d.furtherPayments = toInt16(further);
     }
     if (maxYears >= T)
         return 0;

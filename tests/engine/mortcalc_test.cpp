@@ -1,0 +1,162 @@
+#include <cmath>
+#include <string>
+
+#include "engine/mortcalc.h"
+#include "engine/repparam.h"
+#include "jlib/textstr.h"
+#include "tests/testutil.h"
+
+namespace {
+
+class SolverTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        loadProgramTexts();
+        reportSettings() = ReportSettings{};
+    }
+    static void monthly(CoreData& d, double principal, double rate, int years)
+    {
+        d.principal = principal;
+        d.rate = rate;
+        d.years = static_cast<int16_t>(years);
+        d.paymentsPerYear = 12;
+        d.compoundingPerYear = 2;
+    }
+};
+
+TEST(RoundCents, HalfAwayFromZero)
+{
+    EXPECT_EQ(0.0, MortCalc::roundCents(0));
+    EXPECT_DOUBLE_EQ(-1.23, MortCalc::roundCents(-1.234));
+    EXPECT_DOUBLE_EQ(2.35, MortCalc::roundCents(2.346));
+    EXPECT_DOUBLE_EQ(2.34, MortCalc::roundCents(2.344));
+    EXPECT_DOUBLE_EQ(-2.35, MortCalc::roundCents(-2.345));
+}
+
+TEST(PeriodicRate, SemiAnnualCompoundingMonthlyPayments)
+{
+    MORTGAGE_DATA d;
+    d.rate = 0.10;
+    EXPECT_NEAR(0.0081648, MortCalc::periodicRate(d), 5e-8);
+    d.compoundingPerYear = 12;
+    d.rate = 0.12;
+    EXPECT_NEAR(0.01, MortCalc::periodicRate(d), 1e-15);
+}
+
+// Published Canadian-style (compounded semi-annually, paid monthly) 25-year payments. The
+// program rounds a solved payment up to the next cent, so it may be one cent above the
+// value rounded to the nearest cent; solving the period back gives 25 years exactly.
+TEST_F(SolverTest, PaymentsMatchPublishedValuesAndSolveBackToTheirPeriod)
+{
+    const struct {
+        double principal, rate, published;
+    } cases[] = {
+        {100000, 0.10, 894.49}, {85000, 0.11, 818.15},   {145000, 0.05, 843.33},
+        {400000, 0.05, 2326.42}, {800000, 0.055, 4883.13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.principal);
+        CoreData d;
+        monthly(d, c.principal, c.rate, 25);
+        MortCalc calc(d);
+        ASSERT_EQ(0, calc.solve());
+        EXPECT_GE(d.payment, c.published - 1e-9);
+        EXPECT_LE(d.payment, c.published + 0.01 + 1e-9);
+        EXPECT_DOUBLE_EQ(MortCalc::roundCents(d.payment), d.payment);
+
+        d.years = 0;
+        d.furtherPayments = 0;
+        ASSERT_EQ(0, calc.solve());
+        EXPECT_EQ(25, d.years);
+        EXPECT_EQ(0, d.furtherPayments);
+
+        const double payment = d.payment;
+        d.principal = 0;
+        ASSERT_EQ(0, calc.solve());
+        EXPECT_NEAR(c.principal, d.principal, payment / 100);  // the payment was rounded up
+        EXPECT_GE(d.principal, c.principal);
+    }
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(SolverTest, ShortPeriodCountsAStartedPaymentAsWhole)
+{
+    CoreData d;
+    monthly(d, 10000, 0.12, 0);
+    d.compoundingPerYear = 12;
+    d.payment = 1000;  // 10.6 payments at 1 % a month
+    MortCalc calc(d);
+    ASSERT_EQ(0, calc.solve());
+    EXPECT_EQ(0, d.years);
+    EXPECT_EQ(11, d.furtherPayments);
+}
+
+TEST_F(SolverTest, RefusedInputsShowTheirMessageAndReturn46)
+{
+    const struct {
+        const char* name;
+        void (*change)(CoreData&);
+        const char* message;
+    } cases[] = {
+        {"compounding 0", [](CoreData& d) { d.compoundingPerYear = 0; }, "Compounding times per year is zero  "},
+        {"payments 0", [](CoreData& d) { d.paymentsPerYear = 0; }, "Payments per year is zero  "},
+        {"rate 0", [](CoreData& d) { d.rate = 0; }, "Annual interest rate is zero  "},
+        {"years 51", [](CoreData& d) { d.years = 51; }, "The amortization period exceeds the maximum: Maximum 50"},
+        {"nothing given", [](CoreData& d) { d.principal = 0; d.years = 0; }, "Missing data: give two of principal, payment and period  "},
+        {"payment only", [](CoreData& d) { d.principal = 0; d.years = 0; d.payment = 900; }, "Missing data: give two of principal, payment and period  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.boxes.clear();
+        CoreData d;
+        monthly(d, 100000, 0.10, 25);
+        c.change(d);
+        const double payment = d.payment;
+        MortCalc calc(d);
+        EXPECT_EQ(46, calc.solve());
+        ASSERT_EQ(1u, recorder.boxes.size());
+        EXPECT_EQ(c.message, recorder.boxes[0].text);
+        EXPECT_EQ("Error", recorder.boxes[0].caption);
+        EXPECT_EQ(payment, d.payment);
+    }
+}
+
+TEST_F(SolverTest, PaymentThatNeverPaysOffLeavesThePeriod)
+{
+    CoreData d;
+    monthly(d, 1000, 0.12, 7);
+    d.compoundingPerYear = 12;
+    d.payment = 1000 * MortCalc::periodicRate(d);
+    MortCalc calc(d);
+    EXPECT_EQ(46, calc.solve());
+    EXPECT_EQ(7, d.years);
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ(0u, recorder.boxes[0].text.find("The payment does not exceed the interest per period"));
+}
+
+TEST_F(SolverTest, PeriodAboveTheMaximumKeepsTheSolvedPayment)
+{
+    CoreData d;
+    monthly(d, 100000, 0.10, 50);
+    d.furtherPayments = 6;
+    MortCalc calc(d);
+    EXPECT_EQ(46, calc.solve());
+    EXPECT_GT(d.payment, 0.0);
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ(0u, recorder.boxes[0].text.find("The amortization period exceeds the maximum"));
+    EXPECT_EQ(0, calc.status);  // solve never stores a status
+}
+
+TEST_F(SolverTest, HugePeriodIsClampedNotWrapped)
+{
+    CoreData d;
+    monthly(d, 100000, 1e-9, 0);
+    d.payment = 0.01;  // some 800,000 years to pay off
+    MortCalc calc(d);
+    EXPECT_EQ(46, calc.solve());
+    EXPECT_EQ(32767, d.years);
+}
+
+}  // namespace

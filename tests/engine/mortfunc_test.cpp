@@ -1,0 +1,165 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/mortfunc.h"
+#include "engine/repparam.h"
+#include "jlib/sprintfx.h"
+#include "jlib/textstr.h"
+#include "tests/testutil.h"
+
+namespace {
+
+class TextScheduleTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        loadProgramTexts();
+        reportSettings() = ReportSettings{};
+    }
+    static void onePercent(CoreData& d, double principal, int years)
+    {
+        d.principal = principal;
+        d.payment = 100;
+        d.rate = 0.12;
+        d.compoundingPerYear = 12;
+        d.paymentsPerYear = 12;
+        d.years = static_cast<int16_t>(years);
+    }
+    std::string render(CoreData& d, int mode)
+    {
+        MortFunc f(d);
+        f.Render(mode);
+        EXPECT_EQ(0, f.status);
+        f.WritePages("s.out");
+        EXPECT_EQ(0, f.status);
+        return readFile("s.out");
+    }
+    // With VRNW_UPDATE_FIXTURES set, a fixture is rewritten from the output (to be checked by
+    // hand before it is committed).
+    static void expectFixture(const char* name, const std::string& output)
+    {
+        const std::string file = std::string(VRNW_SOURCE_DIR) + "/tests/data/" + name;
+        if (std::getenv("VRNW_UPDATE_FIXTURES"))
+            writeFile(file, output);
+        EXPECT_EQ(readFile(file), output);
+    }
+};
+
+// Both fixtures were checked by hand against an independent month-by-month loop: 1 % a
+// month on 1,000 at 100 a month is paid off by the 11th payment (0.58 interest, 58.98 in
+// all); 2,000 with 800 paid at the end of year 1 is paid off by the 2nd payment of year 2.
+TEST_F(TextScheduleTest, ShortYearPaymentByPaymentMatchesTheFixture)
+{
+    CoreData d;
+    onePercent(d, 1000, 1);
+    boundedCopy(d.clientTitle, "Mr.", sizeof d.clientTitle);
+    boundedCopy(d.clientFirstName, "John", sizeof d.clientFirstName);
+    boundedCopy(d.clientLastName, "Smith", sizeof d.clientLastName);
+    boundedCopy(d.agentFirstName, "Ann", sizeof d.agentFirstName);
+    boundedCopy(d.agentLastName, "Lee", sizeof d.agentLastName);
+    expectFixture("schedule_short_payments.txt", render(d, 1));
+}
+
+TEST_F(TextScheduleTest, AnniversaryPaymentEndingEarlyYearlyRowsMatchTheFixture)
+{
+    CoreData d;
+    onePercent(d, 2000, 2);
+    d.anniversary[1] = 800;
+    expectFixture("schedule_early_yearly.txt", render(d, 0));
+}
+
+TEST_F(TextScheduleTest, EveryPageHasThePageLength)
+{
+    CoreData d;
+    d.principal = 100000;
+    d.rate = 0.10;
+    d.years = 25;
+    MortCalc(d).solve();
+    for (int pageLength : {62, 40, 100}) {
+        reportSettings().pageLength = static_cast<int16_t>(pageLength);
+        const std::vector<std::string> lines = splitLines(render(d, 1));
+        SCOPED_TRACE(pageLength);
+        ASSERT_EQ(0u, lines.size() % pageLength);
+        const size_t pages = lines.size() / pageLength;
+        EXPECT_GT(pages, 1u);
+        for (size_t p = 1; p <= pages; ++p) {
+            char footer[16];
+            std::snprintf(footer, sizeof footer, "-%zu-", p);
+            const std::string& last = lines[p * pageLength - 2];
+            EXPECT_EQ(footer, last.substr(75)) << "page " << p;
+            EXPECT_EQ("", lines[p * pageLength - 1]);
+        }
+        // 300 payments and 25 year headings, each written once; the loan ends with year 25.
+        size_t rows = 0;
+        for (const std::string& l : lines)
+            rows += l.size() == 74 || l.rfind("          Year ", 0) == 0;
+        EXPECT_EQ(300u + 25u, rows);
+    }
+}
+
+TEST_F(TextScheduleTest, LongPaymentScheduleShowsTwoYearsAfterAWarning)
+{
+    CoreData d;
+    d.principal = 100000;
+    d.rate = 0.10;
+    d.paymentsPerYear = 52;
+    d.years = 12;
+    MortCalc(d).solve();
+    MortFunc f(d);
+    f.Render(1);
+    EXPECT_EQ(0, f.status);
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ("Warning", recorder.boxes[0].caption);
+    EXPECT_EQ(0u, recorder.boxes[0].text.find("The amortization period exceeds the maximum"));
+    EXPECT_EQ(650, f.rowCount);
+    EXPECT_EQ(2 + 2 * 52, f.rows.lineCount());
+    EXPECT_EQ(104, f.lastIndex);
+}
+
+TEST_F(TextScheduleTest, TooShortPageIsRefusedAndWritesNothing)
+{
+    CoreData d;
+    onePercent(d, 1000, 1);
+    MortFunc f(d);
+    f.Render(0);
+    const int smallest = smallestPageLength(f);
+    for (int pageLength : {smallest - 1, 0, -5}) {
+        recorder.boxes.clear();
+        reportSettings().pageLength = static_cast<int16_t>(pageLength);
+        f.clear();
+        f.WritePages("s.out");
+        EXPECT_EQ(46, f.status);
+        EXPECT_FALSE(fileExists("s.out"));
+        ASSERT_EQ(1u, recorder.boxes.size());
+        EXPECT_EQ("The page length is too small for the text schedule; the smallest page length is: " +
+                      std::to_string(smallest),
+                  recorder.boxes[0].text);
+    }
+    reportSettings().pageLength = static_cast<int16_t>(smallest);
+    f.clear();
+    f.WritePages("s.out");
+    EXPECT_EQ(0, f.status);
+    // Page 1 takes the one row; as the row page is not yet exhausted by a strict count, a
+    // second page with the headings alone follows. Both have the page length.
+    EXPECT_EQ(2u * smallest, splitLines(readFile("s.out")).size());
+}
+
+TEST_F(TextScheduleTest, YearsAboveTheMaximumAreRefusedWhenRendering)
+{
+    CoreData d;
+    onePercent(d, 1000, 51);
+    MortFunc f(d);
+    f.Render(0);
+    EXPECT_EQ(88, f.status);
+    reportSettings().maxYears = 2000;  // a parameter file may allow more than a page holds
+    d.years = 1000;
+    MortFunc g(d);
+    g.Render(0);
+    EXPECT_EQ(88, g.status);
+    EXPECT_EQ(2u, recorder.boxes.size());
+}
+
+}  // namespace

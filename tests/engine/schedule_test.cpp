@@ -1,0 +1,112 @@
+#include <cstdio>
+#include <string>
+
+#include "engine/mortfunc.h"
+#include "engine/repparam.h"
+#include "jlib/textstr.h"
+#include "tests/testutil.h"
+
+namespace {
+
+class ScheduleTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        loadProgramTexts();
+        reportSettings() = ReportSettings{};
+    }
+    // 1 % a month: 1,000 repaid at 100 a month.
+    static void onePercent(CoreData& d)
+    {
+        d.principal = 1000;
+        d.payment = 100;
+        d.rate = 0.12;
+        d.compoundingPerYear = 12;
+        d.paymentsPerYear = 12;
+        d.years = 1;
+    }
+};
+
+TEST_F(ScheduleTest, PaymentByPaymentValues)
+{
+    CoreData d;
+    onePercent(d);
+    MortCalc calc(d);
+    ASSERT_EQ(0, calc.ComputeSchedule());
+    EXPECT_EQ(24, calc.scheduleLength);
+    ASSERT_EQ(25, d.balance.count());
+    EXPECT_EQ(1000.0, d.balance.at(0));
+    EXPECT_NEAR(910.0, d.balance.at(1), 1e-9);
+    EXPECT_NEAR(10.0, d.interestPart.at(1), 1e-9);
+    EXPECT_NEAR(90.0, d.principalPart.at(1), 1e-9);
+    EXPECT_GT(d.balance.at(10), 0.0);
+    EXPECT_EQ(0.0, d.balance.at(11));
+    EXPECT_NEAR(0.584, d.interestPart.at(11), 5e-4);
+    EXPECT_NEAR(99.416, d.principalPart.at(11), 5e-4);
+    for (uint16_t k = 12; k <= 24; ++k) {
+        EXPECT_EQ(0.0, d.balance.at(k));
+        EXPECT_EQ(0.0, d.interestPart.at(k));
+        EXPECT_EQ(0.0, d.accumulatedInterest.at(k));
+    }
+    EXPECT_NEAR(d.interestPart.sum(1, 0), d.accumulatedInterest.at(11), 1e-9);
+}
+
+TEST_F(ScheduleTest, AnniversaryPaymentReducesOnlyTheBalance)
+{
+    CoreData plain, lump;
+    for (CoreData* d : {&plain, &lump}) {
+        d->principal = 5000;
+        d->payment = 100;
+        d->rate = 0.12;
+        d->compoundingPerYear = 12;
+        d->years = 5;
+    }
+    lump.anniversary[1] = 500;
+    MortCalc(plain).ComputeSchedule();
+    MortCalc(lump).ComputeSchedule();
+    for (uint16_t k = 1; k <= 11; ++k)
+        EXPECT_EQ(plain.balance.at(k), lump.balance.at(k));
+    EXPECT_NEAR(plain.balance.at(12) - 500, lump.balance.at(12), 1e-9);
+    EXPECT_EQ(plain.principalPart.at(12), lump.principalPart.at(12));
+    EXPECT_EQ(plain.interestPart.at(12), lump.interestPart.at(12));
+}
+
+TEST_F(ScheduleTest, PaymentNotAboveInterestLeavesVectorsSizedButEmpty)
+{
+    CoreData d;
+    onePercent(d);
+    d.payment = 10;  // exactly the first month's interest
+    MortCalc calc(d);
+    EXPECT_EQ(46, calc.ComputeSchedule());
+    EXPECT_EQ(46, calc.status);
+    EXPECT_EQ(25, d.balance.count());
+    EXPECT_EQ(0.0, d.balance.at(0));
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ(0u, recorder.boxes[0].text.find("The payment does not exceed the interest of the first period"));
+    // The status is sticky.
+    EXPECT_EQ(46, calc.ComputeSchedule());
+    EXPECT_EQ(1u, recorder.boxes.size());
+}
+
+// Counts beyond what the vectors hold end with a message, never a wrap-around.
+TEST_F(ScheduleTest, SchedulesTooLongForTheVectorsAreRefused)
+{
+    CoreData d;
+    onePercent(d);
+    d.years = 2000;
+    d.paymentsPerYear = 52;
+    MortCalc calc(d);
+    EXPECT_EQ(46, calc.ComputeSchedule());
+    EXPECT_EQ(0, d.balance.count());
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ(0u, recorder.boxes[0].text.find("The amortization period exceeds the maximum"));
+
+    CoreData negative;
+    onePercent(negative);
+    negative.years = -3;
+    MortCalc calc2(negative);
+    EXPECT_EQ(46, calc2.ComputeSchedule());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// vrnw-defaults: writes "mortgage.v", the values every new mortgage starts from.
+//
+//   vrnw-defaults CASEFILE [--title T] [--client-first F] [--client-last L]
+//                 [--agent-first F] [--agent-last L] [--company C] [-o FILE]
+//
+// The case file uses the batch keywords of the text table ("morttxte.t" in the working
+// directory); values it does not give keep the built-in defaults.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "batch/casefile.h"
+#include "engine/defwrite.h"
+#include "jlib/flawtag.h"
+#include "jlib/sprintfx.h"
+#include "jlib/textstr.h"
+#include "jlib/thisyr.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: vrnw-defaults CASEFILE [--title T] [--client-first F] [--client-last L]\n"
+                 "                     [--agent-first F] [--agent-last L] [--company C] [-o FILE]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* caseFile = nullptr;
+    const char* output = "mortgage.v";
+    struct Name {
+        const char* option;
+        char* field;
+        size_t size;
+        const char* value;
+    };
+    MORTGAGE_DATA record;
+    Name names[] = {
+        {"--title", record.clientTitle, sizeof record.clientTitle, nullptr},
+        {"--client-first", record.clientFirstName, sizeof record.clientFirstName, nullptr},
+        {"--client-last", record.clientLastName, sizeof record.clientLastName, nullptr},
+        {"--agent-first", record.agentFirstName, sizeof record.agentFirstName, nullptr},
+        {"--agent-last", record.agentLastName, sizeof record.agentLastName, nullptr},
+        {"--company", record.agentCompany, sizeof record.agentCompany, nullptr},
+    };
+    for (int k = 1; k < argc; ++k) {
+        const char* arg = argv[k];
+        bool known = false;
+        for (Name& n : names)
+            if (std::strcmp(arg, n.option) == 0 && k + 1 < argc) {
+                n.value = argv[++k];
+                known = true;
+            }
+        if (known)
+            continue;
+        if (std::strcmp(arg, "-o") == 0 && k + 1 < argc)
+            output = argv[++k];
+        else if (arg[0] != '-' && !caseFile)
+            caseFile = arg;
+        else
+            return usage();
+    }
+    if (!caseFile)
+        return usage();
+
+    theTexts().load("morttxte.t");
+    if (theTexts().status() != 0)
+        return 5;
+    uint16_t highest = 0;
+    try {
+        readCaseFile(caseFile, record, highest);
+    } catch (const FlawTag& tag) {
+        tag.show(theTexts(), kBoxOk);
+        return 41;
+    }
+    for (const Name& n : names)
+        if (n.value) {
+            if (std::strlen(n.value) >= n.size)
+                std::fprintf(stderr, "vrnw-defaults: %s cut to %zu characters\n", n.option, n.size - 1);
+            boundedCopy(n.field, n.value, n.size);
+        }
+
+    DataFileHeader header;
+    boundedCopy(header.title, "Varnholt default values", sizeof header.title);
+    boundedCopy(header.fileName, "mortgage.v", sizeof header.fileName);
+    boundedCopy(header.created, dateTimeText(), sizeof header.created);
+    const DefaultsEncoding encoded = encodeDefaultsFile(header, record);
+    for (const std::string& a : encoded.adjustments)
+        std::fprintf(stderr, "vrnw-defaults: %s (its exact bytes would end the file)\n", a.c_str());
+    if (!encoded.ok) {
+        std::fprintf(stderr,
+                     "vrnw-defaults: the %s cannot be stored in %s: one of its bytes is 26, which ends "
+                     "the file for every reader; nothing was written\n",
+                     encoded.problem.c_str(), output);
+        return 1;
+    }
+    std::FILE* out = std::fopen(output, "wb");
+    if (!out || std::fwrite(encoded.bytes.data(), 1, encoded.bytes.size(), out) != encoded.bytes.size() ||
+        std::fclose(out) != 0) {
+        std::fprintf(stderr, "vrnw-defaults: cannot write %s\n", output);
+        return 1;
+    }
+    std::printf("Wrote %s\n", output);
+    return 0;
+}
