@@ -132,6 +132,27 @@ TEST_F(BatchTest, RefusedInputsEndWithTheirMessageAndCode)
     EXPECT_EQ("Data file a.cas - Different at line 1", s[0]);
 }
 
+// Long lines and names from the files are cut in messages instead of overflowing them.
+TEST_F(BatchTest, OverlongListLinesAndNamesGiveTheirOwnMessages)
+{
+    writeFile(path("datalist"), std::string(300, 'x') + "\n");
+    RunResult r = vrnw({"-a"});
+    EXPECT_EQ(3, r.exitCode);
+    EXPECT_EQ("Error: Input line too long or not ended: " + std::string(180, 'x') + "...\n", r.err);
+
+    const std::string name(240, 'n');
+    writeFile(path("datalist"), name + "\n");
+    r = vrnw({"-a"});
+    EXPECT_EQ(41, r.exitCode);
+    EXPECT_EQ("Error: File open error: ..." + std::string(180, 'n') + "\n", r.err);
+
+    writeFile(path("datalist"), "a.cas\n");
+    writeFile(path("a.cas"), "Mortgage\nRate " + std::string(300, '1') + "\n");
+    r = vrnw({"-a"});
+    EXPECT_EQ(3, r.exitCode);
+    EXPECT_EQ("Error: A line of the case file is too long: Rate " + std::string(175, '1') + "...\n", r.err);
+}
+
 TEST_F(BatchTest, SecondCaseInAFileIsIgnoredAfterAWarning)
 {
     writeFile(path("a.cas"), std::string(kCase) + "Mortgage\nRate 99\n");
