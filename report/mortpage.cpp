@@ -114,11 +114,17 @@ void PagePlan::CreateFonts(DeviceContext& dc)
 
 void PagePlan::ComputeMargins()
 {
+    // Margins come from the parameter file and may be anything a 16-bit number holds; the
+    // products are formed wide and kept within a range where later sums cannot overflow.
+    const auto bounded = [](int64_t v) {
+        constexpr int64_t kLimit = 1 << 28;
+        return static_cast<int>(v < -kLimit ? -kLimit : v > kLimit ? kLimit : v);
+    };
     const ReportSettings& s = reportSettings();
-    left = regularCharWidth * s.leftMargin;
-    top = regularHeight * s.topMargin;
-    right = pageWidth - regularCharWidth * s.rightMargin;
-    bottom = pageHeight - regularHeight * s.bottomMargin;
+    left = bounded(static_cast<int64_t>(regularCharWidth) * s.leftMargin);
+    top = bounded(static_cast<int64_t>(regularHeight) * s.topMargin);
+    right = bounded(pageWidth - static_cast<int64_t>(regularCharWidth) * s.rightMargin);
+    bottom = bounded(pageHeight - static_cast<int64_t>(regularHeight) * s.bottomMargin);
     middle = (left + right) / 2;
 }
 

@@ -300,6 +300,28 @@ TEST_F(MortPageTest, CountingStopsWithAMessageWhenNoPageTakesARow)
     EXPECT_EQ(recorder.boxes[0].caption, theTexts().text(59));
 }
 
+TEST_F(MortPageTest, ExtremeParameterValuesEndTheCountWithoutOverflow)
+{
+    standardMortgage();
+    struct Case {
+        int16_t size, margin;
+    };
+    for (const Case c : {Case{-32768, 32767}, Case{-32768, -32768}, Case{0, 0}}) {
+        reportSettings().headlineSize = reportSettings().regularSize = reportSettings().heavySize = c.size;
+        reportSettings().leftMargin = reportSettings().rightMargin = c.margin;
+        reportSettings().topMargin = reportSettings().bottomMargin = c.margin;
+        starts = Jvect<int32_t>();
+        count = 0;
+        makePlan(1);
+        const int32_t pages = plan->CountPages(dc, false, {});
+        EXPECT_GE(pages, 1) << c.size << " " << c.margin;
+        EXPECT_LE(plan->left, 1 << 28);
+        EXPECT_GE(plan->right, -(1 << 28));
+        for (int32_t p = 1; p <= pages; ++p)
+            drawPage(p);
+    }
+}
+
 TEST_F(MortPageTest, PageStartTableGrowsPastAThousandPages)
 {
     standardMortgage(52, 50);
