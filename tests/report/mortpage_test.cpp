@@ -265,6 +265,9 @@ TEST_F(MortPageTest, ScreenPlanDrawsTheRowsThePrinterPlanCounted)
     screenPlan.SetupPage(screenDc, 1280, 1056);
     const int32_t pages = printerPlan.CountPages(printerDc, false, {});
     ASSERT_GE(pages, 3);
+    // The screen plan's first page is a later one: its caption still starts below the top margin.
+    screenPlan.DrawPage(screenDc, false, {}, 2, 1);
+    EXPECT_EQ(screenDc.calls.front().rect.top, screenPlan.top + screenPlan.regularHeight);
     for (int32_t p : {1, 2, pages}) {
         printerDc.calls.clear();
         screenDc.calls.clear();
