@@ -253,6 +253,9 @@ void MortPagePlan::Layout(DeviceContext& dc)
 
     const int Wp = dc.textExtent(money(record->principal)).cx;
     moneyShift = W > Wp ? (W - Wp) / 2 : 0;
+
+    // Every page starts at the top margin, also a later page drawn before page 1.
+    y = top;
 }
 
 void MortPagePlan::SetColumns()

@@ -47,7 +47,7 @@ public:
     void fillRect(const DcRect& rect, const Brush& brush) override;
     void focusRect(const DcRect& rect) override;
 
-    // The QFont a font spec gives on device (also used for fonts made elsewhere).
+    // The QFont that these creation parameters give on device (also for fonts made elsewhere).
     static QFont fontFor(const FontSpec& spec, QPaintDevice* device);
 
 protected:

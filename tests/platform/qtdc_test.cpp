@@ -86,6 +86,48 @@ TEST(QtDcTest, DrawsTextLinesAndShapesWhereAsked)
     EXPECT_FALSE(darkPixelIn(image, {0, 0, 150, 90}));
 }
 
+TEST(QtDcTest, TextColourBackgroundModeAndRestoredStateReachThePainter)
+{
+    QImage image = page300(300, 100);
+    {
+        QPainter painter(&image);
+        QtDeviceContext dc(painter);
+        dc.fillRect({0, 0, 300, 100}, {BrushStyle::Solid, {0, 0, 255}});
+        auto big = dc.createFont(fontSpec(-60, kWeightBold, "Arial"));
+        const int level = dc.saveState();
+        dc.selectFont(big.get());
+        dc.setTextColor(kWhite);
+        dc.setBackgroundMode(kTransparent);
+        dc.textOut(10, 10, "$");
+        EXPECT_GT(dc.textMetrics().height, 60);
+        dc.restoreState(level);
+        EXPECT_LT(dc.textMetrics().height, 60);  // the device's own font again
+        dc.setBackgroundMode(kOpaque);
+        dc.setBackgroundColor({255, 255, 0});
+        dc.textOut(150, 10, "ab");
+        dc.selectPen({PenStyle::Solid, 3, {255, 0, 0}});
+        dc.moveTo(0, 90);
+        dc.lineTo(300, 90);
+    }
+    // A white sign on blue with the blue still around it (transparent background), a
+    // yellow background behind the opaque text, and the red line.
+    bool white = false, yellow = false;
+    int blueInCell = 0;
+    for (int y = 10; y < 75; ++y)
+        for (int x = 10; x < 40; ++x) {
+            white |= image.pixel(x, y) == qRgb(255, 255, 255);
+            blueInCell += image.pixel(x, y) == qRgb(0, 0, 255);
+        }
+    for (int y = 10; y < 40; ++y)
+        for (int x = 150; x < 200; ++x)
+            yellow |= image.pixel(x, y) == qRgb(255, 255, 0);
+    EXPECT_TRUE(white);
+    EXPECT_GT(blueInCell, 500);
+    EXPECT_TRUE(yellow);
+    EXPECT_EQ(image.pixel(100, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(100, 90), qRgb(255, 0, 0));
+}
+
 int main(int argc, char** argv)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))

@@ -254,6 +254,32 @@ TEST_F(MortPageTest, CountingOutputsNothingAndPagesHoldEveryRowOnce)
     EXPECT_EQ(headings[24], "Year 25");
 }
 
+TEST_F(MortPageTest, ScreenPlanDrawsTheRowsThePrinterPlanCounted)
+{
+    standardMortgage();
+    RecordingDeviceContext printerDc(2550, 3300, 300), screenDc(1280, 1056, 96);
+    MortPagePlan printerPlan(&record, 1, &starts, &count);
+    MortPagePlan screenPlan(&record, 1, &starts, &count);  // resets the shared table again
+    EXPECT_EQ(starts.count(), 1000);
+    printerPlan.SetupPage(printerDc, 2550, 3300);
+    screenPlan.SetupPage(screenDc, 1280, 1056);
+    const int32_t pages = printerPlan.CountPages(printerDc, false, {});
+    ASSERT_GE(pages, 3);
+    // The screen plan's first page is a later one: its caption still starts below the top margin.
+    screenPlan.DrawPage(screenDc, false, {}, 2, 1);
+    EXPECT_EQ(screenDc.calls.front().rect.top, screenPlan.top + screenPlan.regularHeight);
+    for (int32_t p : {1, 2, pages}) {
+        printerDc.calls.clear();
+        screenDc.calls.clear();
+        printerPlan.DrawPage(printerDc, false, {}, p, 1);
+        screenPlan.DrawPage(screenDc, false, {}, p, 1);
+        const auto printed = cellTexts(printerDc.calls, printerPlan.cellRect[1]);
+        EXPECT_FALSE(printed.empty());
+        EXPECT_EQ(cellTexts(screenDc.calls, screenPlan.cellRect[1]), printed) << p;
+        EXPECT_TRUE(find(screenDc.calls, "Last line  -- " + std::to_string(p) + "/" + std::to_string(pages) + " --"));
+    }
+}
+
 TEST_F(MortPageTest, YearRowOfTheFinalPaymentSumsTheYearAndKeepsTheLastAccumulatedInterest)
 {
     handSchedule(12, 3, 3000, 100);  // the balance reaches 0 at payment 30
