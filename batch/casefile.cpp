@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "jlib/detail.h"
 #include "jlib/file.h"
 #include "jlib/strfiltr.h"
 #include "jlib/textnum.h"
@@ -19,16 +20,6 @@ constexpr uint16_t kCase = 133, kRate = 122, kYears = 162, kFurther = 142, kPerY
                    kPrincipal = 146, kPayment = 141, kAnniversary = 94;
 
 constexpr int kLineSize = 256;  // at most 255 characters a line
-
-// A file line shown as a message detail: without its line end, and cut so that the whole
-// message stays within what a message box takes.
-std::string lineDetail(const char* line)
-{
-    std::string detail(line, strcspn(line, "\r\n"));
-    if (detail.size() > 180)
-        detail = detail.substr(0, 180) + "...";
-    return detail;
-}
 
 // strtod's result cut to a 32-bit integer; values beyond the range are clamped.
 int32_t truncateToInt32(double x)

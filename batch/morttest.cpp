@@ -10,6 +10,7 @@
 #include "engine/repparam.h"
 #include "jlib/aborting.h"
 #include "jlib/chars.h"
+#include "jlib/detail.h"
 #include "jlib/file.h"
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
@@ -45,7 +46,7 @@ void MortTest::run(const char* listName, int16_t mode)
         char* end = std::strchr(line, '\n');
         if (!end) {
             std::fflush(rep);
-            texts.messageBox(23, 59, line, kBoxOk);
+            texts.messageBox(23, 59, lineDetail(line).c_str(), kBoxOk);
             endProgram(3);
         }
         *end = 0;

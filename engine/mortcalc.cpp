@@ -164,27 +164,33 @@ int16_t MortCalc::ComputeSchedule()
         status = 46;
         return status;
     }
-    d.balance.at(0) = d.principal;
+    // Every index below lies in 0 .. N, inside the N + 1 slots just allocated.
+    double* balance = d.balance.data();
+    double* interestPart = d.interestPart.data();
+    double* principalPart = d.principalPart.data();
+    double* accumulated = d.accumulatedInterest.data();
+    balance[0] = d.principal;
     bool ended = false;
+    long year = 0;
+    int untilYearEnd = F;  // payments left until the end of the current year
     for (long k = 1; k <= N && !ended; ++k) {
-        const uint16_t at = static_cast<uint16_t>(k);
-        const double interest = d.balance.at(at - 1) * i;
-        d.interestPart.at(at) = interest;
-        double b = d.balance.at(at - 1) + interest - d.payment;
-        if (k % F == 0) {
+        const double interest = balance[k - 1] * i;
+        interestPart[k] = interest;
+        double b = balance[k - 1] + interest - d.payment;
+        if (--untilYearEnd == 0) {
+            untilYearEnd = F;
             // Lump sums exist for the ends of years 1 to 99 only.
-            const long year = k / F;
-            if (year < MORTGAGE_DATA::kAnniversaries)
+            if (++year < MORTGAGE_DATA::kAnniversaries)
                 b -= static_cast<double>(d.anniversary[year]);
         }
         if (b > 0) {
-            d.balance.at(at) = b;
+            balance[k] = b;
         } else {
-            d.balance.at(at) = 0;
+            balance[k] = 0;
             ended = true;
         }
-        d.principalPart.at(at) = d.payment - interest;
-        d.accumulatedInterest.at(at) = d.accumulatedInterest.at(at - 1) + interest;
+        principalPart[k] = d.payment - interest;
+        accumulated[k] = accumulated[k - 1] + interest;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "jlib/detail.h"
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
@@ -30,7 +31,7 @@ std::FILE* File::open(const char* name, const char* mode)
             plainMode[k++] = *m;
     stream_ = std::fopen(name, plainMode);
     if (!stream_)
-        throw FlawTag(HERE("file"), 32, name);
+        throw FlawTag(HERE("file"), 32, pathDetail(name).c_str());
     return stream_;
 }
 

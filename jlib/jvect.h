@@ -82,6 +82,10 @@ public:
         return elements_[k - 1];
     }
 
+    // The elements in one piece, for loops whose indexes are already known to be in range.
+    T* data() { return elements_.get(); }
+    const T* data() const { return elements_.get(); }
+
     uint16_t count() const { return count_; }
     int16_t status() const { return status_; }
 

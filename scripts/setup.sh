@@ -9,6 +9,7 @@ packages=(
   fonts-liberation fontconfig
   poppler-utils xvfb xauth
   clang libclang-rt-14-dev
+  time python3
 )
 
 missing=()

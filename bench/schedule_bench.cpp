@@ -1,0 +1,75 @@
+// Speed of the schedule: building the longest default schedule, and rendering a
+// payment-by-payment text schedule at its row limit and writing it as pages.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/mortfunc.h"
+#include "engine/repparam.h"
+#include "jlib/textstr.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+// Loads the compiled text table once; messages (the row-limit warning) are only recorded.
+void prepare()
+{
+    static bool done = false;
+    static RecordingMessageBackend quiet;
+    if (done)
+        return;
+    setMessageBackend(&quiet);
+    theTexts().load(VRNW_RUNDIR "/morttxte.t");
+    done = true;
+}
+
+void longest(CoreData& d)
+{
+    d.principal = 400000;
+    d.rate = 0.065;
+    d.compoundingPerYear = 2;
+    d.paymentsPerYear = 52;
+    d.years = 50;
+    MortCalc(d).solve();
+}
+
+void BM_ComputeSchedule50Years52(benchmark::State& state)
+{
+    prepare();
+    CoreData d;
+    longest(d);
+    MortCalc calc(d);
+    for (auto _ : state) {
+        calc.clearStatus();
+        benchmark::DoNotOptimize(calc.ComputeSchedule());
+    }
+}
+BENCHMARK(BM_ComputeSchedule50Years52)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderPaymentsAtRowLimitAndWritePages(benchmark::State& state)
+{
+    prepare();
+    CoreData d;
+    d.principal = 400000;
+    d.rate = 0.065;
+    d.paymentsPerYear = 24;
+    d.years = 25;  // 25 + 26 × 24 + 1 = 650 rows exactly
+    MortCalc(d).solve();
+    MortFunc f(d);
+    const std::string out = (std::filesystem::temp_directory_path() / "vrnw-bench.out").string();
+    for (auto _ : state) {
+        f.clear();
+        f.Render(1);
+        f.WritePages(out.c_str());
+        if (f.status != 0 || f.rowCount != 650)
+            state.SkipWithError("render failed");
+    }
+    std::remove(out.c_str());
+}
+BENCHMARK(BM_RenderPaymentsAtRowLimitAndWritePages)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,203 @@
+#include "fuzz/harness.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "batch/casefile.h"
+#include "batch/morttest.h"
+#include "engine/mortdata.h"
+#include "engine/mortfunc.h"
+#include "engine/repparam.h"
+#include "jlib/chars.h"
+#include "jlib/commanum.h"
+#include "jlib/detail.h"
+#include "jlib/flawtag.h"
+#include "jlib/interr.h"
+#include "jlib/str2dfc.h"
+#include "jlib/strfiltr.h"
+#include "jlib/textnum.h"
+#include "jlib/textstr.h"
+#include "platform/msgbox.h"
+#include "platform/progexit.h"
+
+namespace {
+
+// Accepts every message and keeps nothing, so long runs do not grow.
+class SilentBackend : public MessageBackend {
+public:
+    int show(const std::string&, const std::string&, unsigned) override { return kAnswerOk; }
+    void beep(unsigned) override {}
+};
+
+SilentBackend silent;
+
+void writeBytes(const char* name, const uint8_t* data, size_t size)
+{
+    if (std::FILE* f = std::fopen(name, "wb")) {
+        if (size)
+            std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+}
+
+// Runs one reader; a documented end of the program or an error tag that reaches the top is
+// an accepted outcome.
+template <typename Body>
+void guarded(Body body)
+{
+    std::remove(kErrorLogName);
+    reportSettings() = ReportSettings{};
+    setDefaultReportParameters(currentReportParameters());
+    try {
+        body();
+    } catch (const ProgramExit&) {
+    } catch (const FlawTag&) {
+    }
+}
+
+void renderSmallCase(int mode)
+{
+    CoreData d;
+    d.principal = 1000;
+    d.payment = 100;
+    d.rate = 0.12;
+    d.compoundingPerYear = 12;
+    d.years = 1;
+    MortFunc f(d);
+    f.Render(mode);
+    f.WritePages("p.out");
+}
+
+}  // namespace
+
+void fuzzSetUp(const char* textTablePath)
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    char folder[] = "/tmp/vrnw-fuzz-XXXXXX";
+    if (!mkdtemp(folder) || chdir(folder) != 0)
+        std::abort();
+    setExitHook(throwProgramExit);
+    setMessageBackend(&silent);
+    theTexts().load(textTablePath);
+    if (theTexts().status() != 0)
+        std::abort();
+    static MortgageDefaultData defaults;
+    setTheDefaultData(&defaults);
+}
+
+void fuzzTextTable(const uint8_t* data, size_t size)
+{
+    guarded([&] {
+        writeBytes("t.t", data, size);
+        TextString table;
+        table.load("t.t");
+        if (table.status() != 0)
+            return;
+        size_t total = 0;
+        for (uint32_t id = 0; id < table.count(); ++id)
+            total += std::strlen(table.text(static_cast<uint16_t>(id)));
+        total += std::strlen(table.text(65535));
+        if (total > (1u << 20))
+            std::abort();
+    });
+}
+
+void fuzzDefaultsFile(const uint8_t* data, size_t size)
+{
+    guarded([&] {
+        writeBytes("mortgage.v", data, size);
+        MortgageDefaultData d;
+        (void)d.lastAnniversaryYear();
+    });
+}
+
+void fuzzParameterFile(const uint8_t* data, size_t size)
+{
+    guarded([&] {
+        writeBytes("mortgage.p", data, size);
+        loadReportParameters();
+        applyReportParameters();
+        // What reads the settings later must cope with whatever they hold.
+        renderSmallCase(size % 2);
+        saveReportParameters(1);
+    });
+}
+
+void fuzzCaseFile(const uint8_t* data, size_t size)
+{
+    // Up to the first 0 byte: the list file (with directory separators taken out, so every
+    // name stays in this folder); after it: the case file "a.cas". Without a 0 byte the
+    // whole input is the case file.
+    const uint8_t* zero = static_cast<const uint8_t*>(std::memchr(data, 0, size));
+    std::string list = "a.cas\n";
+    const uint8_t* caseData = data;
+    size_t caseSize = size;
+    if (zero) {
+        list.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(zero - data));
+        for (char& c : list)
+            if (c == '/' || c == '\\')
+                c = '_';
+        size_t lines = 0, cut = 0;
+        while (cut < list.size() && lines < 3)
+            if (list[cut++] == '\n')
+                ++lines;
+        list.resize(cut);
+        caseData = zero + 1;
+        caseSize = size - static_cast<size_t>(caseData - data);
+    }
+    guarded([&] {
+        writeBytes("datalist", reinterpret_cast<const uint8_t*>(list.data()), list.size());
+        writeBytes("a.cas", caseData, caseSize);
+        writeBytes("a.std", nullptr, 0);
+        runBatchTest("datalist", static_cast<int16_t>(size % 2));
+    });
+}
+
+void fuzzNumbers(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const char* s = text.c_str();
+    guarded([&] {
+        const double x = textToDouble(s);
+        (void)textToLong(s);
+        const char* end = nullptr;
+        (void)parseLong(s, &end);
+        char word[64];
+        (void)firstWord(s, word, sizeof word);
+        (void)skipBlanks(s);
+        (void)lastNonBlank(s, std::strlen(s));
+        Chars path(s);
+        stripDirectory(path);
+        changeExtension(path, "dat");
+        (void)lineDetail(s);
+        (void)pathDetail(s);
+        char money[32];
+        amountText(money, x, 19, 2);
+        integerText(money, textToLong(s), 19);
+        char field[16];
+        amountField(field, 13, x);
+    });
+}
+
+FuzzHarness fuzzHarness(const char* name)
+{
+    const struct {
+        const char* name;
+        FuzzHarness harness;
+    } all[] = {{"texttable", fuzzTextTable},
+               {"defaults", fuzzDefaultsFile},
+               {"parameters", fuzzParameterFile},
+               {"casefile", fuzzCaseFile},
+               {"numbers", fuzzNumbers}};
+    for (const auto& h : all)
+        if (std::strcmp(name, h.name) == 0)
+            return h.harness;
+    return nullptr;
+}

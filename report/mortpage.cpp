@@ -1,0 +1,572 @@
+#include "report/mortpage.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/repparam.h"
+#include "jlib/commanum.h"
+#include "jlib/interr.h"
+#include "jlib/sprintfx.h"
+#include "jlib/textstr.h"
+#include "jlib/thisyr.h"
+#include "platform/msgbox.h"
+
+namespace {
+constexpr int32_t kInitialPageStarts = 1000;
+constexpr int32_t kMostPageStarts = 65535;  // the table's count is 16-bit
+constexpr const char* kSampleAmount = "99,999,999.99";
+
+// A name counts as present when it holds a character other than white space.
+bool present(const char* name)
+{
+    for (; *name; ++name)
+        if (!std::isspace(static_cast<unsigned char>(*name)))
+            return true;
+    return false;
+}
+
+// Selects a font for the life of the object and puts the previous one back.
+class FontScope {
+public:
+    FontScope(DeviceContext& dc, const Font* font) : dc_(dc), previous_(dc.selectFont(font)) {}
+    ~FontScope() { dc_.selectFont(previous_); }
+    FontScope(const FontScope&) = delete;
+    FontScope& operator=(const FontScope&) = delete;
+
+private:
+    DeviceContext& dc_;
+    const Font* previous_;
+};
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// PagePlan
+
+PagePlan::PagePlan(int32_t* count, Jvect<int32_t>* starts) : pageCount(count), pageStarts(starts) {}
+
+PagePlan::~PagePlan() = default;
+
+void PagePlan::DrawCell(DeviceContext& dc, DcRect& rect, const char* cellText)
+{
+    PlaceLine(dc, rect);
+    OutputText(dc, cellText, rect, kCentred);
+}
+
+void PagePlan::SetupPage(DeviceContext& dc, int width, int height)
+{
+    pageWidth = width;
+    pageHeight = height;
+    Layout(dc);
+    if (status != 0)
+        return;
+    SetColumns();
+}
+
+void PagePlan::PlaceLine(DeviceContext& dc, DcRect& rect)
+{
+    const TextMetrics m = dc.textMetrics();
+    rect.top = y;
+    rect.bottom = y + m.height + m.externalLeading;
+}
+
+void PagePlan::CreateFonts(DeviceContext& dc)
+{
+    const ReportSettings& s = reportSettings();
+    struct Role {
+        std::unique_ptr<Font>* font;
+        int16_t size;
+        int weight;
+        int* height;
+        int* charWidth;
+        const char* name;
+    };
+    const Role roles[] = {
+        {&headlineFont, s.headlineSize, kWeightBold, &headlineHeight, &headlineCharWidth, "headlineFont"},
+        {&subHeadlineFont, s.subHeadlineSize, kWeightBold, &subHeadlineHeight, &subHeadlineCharWidth,
+         "subHeadlineFont"},
+        {&regularFont, s.regularSize, kWeightNormal, &regularHeight, &regularCharWidth, "regularFont"},
+        {&heavyFont, s.heavySize, kWeightBold, &heavyHeight, &heavyCharWidth, "heavyFont"},
+        {&smallFont, s.smallSize, kWeightNormal, &smallHeight, &smallCharWidth, "smallFont"},
+    };
+    for (const Role& role : roles) {
+        // Sizes are stored negative; only the magnitude counts.
+        const int h = MulDiv(dc.logicalPixelsY(), std::abs(static_cast<int>(role.size)), 72);
+        FontSpec spec;
+        spec.height = -h;
+        spec.weight = role.weight;
+        spec.charSet = 0;
+        spec.quality = 2;
+        spec.pitchAndFamily = 0x22;
+        spec.faceName = s.fontFace ? s.fontFace : "Arial";
+        *role.font = dc.createFont(spec);
+        if (!*role.font) {
+            theTexts().messageBox(21, 77, role.name, kBoxTaskModal | kBoxIconExclamation);
+            status = 21;
+            return;
+        }
+        FontScope scope(dc, role.font->get());
+        const TextMetrics m = dc.textMetrics();
+        *role.height = m.height + m.externalLeading;
+        *role.charWidth = m.maxCharWidth;
+    }
+}
+
+void PagePlan::ComputeMargins()
+{
+    // Margins come from the parameter file and may be anything a 16-bit number holds; the
+    // products are formed wide and kept within a range where later sums cannot overflow.
+    const auto bounded = [](int64_t v) {
+        constexpr int64_t kLimit = 1 << 28;
+        return static_cast<int>(v < -kLimit ? -kLimit : v > kLimit ? kLimit : v);
+    };
+    const ReportSettings& s = reportSettings();
+    left = bounded(static_cast<int64_t>(regularCharWidth) * s.leftMargin);
+    top = bounded(static_cast<int64_t>(regularHeight) * s.topMargin);
+    right = bounded(pageWidth - static_cast<int64_t>(regularCharWidth) * s.rightMargin);
+    bottom = bounded(pageHeight - static_cast<int64_t>(regularHeight) * s.bottomMargin);
+    middle = (left + right) / 2;
+}
+
+int32_t PagePlan::CountPages(DeviceContext& dc, bool erase, const DcRect& paintRect)
+{
+    page = 1;
+    while (morePages && status == 0) {
+        DrawPage(dc, erase, paintRect, page, 0);
+        if (status != 0)
+            break;
+        // A page after page 1 that takes no row would be followed by another such page for
+        // ever: the table cannot be laid out with these margins and font sizes.
+        if (morePages && rowsOnPage == 0 && page > 1) {
+            char detail[64];
+            boundedFormat(detail, sizeof detail - 1, "%s %ld", theTexts().text(66), static_cast<long>(page));
+            theTexts().messageBox(kNoRoomForRowText, 59, detail, kBoxTaskModal | kBoxIconExclamation);
+            status = static_cast<int16_t>(kNoRoomForRowText);
+            break;
+        }
+        ++*pageCount;
+        ++page;
+    }
+    if (status != 0)
+        morePages = 0;
+    return *pageCount;
+}
+
+void PagePlan::OutputText(DeviceContext& dc, const char* outText, const DcRect& rect, unsigned format)
+{
+    if (drawing)
+        dc.drawText(outText, rect, format);
+}
+
+void PagePlan::OutputTextAt(DeviceContext& dc, int x, int atY, const char* outText)
+{
+    if (drawing)
+        dc.textOut(x, atY, outText);
+}
+
+bool PagePlan::reservePageStart(int32_t index)
+{
+    if (index < pageStarts->count())
+        return true;
+    if (index >= kMostPageStarts) {
+        theTexts().messageBox(kTooManyPagesText, 59, nullptr, kBoxTaskModal | kBoxIconExclamation);
+        status = static_cast<int16_t>(kTooManyPagesText);
+        return false;
+    }
+    int32_t grown = static_cast<int32_t>(pageStarts->count()) * 2;
+    if (grown <= index)
+        grown = index + 1;
+    if (grown > kMostPageStarts)
+        grown = kMostPageStarts;
+    Jvect<int32_t> larger;
+    larger.resize(static_cast<uint16_t>(grown));
+    for (uint16_t k = 0; k < pageStarts->count(); ++k)
+        larger.at(k) = pageStarts->at(k);
+    *pageStarts = larger;
+    return true;
+}
+
+int32_t PagePlan::pageStart(int32_t index) const
+{
+    if (index < 0 || index >= pageStarts->count())
+        return 0;
+    return pageStarts->at(static_cast<uint16_t>(index));
+}
+
+// ---------------------------------------------------------------------------------------
+// MortPagePlan
+
+MortPagePlan::MortPagePlan(CoreData* data, int16_t type, Jvect<int32_t>* starts, int32_t* count)
+    : PagePlan(count, starts), record(data), reportType(type)
+{
+    pageStarts->resize(kInitialPageStarts);
+    pageStarts->at(0) = 1;
+    pageStarts->at(1) = 1;
+}
+
+int32_t MortPagePlan::lastRow() const
+{
+    return static_cast<int32_t>(record->years) * record->paymentsPerYear + record->furtherPayments;
+}
+
+const char* MortPagePlan::money(double amount)
+{
+    amountText(moneyText_, amount, sizeof moneyText_, 2);
+    return moneyText_;
+}
+
+void MortPagePlan::Layout(DeviceContext& dc)
+{
+    CreateFonts(dc);
+    if (status != 0)
+        return;
+    ComputeMargins();
+    lineStep = regularHeight;
+
+    const int L = left, R = right, M = middle, c = regularCharWidth;
+    for (DcRect* r : {&headlineRect, &subHeadlineRect, &anniversaryTitleRect, &lastLineRect, &noteRect})
+        *r = {L, 0, R, 0};
+    for (DcRect* r : {&clientLabelRect, &agentLabelRect, &principalLabelRect, &paymentLabelRect, &periodLabelRect,
+                      &interestLabelRect, &compoundingLabelRect, &frequencyLabelRect, &anniversaryYearRect})
+        *r = {L, 0, M, 0};
+    for (DcRect* r : {&clientRect, &agentRect, &principalRect, &paymentRect, &interestRect, &compoundingRect,
+                      &frequencyRect, &anniversaryAmountRect})
+        *r = {M + c, 0, R, 0};
+    periodRect = {M + c, 0, M, 0};
+
+    FontScope scope(dc, regularFont.get());
+    const int W = dc.textExtent(kSampleAmount).cx;
+    const int fixed = 8 * heavyCharWidth + 4 * W;
+    int gap = (right - left - fixed) / 4;
+    if (gap < 0)
+        gap = 0;
+    columnRect[0] = {L, 0, L + 8 * heavyCharWidth, 0};
+    for (int k = 1; k < 5; ++k) {
+        columnRect[k].left = columnRect[k - 1].right + gap;
+        columnRect[k].right = columnRect[k].left + W;
+        columnRect[k].top = columnRect[k].bottom = 0;
+    }
+
+    lastLineRect = {L, bottom - smallHeight, R, bottom};
+    noteRect = {L, lastLineRect.top - smallHeight, R, lastLineRect.top};
+    footerTop = noteRect.top;
+
+    const int Wp = dc.textExtent(money(record->principal)).cx;
+    moneyShift = W > Wp ? (W - Wp) / 2 : 0;
+
+    // Every page starts at the top margin, also a later page drawn before page 1.
+    y = top;
+}
+
+void MortPagePlan::SetColumns()
+{
+    for (int k = 0; k < 5; ++k)
+        cellRect[k] = columnRect[k];
+    for (int k = 1; k < 5; ++k) {
+        cellRect[k].left -= moneyShift;
+        cellRect[k].right -= moneyShift;
+    }
+}
+
+void MortPagePlan::DrawPage(DeviceContext& dc, bool, const DcRect&, int32_t pageNumber, int16_t drawingFlag)
+{
+    page = pageNumber;
+    drawing = drawingFlag;
+    rowsOnPage = 0;
+    if (status == 21)
+        return;  // no fonts: nothing can be laid out
+    if (page == 1) {
+        TitleBlock(dc);
+        Parties(dc);
+        Summary(dc);
+        AnniversaryList(dc);
+    }
+    TableCaption(dc);
+    TableRows(dc);
+    NoteLine(dc);
+    LastLine(dc);
+    y = top;
+}
+
+void MortPagePlan::TitleBlock(DeviceContext& dc)
+{
+    const ReportParameters& p = currentReportParameters();
+    y = top;
+    {
+        FontScope scope(dc, headlineFont.get());
+        PlaceLine(dc, headlineRect);
+        OutputText(dc, p.headline, headlineRect, kCentred);
+    }
+    y = headlineRect.bottom;
+    {
+        FontScope scope(dc, subHeadlineFont.get());
+        PlaceLine(dc, subHeadlineRect);
+        OutputText(dc, p.subHeadline, subHeadlineRect, kCentred);
+    }
+    y = subHeadlineRect.bottom;
+}
+
+void MortPagePlan::Parties(DeviceContext& dc)
+{
+    const TextString& texts = theTexts();
+    struct Party {
+        bool shown;
+        uint16_t captionId;
+        DcRect* labelRect;
+        DcRect* nameRect;
+        const char* parts[6];
+    };
+    const Party parties[] = {
+        {present(record->clientFirstName) || present(record->clientLastName), 143, &clientLabelRect, &clientRect,
+         {record->clientTitle, "  ", record->clientFirstName, "  ", record->clientLastName, "  "}},
+        {present(record->agentFirstName) || present(record->agentLastName), 144, &agentLabelRect, &agentRect,
+         {record->agentFirstName, "  ", record->agentLastName, nullptr, nullptr, nullptr}},
+    };
+    for (const Party& party : parties) {
+        if (!party.shown)
+            continue;
+        {
+            FontScope scope(dc, regularFont.get());
+            PlaceLine(dc, *party.labelRect);
+            OutputText(dc, texts.text(party.captionId), *party.labelRect, kRight);
+        }
+        {
+            FontScope scope(dc, heavyFont.get());
+            PlaceLine(dc, *party.nameRect);
+            const unsigned previousAlign = dc.setTextAlign(kAlignUpdateCP);
+            dc.moveTo(party.nameRect->left, party.nameRect->top);
+            for (const char* part : party.parts)
+                if (part)
+                    OutputTextAt(dc, 0, 0, part);
+            dc.setTextAlign(previousAlign);
+        }
+        y = party.labelRect->bottom;
+    }
+}
+
+void MortPagePlan::SummaryLine(DeviceContext& dc, DcRect& labelRect, uint16_t captionId, DcRect& valueRect,
+                               const char* value)
+{
+    {
+        FontScope scope(dc, regularFont.get());
+        PlaceLine(dc, labelRect);
+        OutputText(dc, theTexts().text(captionId), labelRect, kRight);
+    }
+    {
+        FontScope scope(dc, heavyFont.get());
+        PlaceLine(dc, valueRect);
+        if (value)
+            OutputText(dc, value, valueRect, kLeft);
+    }
+    y = valueRect.bottom;
+}
+
+void MortPagePlan::Summary(DeviceContext& dc)
+{
+    const TextString& texts = theTexts();
+    SummaryLine(dc, principalLabelRect, 145, principalRect, money(record->principal));
+    SummaryLine(dc, paymentLabelRect, 140, paymentRect, money(record->payment));
+
+    // The period: years, then the further payments named by their period, each number in
+    // the heavy font and each word in the regular font, written one after the other.
+    SummaryLine(dc, periodLabelRect, 150, periodRect, nullptr);
+    {
+        FontScope scope(dc, heavyFont.get());
+        const unsigned previousAlign = dc.setTextAlign(kAlignUpdateCP);
+        dc.moveTo(periodRect.left, periodRect.top);
+        boundedFormat(text, sizeof text - 1, "%d", record->years);
+        OutputTextAt(dc, 0, 0, text);
+        OutputTextAt(dc, 0, 0, "  ");
+        dc.selectFont(regularFont.get());
+        OutputTextAt(dc, 0, 0, texts.text(record->years == 1 ? 159 : 160));
+        OutputTextAt(dc, 0, 0, "  ");
+        if (record->furtherPayments != 0) {
+            const bool one = record->furtherPayments == 1;
+            uint16_t nameId = 0;
+            switch (record->paymentsPerYear) {
+            case 12:
+                nameId = one ? 126 : 127;
+                break;
+            case 24:
+                nameId = one ? 99 : 100;
+                break;
+            case 26:
+                nameId = one ? 102 : 103;
+                break;
+            case 52:
+                nameId = one ? 156 : 157;
+                break;
+            default:
+                internalError(41, "mortpage", 576, __DATE__);
+            }
+            dc.selectFont(heavyFont.get());
+            boundedFormat(text, sizeof text - 1, "%d", record->furtherPayments);
+            OutputTextAt(dc, 0, 0, text);
+            OutputTextAt(dc, 0, 0, "  ");
+            dc.selectFont(regularFont.get());
+            OutputTextAt(dc, 0, 0, texts.text(nameId));
+        }
+        dc.setTextAlign(previousAlign);
+    }
+    y = periodRect.bottom;
+
+    SummaryLine(dc, interestLabelRect, 95, interestRect, nullptr);
+    {
+        FontScope scope(dc, heavyFont.get());
+        const unsigned previousAlign = dc.setTextAlign(kAlignUpdateCP);
+        dc.moveTo(interestRect.left, interestRect.top);
+        OutputTextAt(dc, 0, 0, money(record->rate * 100));
+        OutputTextAt(dc, 0, 0, " %");
+        dc.setTextAlign(previousAlign);
+    }
+    y = interestRect.bottom;
+
+    boundedFormat(text, sizeof text - 1, "%d", record->compoundingPerYear);
+    SummaryLine(dc, compoundingLabelRect, 114, compoundingRect, text);
+    boundedFormat(text, sizeof text - 1, "%d", record->paymentsPerYear);
+    SummaryLine(dc, frequencyLabelRect, 138, frequencyRect, text);
+}
+
+void MortPagePlan::AnniversaryList(DeviceContext& dc)
+{
+    const int16_t n = record->lastAnniversaryYear();
+    if (n == 0)
+        return;
+    {
+        FontScope scope(dc, regularFont.get());
+        PlaceLine(dc, anniversaryTitleRect);
+        OutputText(dc, theTexts().text(93), anniversaryTitleRect, kCentred);
+    }
+    y = anniversaryTitleRect.bottom;
+    FontScope scope(dc, heavyFont.get());
+    for (int year = 1; year <= n; ++year) {
+        PlaceLine(dc, anniversaryYearRect);
+        boundedFormat(text, sizeof text - 1, "%d", year);
+        OutputText(dc, text, anniversaryYearRect, kRight);
+        PlaceLine(dc, anniversaryAmountRect);
+        OutputText(dc, money(record->anniversary[year]), anniversaryAmountRect, kLeft);
+        y = anniversaryAmountRect.bottom;
+    }
+}
+
+void MortPagePlan::TableCaption(DeviceContext& dc)
+{
+    static constexpr uint16_t kCaptions[3][5] = {
+        {163, 96, 119, 105, 153},
+        {164, 97, 120, 106, 154},
+        {165, 98, 121, 107, 155},
+    };
+    y += regularHeight;
+    FontScope scope(dc, heavyFont.get());
+    for (const auto& line : kCaptions) {
+        for (int k = 0; k < 5; ++k)
+            DrawCell(dc, columnRect[k], theTexts().text(line[k]));
+        y = columnRect[0].bottom;
+    }
+    y += heavyHeight;
+}
+
+void MortPagePlan::TableRows(DeviceContext& dc)
+{
+    FontScope scope(dc, regularFont.get());
+    int32_t budget = 32767;
+    if (!drawing)
+        budget = regularHeight > 0 ? (footerTop - y) / regularHeight - 1 : 0;
+    const int32_t first = pageStart(page);
+    const int32_t next = pageStart(page + 1);
+    const int32_t last = next != 0 ? next - 1 : lastRow();
+    if (reportType != 0 && reportType != 1)
+        internalError(41, "mortpage", 283, __DATE__);
+    RowLoop(dc, first, last, budget);
+}
+
+void MortPagePlan::RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32_t budget)
+{
+    const int32_t perYear = record->paymentsPerYear;
+    int32_t step = 0;
+    if (reportType == 0)
+        step = perYear;
+    else if (reportType == 1)
+        step = 1;
+    else
+        internalError(41, "mortpage", 368, __DATE__);
+
+    bool ended = false;
+    int32_t i = first;
+    // A record without payments per year has no rows; a page of no table row is not row 0.
+    if (perYear <= 0 || i < 1)
+        i = last + 1;
+    while (budget-- > 0 && i <= last && !ended) {
+        const int32_t e = i + step - 1;
+        const int32_t rem = i % perYear;
+        const int32_t year = i / perYear + 1;
+        if (reportType == 1 && rem == 1) {
+            PlaceLine(dc, cellRect[0]);
+            boundedFormat(text, sizeof text - 1, "%s %2ld", theTexts().text(159), static_cast<long>(year));
+            OutputText(dc, text, cellRect[0], kLeft);
+            y = cellRect[0].bottom;
+            --budget;
+        }
+        const int32_t label = reportType == 0 ? year : (rem != 0 ? rem : perYear);
+        const auto at = [](int32_t k) { return static_cast<uint16_t>(k < 0 || k > 65535 ? 65535 : k); };
+        const double balance = record->balance.at(at(e));
+        if (balance < 0.005)
+            ended = true;
+        double interest, principalPart, accumulated;
+        if (reportType == 0) {
+            interest = record->interestPart.sum(at(i), at(e));
+            principalPart = record->principalPart.sum(at(i), at(e));
+            // The row where the loan ends shows the interest accumulated up to the final
+            // payment: the last entry before the zeros that follow it.
+            accumulated = ended ? record->accumulatedInterest.lastBeforeZero(at(i), 0)
+                                : record->accumulatedInterest.at(at(e));
+        } else {
+            interest = record->interestPart.at(at(e));
+            principalPart = record->principalPart.at(at(e));
+            accumulated = record->accumulatedInterest.at(at(e));
+        }
+        PlaceLine(dc, cellRect[0]);
+        boundedFormat(text, sizeof text - 1, "%2ld", static_cast<long>(label));
+        OutputText(dc, text, cellRect[0], kCentred);
+        const double values[4] = {balance, interest, principalPart, accumulated};
+        for (int k = 1; k < 5; ++k) {
+            PlaceLine(dc, cellRect[k]);
+            OutputText(dc, money(values[k - 1]), cellRect[k], kRight);
+        }
+        y += regularHeight;
+        i += step;
+        ++rowsOnPage;
+    }
+    // A schedule whose balance never falls below 0.005 ends the report at its last row.
+    if (!ended && i > lastRow())
+        ended = true;
+    if (ended) {
+        morePages = 0;
+        return;
+    }
+    morePages = 1;
+    if (!drawing && reservePageStart(page + 1))
+        pageStarts->at(static_cast<uint16_t>(page + 1)) = i;
+}
+
+void MortPagePlan::NoteLine(DeviceContext& dc)
+{
+    y += lineStep;
+    boundedFormat(text, sizeof text - 1, "%s       %s", currentReportParameters().endNote, dateTimeText());
+    FontScope scope(dc, smallFont.get());
+    // The note's place is set on page 1 and kept for every later page.
+    if (page == 1)
+        PlaceLine(dc, noteRect);
+    OutputText(dc, text, noteRect, kLeft);
+    y = noteRect.bottom;
+}
+
+void MortPagePlan::LastLine(DeviceContext& dc)
+{
+    boundedFormat(text, sizeof text - 1, "%s  -- %ld/%ld --", currentReportParameters().lastLine,
+                  static_cast<long>(page), static_cast<long>(*pageCount));
+    FontScope scope(dc, smallFont.get());
+    PlaceLine(dc, lastLineRect);
+    OutputText(dc, text, lastLineRect, kRight);
+    y = lastLineRect.bottom;
+}

@@ -1,0 +1,146 @@
+// Page plans: lay a report out into pages on one device.
+//
+// A plan owns the report's five fonts, the page geometry and a vertical cursor, and draws
+// one page at a time. The same drawing code runs in two passes: a counting pass, which
+// outputs nothing but lays every line out exactly as it would be drawn and records the first
+// table row of every page, and a drawing pass, which outputs one given page.
+//
+// PagePlan holds the fonts, margins, cursor and pass logic; MortPagePlan adds the geometry
+// and contents of the mortgage report: page 1 opens with a title block, the client and
+// agent lines, a summary of the mortgage and the anniversary payments; every page carries
+// the table caption, its table rows, a note line and a last line "-- p/N --".
+//
+// Two plans of one report (a printer plan that counts and prints, a screen plan that
+// draws the page shown) share the owner's page-start table and page count, so the screen
+// shows exactly the rows of the printed page.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/mortdata.h"
+#include "jlib/jvect.h"
+#include "platform/dc/devctx.h"
+
+// Text ids of the plan's own messages.
+inline constexpr uint16_t kNoRoomForRowText = 180;   // a page after page 1 takes no table row
+inline constexpr uint16_t kTooManyPagesText = 181;   // the page-start table cannot grow further
+
+class PagePlan {
+public:
+    // pageCount and pageStarts belong to the report's owner and are shared between its
+    // plans: entry p of pageStarts is the first table row of page p.
+    PagePlan(int32_t* pageCount, Jvect<int32_t>* pageStarts);
+    virtual ~PagePlan();
+    PagePlan(const PagePlan&) = delete;
+    PagePlan& operator=(const PagePlan&) = delete;
+
+    virtual void DrawCell(DeviceContext& dc, DcRect& rect, const char* text);
+    virtual void SetupPage(DeviceContext& dc, int width, int height);
+    // Lays out (and, when drawing is nonzero, outputs) page pageNumber. The erase flag and
+    // the paint rectangle are those of the paint request; the mortgage report ignores them.
+    virtual void DrawPage(DeviceContext& dc, bool erase, const DcRect& paintRect, int32_t pageNumber,
+                          int16_t drawing) = 0;
+    // rect.top = y; rect.bottom = y + line height of the font selected in dc.
+    virtual void PlaceLine(DeviceContext& dc, DcRect& rect);
+    virtual void Layout(DeviceContext& dc) = 0;
+    virtual void SetColumns() = 0;
+    virtual void CreateFonts(DeviceContext& dc);
+
+    // Counts the pages (once per report) and returns the count.
+    int32_t CountPages(DeviceContext& dc, bool erase, const DcRect& paintRect);
+    void ComputeMargins();
+    // Output only in the drawing pass.
+    void OutputText(DeviceContext& dc, const char* text, const DcRect& rect, unsigned format);
+    void OutputTextAt(DeviceContext& dc, int x, int y, const char* text);
+
+    // Text formats of OutputText: left, centred, right; each with the vertical-centre flag,
+    // which leaves a line's text at the top of its rectangle.
+    static constexpr unsigned kLeft = kTextLeft | kTextVCenter;
+    static constexpr unsigned kCentred = kTextCenter | kTextVCenter;
+    static constexpr unsigned kRight = kTextRight | kTextVCenter;
+
+    int y = 0;
+    int32_t page = 1;
+    int16_t drawing = 0;
+    int16_t morePages = 1;
+    int32_t* pageCount;
+    Jvect<int32_t>* pageStarts;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int middle = 0;
+    int footerTop = 0;
+    int lineStep = 0;
+    int pageHeight = 0;
+    int pageWidth = 0;
+    std::unique_ptr<Font> headlineFont;
+    std::unique_ptr<Font> subHeadlineFont;
+    std::unique_ptr<Font> regularFont;
+    std::unique_ptr<Font> heavyFont;
+    std::unique_ptr<Font> smallFont;
+    int headlineHeight = 0, subHeadlineHeight = 0, regularHeight = 0, heavyHeight = 0, smallHeight = 0;
+    int headlineCharWidth = 0, subHeadlineCharWidth = 0, regularCharWidth = 0, heavyCharWidth = 0,
+        smallCharWidth = 0;
+
+    // 0, or the text id of why the plan cannot go on: 21 a font could not be made (nothing
+    // is laid out), kNoRoomForRowText or kTooManyPagesText (counting stopped).
+    int16_t status = 0;
+    // Table rows laid out on the page last laid out.
+    int32_t rowsOnPage = 0;
+
+protected:
+    // Makes entry index of the page-start table available, growing the table (its count is
+    // 16-bit). False, with the message shown and the status set, when it cannot grow.
+    bool reservePageStart(int32_t index);
+    // The page-start entry, or 0 beyond the table.
+    int32_t pageStart(int32_t index) const;
+};
+
+class MortPagePlan : public PagePlan {
+public:
+    // reportType 0: one table row per year; 1: one row per payment with a heading per year.
+    // Resets the shared page-start table: 1000 entries of 0, entries 0 and 1 = 1.
+    MortPagePlan(CoreData* record, int16_t reportType, Jvect<int32_t>* pageStarts, int32_t* pageCount);
+
+    void DrawPage(DeviceContext& dc, bool erase, const DcRect& paintRect, int32_t pageNumber,
+                  int16_t drawing) override;
+    void Layout(DeviceContext& dc) override;
+    void SetColumns() override;
+
+    // The last table row: years × payments per year + further payments.
+    int32_t lastRow() const;
+
+    CoreData* record;
+    char text[255] = {};
+    int16_t reportType;
+    int moneyShift = 0;
+
+    DcRect headlineRect, subHeadlineRect;
+    DcRect clientLabelRect, agentLabelRect, clientRect, agentRect;
+    DcRect principalLabelRect, paymentLabelRect, periodLabelRect, interestLabelRect, compoundingLabelRect,
+        frequencyLabelRect;
+    DcRect principalRect, paymentRect, interestRect, compoundingRect, frequencyRect, periodRect;
+    DcRect anniversaryTitleRect, anniversaryYearRect, anniversaryAmountRect;
+    DcRect columnRect[5];
+    DcRect cellRect[5];
+    DcRect lastLineRect, noteRect;
+
+private:
+    void TitleBlock(DeviceContext& dc);
+    void Parties(DeviceContext& dc);
+    void Summary(DeviceContext& dc);
+    void AnniversaryList(DeviceContext& dc);
+    void TableCaption(DeviceContext& dc);
+    void TableRows(DeviceContext& dc);
+    void RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32_t budget);
+    void NoteLine(DeviceContext& dc);
+    void LastLine(DeviceContext& dc);
+
+    // One summary line: the caption right-aligned in the label rectangle (regular font) and
+    // the value left-aligned in the value rectangle (heavy font).
+    void SummaryLine(DeviceContext& dc, DcRect& labelRect, uint16_t captionId, DcRect& valueRect, const char* value);
+    const char* money(double amount);
+    char moneyText_[64] = {};
+};

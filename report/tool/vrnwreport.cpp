@@ -1,0 +1,271 @@
+// vrnw-report: the mortgage report as a PDF (and PNG pages) from the command line.
+//
+//   vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]
+//
+// Starts like vrnw (text table, "mortgage.v" and "mortgage.p" from the working directory),
+// reads one case in the batch keyword format, solves the missing quantity as the Calculate
+// button does, prints the solved case in the normalised case format on standard output,
+// builds the schedule, counts the report pages with the printer plan on a PDF printer
+// (Letter, 300 dpi by default) and draws every page into the PDF, and with --png into one
+// PNG image per page. Messages go to standard error; the exit code is 0 on success and the
+// text id of the message otherwise.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "batch/casefile.h"
+#include "engine/mortcalc.h"
+#include "engine/mortdata.h"
+#include "engine/repparam.h"
+#include "jlib/flawtag.h"
+#include "jlib/textstr.h"
+#include "platform/dc/qtdc.h"
+#include "platform/msgbox.h"
+#include "platform/progexit.h"
+#include "report/mortpage.h"
+
+namespace {
+
+constexpr uint16_t kUsageText = 42;      // "Usage error"
+constexpr uint16_t kOpenErrorText = 32;  // "File open error"
+constexpr uint16_t kWriteErrorText = 45; // "File write error"
+constexpr const char* kUsage =
+    "vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]";
+
+// Messages go to standard error as on the batch path; the last one is kept so that the
+// program can end with the id of the text it showed.
+class RememberingBackend : public StderrMessageBackend {
+public:
+    int show(const std::string& text, const std::string& caption, unsigned style) override
+    {
+        last = text;
+        return StderrMessageBackend::show(text, caption, style);
+    }
+    std::string last;
+};
+
+// The id of the table text a message starts with ("text: detail" or "text  "): the
+// longest text that matches; fallback when none does.
+int messageId(const std::string& message, int fallback)
+{
+    const TextString& texts = theTexts();
+    int best = fallback;
+    size_t bestLength = 0;
+    for (uint16_t id = 1; id < texts.count(); ++id) {
+        const char* t = texts.text(id);
+        const size_t n = std::strlen(t);
+        if (n <= bestLength || message.compare(0, n, t) != 0)
+            continue;
+        if (message.size() == n || message[n] == ':' || message[n] == ' ') {
+            best = id;
+            bestLength = n;
+        }
+    }
+    return best;
+}
+
+[[noreturn]] void fail(uint16_t id, const std::string& detail)
+{
+    theTexts().messageBox(id, 59, detail.empty() ? nullptr : detail.c_str(), kBoxTaskModal | kBoxIconExclamation);
+    endProgram(id);
+}
+
+struct Options {
+    std::string caseFile;
+    std::string pdfFile;
+    std::string pngDir;
+    int reportType = -1;
+    int dpi = 300;
+};
+
+bool parseInt(const char* text, int low, int high, int& value)
+{
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (!*text || *end || v < low || v > high)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+Options parseOptions(int argc, char** argv)
+{
+    Options o;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        const bool hasValue = k + 1 < argc;
+        if (arg == "-t" && hasValue) {
+            if (!parseInt(argv[++k], 0, 1, o.reportType))
+                fail(kUsageText, std::string("-t ") + argv[k] + "; " + kUsage);
+        } else if (arg == "-o" && hasValue) {
+            o.pdfFile = argv[++k];
+        } else if (arg == "--png" && hasValue) {
+            o.pngDir = argv[++k];
+        } else if (arg == "--dpi" && hasValue) {
+            if (!parseInt(argv[++k], 50, 1200, o.dpi))
+                fail(kUsageText, std::string("--dpi ") + argv[k] + "; " + kUsage);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            fail(kUsageText, arg + "; " + kUsage);
+        } else if (o.caseFile.empty()) {
+            o.caseFile = arg;
+        } else {
+            fail(kUsageText, arg + "; " + kUsage);
+        }
+    }
+    if (o.caseFile.empty())
+        fail(kUsageText, kUsage);
+    if (o.pdfFile.empty()) {
+        // The case file's name with the extension ".pdf", in the working directory.
+        std::string base = o.caseFile.substr(o.caseFile.find_last_of("/\\") + 1);
+        const size_t dot = base.find_last_of('.');
+        if (dot != std::string::npos && dot > 0)
+            base.erase(dot);
+        o.pdfFile = base + ".pdf";
+    }
+    return o;
+}
+
+// The page images: one PNG per page, named after the PDF ("case.pdf" gives case-001.png …).
+void writePngPages(MortPagePlan& plan, const Options& o, int width, int height)
+{
+    if (!QDir().mkpath(QString::fromLocal8Bit(o.pngDir.c_str())))
+        fail(kWriteErrorText, o.pngDir);
+    std::string base = o.pdfFile.substr(o.pdfFile.find_last_of("/\\") + 1);
+    const size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        base.erase(dot);
+    const int dotsPerMeter = static_cast<int>(o.dpi / 0.0254 + 0.5);
+    for (int32_t p = 1; p <= *plan.pageCount; ++p) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            QtDeviceContext dc(painter);
+            plan.DrawPage(dc, false, {}, p, 1);
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "-%03ld.png", static_cast<long>(p));
+        const std::string file = o.pngDir + "/" + base + name;
+        if (!image.save(QString::fromLocal8Bit(file.c_str()), "PNG"))
+            fail(kWriteErrorText, file);
+    }
+}
+
+int run(int argc, char** argv)
+{
+    // The start-up of vrnw: text table, default mortgage data, report parameters.
+    TextString& texts = theTexts();
+    texts.load("morttxte.t");
+    if (texts.status() != 0)
+        endProgram(5);
+    static MortgageDefaultData defaults;
+    setTheDefaultData(&defaults);
+    setDefaultReportParameters(currentReportParameters());
+    loadReportParameters();
+    applyReportParameters();
+
+    const Options o = parseOptions(argc, argv);
+    const int16_t reportType =
+        static_cast<int16_t>(o.reportType >= 0 ? o.reportType : reportSettings().defaultReportType);
+    if (reportType != 0 && reportType != 1)
+        fail(kUsageText, "-t " + std::to_string(reportType) + "; " + kUsage);
+
+    static CoreData record;
+    record = defaults;
+    uint16_t highestAnniversary = 0;
+    readCaseFile(o.caseFile.c_str(), record, highestAnniversary);
+
+    MortCalc calc(record);
+    if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
+        return -1;  // the message is shown; the caller ends with its id
+    writeNormalisedCase(stdout, record, highestAnniversary);
+    std::fflush(stdout);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromLocal8Bit(o.pdfFile.c_str()));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setFullPage(true);
+    printer.setResolution(o.dpi);
+    printer.setDocName(QString::fromLatin1(texts.text(134)));
+    printer.setCreator(QStringLiteral("Varnholt"));
+    const int width = printer.width();
+    const int height = printer.height();
+
+    // Count on the printer's device first, so that a report that cannot be laid out
+    // leaves no PDF behind.
+    Jvect<int32_t> pageStarts;
+    int32_t pageCount = 0;
+    MortPagePlan plan(&record, reportType, &pageStarts, &pageCount);
+    {
+        QtDeviceContext measure(printer);
+        plan.SetupPage(measure, width, height);
+        if (plan.status == 0)
+            plan.CountPages(measure, false, {});
+    }
+    if (plan.status != 0)
+        return plan.status;
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        fail(kOpenErrorText, o.pdfFile);
+    for (int32_t p = 1; p <= pageCount; ++p) {
+        if (p > 1 && !printer.newPage())
+            fail(kWriteErrorText, o.pdfFile);
+        QtDeviceContext dc(painter);
+        plan.DrawPage(dc, false, {}, p, 1);
+    }
+    if (!painter.end())
+        fail(kWriteErrorText, o.pdfFile);
+
+    if (!o.pngDir.empty())
+        writePngPages(plan, o, width, height);
+    return 0;
+}
+
+// Qt's own notes go to standard error as usual, except the one about a missing runtime
+// folder, which a command-line run without a desktop session always gives and which says
+// nothing about the report.
+void qtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(qtMessages);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    // Qt set the C library's locale from the environment; numbers keep the '.' decimals.
+    std::setlocale(LC_NUMERIC, "C");
+
+    static RememberingBackend messages;
+    setMessageBackend(&messages);
+    int code = 0;
+    try {
+        code = run(argc, argv);
+    } catch (const FlawTag& tag) {
+        tag.show(theTexts(), kBoxTaskModal | kBoxIconExclamation);
+        code = tag.code;
+    }
+    if (code < 0)
+        code = messageId(messages.last, 46);
+    return code;
+}
