@@ -2,8 +2,12 @@
 #include <cstdio>
 
 #include "batch/entry.h"
+#ifdef VRNW_WINDOW_APPLICATION
+#include "shell/varnw.h"
+#endif
 
 namespace {
+#ifndef VRNW_WINDOW_APPLICATION
 int windowApplication(int, char**)
 {
     std::fprintf(stderr,
@@ -11,6 +15,14 @@ int windowApplication(int, char**)
                  "-a, -p or -fLISTFILE, or write the model parameter file with -P\n");
     return 1;
 }
+#endif
 }  // namespace
 
-int main(int argc, char** argv) { return programEntry(argc, argv, windowApplication); }
+int main(int argc, char** argv)
+{
+#ifdef VRNW_WINDOW_APPLICATION
+    return programEntry(argc, argv, RunApplication);
+#else
+    return programEntry(argc, argv, windowApplication);
+#endif
+}

@@ -11,6 +11,7 @@
 
 #include "platform/qt/qtres.h"
 #include "platform/qt/resdata.h"
+#include "platform/qt/validator.h"
 
 TemplateDialog::TemplateDialog(QWidget* parent, uint16_t resourceId, Use use) : QDialog(parent), use_(use)
 {
@@ -135,7 +136,29 @@ int TemplateDialog::execute()
 
 void TemplateDialog::buttonCommand(int) {}
 
-void TemplateDialog::okCommand() { accept(); }
+void TemplateDialog::attachValidator(int id, std::unique_ptr<Validator> validator)
+{
+    auto* edit = controlAs<QLineEdit>(id);
+    if (!edit)
+        return;
+    new EditValidation(edit, std::move(validator));
+    validated_.push_back(id);
+}
+
+bool TemplateDialog::validateAll()
+{
+    for (int id : validated_)
+        if (EditValidation* v = EditValidation::of(controlAs<QLineEdit>(id)); v && !v->checkValid())
+            return false;
+    return true;
+}
+
+// A modal dialog stays open while a field is not valid.
+void TemplateDialog::okCommand()
+{
+    if (validateAll())
+        accept();
+}
 
 void TemplateDialog::cancelCommand() { reject(); }
 

@@ -12,6 +12,10 @@
 #include <QRect>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
+
+class Validator;
 
 struct DialogTemplate;
 class QAbstractButton;
@@ -36,6 +40,12 @@ public:
     // Runs the dialog modally; 1 for OK, 2 for Cancel (also the window's close button).
     int execute();
 
+    // Hands a validator to the edit of id (which owns it from then on).
+    void attachValidator(int id, std::unique_ptr<Validator> validator);
+    // Asks every validated edit, in creation order, whether its text is valid; the first
+    // refusal shows its message, takes the focus and gives false.
+    bool validateAll();
+
     // Pixel rectangle of a rectangle in dialog units, for the dialog's font.
     static QRect toPixels(const QFont& font, int x, int y, int cx, int cy);
     // The font of a template (its face and points), falling back to the application's face.
@@ -56,4 +66,5 @@ private:
     uint16_t templateId_ = 0;
     Use use_;
     std::map<int, QWidget*> controls_;
+    std::vector<int> validated_;
 };

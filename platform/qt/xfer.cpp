@@ -1,0 +1,84 @@
+#include "platform/qt/xfer.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <cstring>
+
+#include "jlib/sprintfx.h"
+
+void Transfer::addText(QWidget* control, char* field, size_t size)
+{
+    slots_.push_back({control, field, size, nullptr});
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setMaxLength(static_cast<int>(size) - 1);
+}
+
+void Transfer::addList(QWidget* control, ListData* data) { slots_.push_back({control, nullptr, 0, data}); }
+
+namespace {
+void getText(const QWidget* control, char* field, size_t size)
+{
+    QString text;
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        text = edit->text();
+    else if (auto* label = qobject_cast<const QLabel*>(control))
+        text = label->text();
+    boundedCopy(field, text.toLocal8Bit().constData(), size);
+}
+
+void setText(QWidget* control, const char* field, size_t size)
+{
+    const QString text = QString::fromLocal8Bit(field, static_cast<int>(strnlen(field, size)));
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+}
+
+void getList(const QWidget* control, ListData& data)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        data.selection = combo->currentIndex();
+    else if (auto* list = qobject_cast<const QListWidget*>(control))
+        data.selection = list->currentRow();
+}
+
+void setList(QWidget* control, const ListData& data)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->blockSignals(true);
+        combo->clear();
+        for (const std::string& s : data.strings)
+            combo->addItem(QString::fromLocal8Bit(s.c_str()));
+        combo->setCurrentIndex(data.selection);
+        combo->blockSignals(false);
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        list->clear();
+        for (const std::string& s : data.strings)
+            list->addItem(QString::fromLocal8Bit(s.c_str()));
+        list->setCurrentRow(data.selection);
+    }
+}
+}  // namespace
+
+size_t Transfer::transfer(TransferDirection direction) const
+{
+    size_t size = 0;
+    for (const Slot& s : slots_) {
+        size += s.list ? sizeof(ListData*) : s.size;
+        if (direction == TransferDirection::Get) {
+            if (s.list)
+                getList(s.control, *s.list);
+            else
+                getText(s.control, s.field, s.size);
+        } else if (direction == TransferDirection::Set) {
+            if (s.list)
+                setList(s.control, *s.list);
+            else
+                setText(s.control, s.field, s.size);
+        }
+    }
+    return size;
+}

@@ -1,0 +1,347 @@
+#include "shell/varnw.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStatusBar>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+#include "batch/entry.h"
+#include "engine/mortdata.h"
+#include "jlib/aborting.h"
+#include "jlib/flawtag.h"
+#include "jlib/here.h"
+#include "jlib/interr.h"
+#include "jlib/sprintfx.h"
+#include "jlib/textstr.h"
+#include "platform/msgbox.h"
+#include "platform/progexit.h"
+#include "platform/qt/helpeng.h"
+#include "platform/qt/qtmsgbox.h"
+#include "platform/qt/qtres.h"
+#include "shell/varnwabt.h"
+#include "windows/varnwmdi.h"
+
+namespace {
+VarnW* applicationObject = nullptr;
+int16_t mortgageDialogCount = 0;
+
+// The client titles: (value, text id), in list order.
+const struct {
+    int value;
+    uint16_t textId;
+} clientTitles[] = {{0, 74}, {1, 135}, {2, 137}, {3, 136}, {4, 125}, {5, 117}};
+
+constexpr unsigned kGuardStyle = kBoxTaskModal | kBoxIconExclamation;
+
+// Qt does not let exceptions travel through its event loop. An exception that leaves an
+// event handler is kept here, the loop is ended, and VarnW::run throws it again, so it
+// reaches RunApplication's handlers as if it had left the message loop.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            if (!pending)
+                pending = std::current_exception();
+            exit(1);
+            return false;
+        }
+    }
+    std::exception_ptr pending;
+};
+
+bool haveDisplay()
+{
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+}  // namespace
+
+VarnW* theApplication() { return applicationObject; }
+void setTheApplication(VarnW* app) { applicationObject = app; }
+int16_t& openMortgageDialogs() { return mortgageDialogCount; }
+
+ClientDlgXfer& theClientXfer()
+{
+    static ClientDlgXfer xfer;
+    return xfer;
+}
+
+const char* helpFile()
+{
+    const char* name = helpFileName();
+    return *name ? name : "varnwe.hlp";
+}
+
+ShowRequest mainWindowShow(ShowRequest requested)
+{
+    return requested == ShowRequest::MinimizedNoActivate ? requested : ShowRequest::Normal;
+}
+
+VarnW::VarnW() : name_(QString::fromLocal8Bit(theTexts().text(132)))
+{
+    openMortgageDialogs() = 0;
+    table_.add(20262, [this] { cmAbout(); });
+    table_.add(20260, [this] { cmHelpContents(); });
+    table_.add(20261, [this] { cmHelpUsing(); });
+    newClient();
+    qApp->installEventFilter(this);
+}
+
+VarnW::~VarnW()
+{
+    qApp->removeEventFilter(this);
+    if (helpCursor)
+        QApplication::restoreOverrideCursor();
+    shuttingDown_ = true;
+    delete frame_;
+}
+
+void VarnW::newClient()
+{
+    if (MortgageDefaultData* defaults = theDefaultData()) {
+        defaults->reset();
+        defaults->load();
+        // A stored frequency the forms cannot show would end the program at every new
+        // mortgage window: warn once, here where the file was read, and use monthly payments.
+        const int16_t perYear = defaults->paymentsPerYear;
+        if (perYear != 12 && perYear != 24 && perYear != 26 && perYear != 52) {
+            char message[160];
+            std::snprintf(message, sizeof message,
+                          "%s: payments per year %d is not one of 12, 24, 26 and 52; 12 is used", defaults->fileName,
+                          perYear);
+            messageBeep(0);
+            showMessageBox(message, theTexts().text(77), kBoxTaskModal | kBoxIconExclamation);
+            defaults->paymentsPerYear = 12;
+        }
+    }
+    ClientDlgXfer& xfer = theClientXfer();
+    xfer.titles.strings.clear();
+    xfer.titles.selection = -1;
+    for (const auto& t : clientTitles)
+        xfer.titles.strings.emplace_back(theTexts().text(t.textId));
+    const MORTGAGE_DATA* record = theDefaultData();
+    if (!record)
+        return;
+    boundedCopy(xfer.firstName, record->clientFirstName, sizeof xfer.firstName);
+    boundedCopy(xfer.lastName, record->clientLastName, sizeof xfer.lastName);
+    for (size_t k = 0; k < xfer.titles.strings.size(); ++k)
+        if (xfer.titles.strings[k] == record->clientTitle) {
+            xfer.titles.selection = static_cast<int>(k);
+            break;
+        }
+}
+
+void VarnW::initMainWindow()
+{
+    client_ = new VarnWMDIClient(mortgageWindowNumber);
+    frame_ = new DecoratedFrame(name_, startMenu, client_);
+    frame_->setApplicationTable(&table_);
+    frame_->setCommandFilter([this](uint16_t id) { return processCommand(id); });
+    frame_->setCloseQuery([this] { return canClose(); });
+    frame_->setMinimizeHook([this](bool minimized) { client_->mainWindowMinimized(minimized); });
+    frame_->setWindowIcon(QIcon());
+    buildControlBar();
+    QStatusBar* status = frame_->statusBar();
+    QFont font = status->font();
+    font.setPointSize(10);
+    font.setBold(false);
+    font.setItalic(false);
+    status->setFont(font);
+    status->setSizeGripEnabled(false);
+    status->setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
+    frame_->updateCommandEnabling();
+}
+
+void VarnW::buildControlBar()
+{
+    controlBar = new ControlBar(frame_);
+    QFont font = controlBar->font();
+    font.setPointSize(10);
+    controlBar->setFont(font);
+    fileNewButton = controlBar->makeButton(24331);
+    printSetupButton = controlBar->makeButton(24338);
+    clientButton = controlBar->makeButton(101);
+    mortgageNewButton = controlBar->makeButton(24366);
+    helpContentsButton = controlBar->makeButton(20260);
+    separator1 = controlBar->makeSeparator(6);
+    separator2 = controlBar->makeSeparator(6);
+    separator3 = controlBar->makeSeparator(6);
+    for (ControlBar::Gadget* g : {fileNewButton, clientButton, separator1, mortgageNewButton, separator2,
+                                  printSetupButton, separator3, helpContentsButton})
+        controlBar->append(g);
+    controlBar->layoutSession();
+    frame_->insertControlBar(controlBar);
+}
+
+void VarnW::initInstance(ShowRequest request)
+{
+    initMainWindow();
+    switch (mainWindowShow(request)) {
+    case ShowRequest::MinimizedNoActivate:
+        frame_->setAttribute(Qt::WA_ShowWithoutActivating);
+        frame_->showMinimized();
+        break;
+    default: frame_->show(); break;
+    }
+}
+
+int VarnW::run()
+{
+    initInstance();
+    const int code = QApplication::exec();
+    if (auto* app = dynamic_cast<GuardedApplication*>(qApp); app && app->pending) {
+        std::exception_ptr e = app->pending;
+        app->pending = nullptr;
+        std::rethrow_exception(e);
+    }
+    return code;
+}
+
+bool VarnW::mainWindowMinimized() const { return frame_ && frame_->isMinimized(); }
+
+bool VarnW::canClose()
+{
+    // Mortgage windows close without a question, so the windows always agree.
+    if (helpUsed)
+        helpRequest(frame_, helpFile(), HelpCommand::Quit, 0);
+    return true;
+}
+
+void VarnW::updateControlBar(bool noMortgageOpen)
+{
+    if (!frame_ || !controlBar || shuttingDown_)
+        return;
+    if (!noMortgageOpen) {
+        controlBar->remove(fileNewButton);
+        controlBar->remove(printSetupButton);
+        controlBar->remove(clientButton);
+    } else {
+        controlBar->insert(fileNewButton, ControlBar::Place::Before, separator1);
+        controlBar->insert(printSetupButton, ControlBar::Place::After, separator2);
+        controlBar->insert(clientButton, ControlBar::Place::After, separator1);
+    }
+    controlBar->layoutSession();
+    frame_->scheduleCommandEnabling();
+}
+
+void VarnW::cmAbout()
+{
+    VarnWAboutDlg dialog(frame_, 2014);
+    dialog.execute();
+}
+
+void VarnW::cmHelpContents() { helpUsed = helpRequest(frame_, helpFile(), HelpCommand::Contents, 0); }
+
+void VarnW::cmHelpUsing() { helpUsed = helpRequest(frame_, helpFile(), HelpCommand::HelpOnHelp, 0); }
+
+void VarnW::leaveHelpMode()
+{
+    helpMode = false;
+    if (helpCursor) {
+        helpCursor.reset();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool VarnW::processCommand(uint16_t id)
+{
+    if (!(helpMode || f1Down_))
+        return false;
+    leaveHelpMode();
+    helpRequest(frame_, helpFile(), HelpCommand::Context, id);
+    return true;
+}
+
+bool VarnW::processAppMsg(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && !key->isAutoRepeat())
+            f1Down_ = false;
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1) {
+        f1Down_ = true;
+        // A highlighted menu item: context help for its command, chosen as Enter would.
+        if (auto* menu = qobject_cast<QMenu*>(receiver)) {
+            QAction* active = menu->activeAction();
+            if (!active || active->property("commandId").toUInt() == 0)
+                return false;
+            helpMode = true;
+            QApplication::postEvent(menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            return true;
+        }
+        if (openMortgageDialogs() != 0)
+            return true;
+        if (!(key->modifiers() & Qt::ShiftModifier)) {
+            helpRequest(frame_, helpFile(), HelpCommand::Contents, 0);
+            return true;
+        }
+        helpMode = true;
+        if (!helpCursor) {
+            helpCursor = resourceCursor(2013);
+            QApplication::setOverrideCursor(*helpCursor);
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape && helpMode) {
+        leaveHelpMode();
+        return true;
+    }
+    return false;
+}
+
+bool VarnW::eventFilter(QObject* receiver, QEvent* event) { return processAppMsg(receiver, event); }
+
+int RunApplication(int argc, char** argv)
+{
+    if (!haveDisplay()) {
+        std::fprintf(stderr,
+                     "vrnw: no display to show the window application on (DISPLAY and WAYLAND_DISPLAY are "
+                     "unset); run it under a virtual one with: xvfb-run -a ./vrnw\n");
+        return 1;
+    }
+    GuardedApplication app(argc, argv);
+    // The application object sets the locale from the environment; numbers keep '.'.
+    std::setlocale(LC_NUMERIC, "C");
+    QtMessageBackend boxes;
+    MessageBackend* previous = setMessageBackend(&boxes);
+
+    int16_t code = 0;
+    VarnW* object = nullptr;
+    try {
+        object = new VarnW;
+        setTheApplication(object);
+        code = static_cast<int16_t>(object->run());
+    } catch (const FlawTag& tag) {
+        tag.show(theTexts(), kGuardStyle);
+        endProgram(11);
+    } catch (const std::bad_alloc& e) {
+        showError(theTexts(), 27, 59, kGuardStyle, "%s %d", e.what(), 0);
+        code = 27;
+    } catch (const std::exception& e) {
+        showError(theTexts(), 38, 59, kGuardStyle, "%s", e.what());
+        code = 38;
+    } catch (...) {
+        internalError(38, HERE("varnw"));
+    }
+    delete object;
+    setTheApplication(nullptr);
+    setMessageBackend(previous);
+    return code;
+}

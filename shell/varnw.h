@@ -1,0 +1,114 @@
+// The window application: the application object VarnW with its main frame (menu, tool bar,
+// status bar, MDI client), its command table, context help, and the program-wide state of
+// the window mode.
+#pragma once
+
+#include <QCursor>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/command.h"
+#include "platform/qt/frame.h"
+#include "platform/qt/xfer.h"
+
+class VarnWMDIClient;
+
+// The transfer area of the client dialog.
+struct ClientDlgXfer {
+    char firstName[31] = {};
+    char lastName[31] = {};
+    ListData titles;
+};
+
+// How the window system asks the program to show its main window.
+enum class ShowRequest { Normal, Maximized, Minimized, MinimizedNoActivate };
+// The request the frame is shown with: a minimized start without activation stays, every
+// other request becomes the normal size.
+ShowRequest mainWindowShow(ShowRequest requested);
+
+class VarnW : public QObject {
+    Q_OBJECT
+public:
+    VarnW();
+    ~VarnW() override;
+    VarnW(const VarnW&) = delete;
+    VarnW& operator=(const VarnW&) = delete;
+
+    // Builds and shows the main window; then runs the message loop until it closes.
+    int run();
+    // Builds the main window and shows it with the request.
+    void initInstance(ShowRequest request = ShowRequest::Normal);
+    void initMainWindow();
+
+    bool canClose();
+    // Context help and the F1 key: looks at every event before it is delivered; true
+    // consumes it.
+    bool processAppMsg(QObject* receiver, QEvent* event);
+    // Looks at every command before it is routed; true consumes it.
+    bool processCommand(uint16_t id);
+    void updateControlBar(bool noMortgageOpen);
+    void newClient();
+
+    // The application's name (text 132), also the frame's title.
+    const QString& name() const { return name_; }
+    DecoratedFrame* mainWindow() const { return frame_; }
+    VarnWMDIClient* mdiClient() const { return client_; }
+    bool mainWindowMinimized() const;
+    const CommandTable& commandTable() const { return table_; }
+    bool shuttingDown() const { return shuttingDown_; }
+
+    // Members of the application object.
+    int16_t mortgageWindowNumber = 0;
+    uint16_t startMenu = 1;
+    char marginTexts[4][20] = {};
+    char reportTexts[4][60] = {};
+    char agentFirstName[30] = {};
+    char agentLastName[30] = {};
+    char agentCompany[30] = {};
+    ControlBar* controlBar = nullptr;
+    ControlBar::Gadget* fileNewButton = nullptr;
+    ControlBar::Gadget* printSetupButton = nullptr;
+    ControlBar::Gadget* clientButton = nullptr;
+    ControlBar::Gadget* mortgageNewButton = nullptr;
+    ControlBar::Gadget* helpContentsButton = nullptr;
+    ControlBar::Gadget* separator1 = nullptr;
+    ControlBar::Gadget* separator2 = nullptr;
+    ControlBar::Gadget* separator3 = nullptr;
+    bool helpUsed = true;
+    bool helpMode = false;
+    std::optional<QCursor> helpCursor;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    void buildControlBar();
+    void cmAbout();
+    void cmHelpContents();
+    void cmHelpUsing();
+    void leaveHelpMode();
+
+    QString name_;
+    DecoratedFrame* frame_ = nullptr;
+    VarnWMDIClient* client_ = nullptr;
+    CommandTable table_;
+    bool f1Down_ = false;
+    bool shuttingDown_ = false;
+};
+
+// Program-wide state of the window mode.
+VarnW* theApplication();
+void setTheApplication(VarnW* app);
+int16_t& openMortgageDialogs();
+ClientDlgXfer& theClientXfer();
+
+// The help file's name for every help request.
+const char* helpFile();
+
+// The window road of the program: creates the Qt application and runs VarnW. Without a
+// display it says so in one line on standard error and returns 1.
+int RunApplication(int argc, char** argv);

@@ -1,0 +1,228 @@
+// The mortgage form driven as a user would: keystrokes into the edits, clicks on the buttons.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/defwrite.h"
+#include "tests/gui/guitest.h"
+#include "windows/mortdlg.h"
+#include "windows/validate.h"
+#include "windows/varnwmdi.h"
+
+namespace {
+
+// The default mortgage: 7.25 % compounded twice a year, monthly, 100,000.00 over 25 years.
+class FormTest : public GuiTest {
+protected:
+    void prepareFiles() override
+    {
+        MORTGAGE_DATA record;
+        record.rate = 0.0725;
+        record.compoundingPerYear = 2;
+        record.paymentsPerYear = perYear;
+        record.years = 25;
+        record.principal = 100000;
+        DataFileHeader header;
+        const DefaultsEncoding file = encodeDefaultsFile(header, record);
+        ASSERT_TRUE(file.ok) << file.problem;
+        writeFile(path("mortgage.v"), file.bytes);
+    }
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        window = newMortgage();
+        form = window->clientDialog();
+        QApplication::setActiveWindow(&frame());
+    }
+    QLineEdit* edit(int id) const { return form->controlAs<QLineEdit>(id); }
+    QString text(int id) const { return edit(id)->text(); }
+    void retype(int id, const QString& keys)
+    {
+        edit(id)->setFocus();
+        edit(id)->selectAll();
+        QTest::keyClick(edit(id), Qt::Key_Backspace);
+        QTest::keyClicks(edit(id), keys);
+    }
+    void click(int id) { QTest::mouseClick(form->controlAs<QPushButton>(id), Qt::LeftButton); }
+
+    int16_t perYear = 12;
+    VarnWMDIChild* window = nullptr;
+    MortgageDlg* form = nullptr;
+};
+
+TEST_F(FormTest, NewFormShowsTheDefaultMortgage)
+{
+    EXPECT_EQ("7.25", text(901));
+    EXPECT_EQ("100,000.00", text(907));
+    EXPECT_EQ("0.00", text(906));
+    EXPECT_EQ("25", text(903));
+    EXPECT_EQ("0", text(904));
+    EXPECT_EQ("2", text(902));
+    EXPECT_EQ(0, form->controlAs<QComboBox>(908)->currentIndex());
+    EXPECT_EQ(QString("Month"), form->controlAs<QLabel>(905)->text());
+}
+
+TEST_F(FormTest, PaymentPrincipalAndPeriodSolvedInTurn)
+{
+    click(910);
+    ASSERT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text;
+    // 100,000 at 7.25 % compounded twice a year, 25 years, monthly.
+    EXPECT_EQ("715.92", text(906));
+
+    // The principal that payment carries (the payment was rounded to the cent).
+    retype(907, "0");
+    click(910);
+    EXPECT_EQ("100,000.19", text(907));
+
+    // A larger payment shortens the period: whole years and further payments.
+    retype(907, "100000");
+    retype(906, "1,000");
+    click(910);
+    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_EQ(QString::number(form->record().years), text(903));
+    EXPECT_EQ(QString::number(form->record().furtherPayments), text(904));
+    EXPECT_LT(form->record().years, 25);
+    EXPECT_GT(form->record().years, 0);
+}
+
+TEST_F(FormTest, TooFewValuesShowText28AndKeepTheControls)
+{
+    retype(906, "0");
+    retype(907, "");
+    click(910);
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("Missing data")) << recorder.boxes[0].text;
+    EXPECT_EQ("", text(907));
+    EXPECT_EQ("0", text(906));
+}
+
+TEST_F(FormTest, TypingIsFilteredKeyByKey)
+{
+    retype(901, "7.2.5");
+    EXPECT_EQ("7.25", text(901));
+    retype(902, "1a2");
+    EXPECT_EQ("12", text(902));
+    retype(907, "1,2,3");
+    EXPECT_EQ("1,2,3", text(907));
+    retype(906, "-5");
+    EXPECT_EQ("5", text(906));
+    form->transferData(TransferDirection::Get);
+    EXPECT_DOUBLE_EQ(123.0, form->record().principal);
+    EXPECT_DOUBLE_EQ(0.0725, form->record().rate);
+    EXPECT_EQ(12, form->record().compoundingPerYear);
+    // An edit takes at most its slot less one character.
+    retype(906, QString(25, '9'));
+    EXPECT_EQ(19, text(906).size());
+}
+
+TEST_F(FormTest, PastedLetterInADigitsOnlyFieldIsReportedOnTabAndKeepsTheFocus)
+{
+    QLineEdit* years = edit(903);
+    years->setFocus();
+    years->selectAll();
+    QApplication::clipboard()->setText("2x5");
+    QTest::keyClick(years, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ("2x5", years->text());
+    QTest::keyClick(years, Qt::Key_Tab);
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ("Invalid character in input", recorder.boxes[0].text);
+    EXPECT_TRUE(years->hasFocus());
+
+    // Leaving it for another field reports it too and brings the focus back.
+    edit(904)->setFocus();
+    settle();
+    EXPECT_EQ(2u, recorder.boxes.size());
+    EXPECT_TRUE(years->hasFocus());
+
+    // Done is the cancel button: leaving for it checks nothing, and the window closes.
+    click(2);
+    settle();
+    EXPECT_EQ(2u, recorder.boxes.size());
+    EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
+}
+
+TEST_F(FormTest, FrequencyChangesTheLabelAtOnceAndTheRecordOnlyAtTheNextTransfer)
+{
+    form->controlAs<QComboBox>(908)->setCurrentIndex(2);
+    EXPECT_EQ(QString("Two weeks"), form->controlAs<QLabel>(905)->text());
+    EXPECT_EQ(12, form->record().paymentsPerYear);
+    click(910);
+    EXPECT_EQ(26, form->record().paymentsPerYear);
+    EXPECT_EQ(QString("Two weeks"), form->controlAs<QLabel>(905)->text());
+}
+
+TEST_F(FormTest, ReportAndEnterSolveBuildTheScheduleAndSaySoInsteadOfAWindow)
+{
+    retype(906, "0");
+    QTest::keyClick(edit(906), Qt::Key_Return);  // Enter acts as the default Report button
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("report window")) << recorder.boxes[0].text;
+    EXPECT_EQ("715.92", text(906));
+    EXPECT_GT(form->record().balance.count(), 0);
+
+    // Refused inputs: the solver's message, no schedule message.
+    recorder.boxes.clear();
+    retype(901, "0");
+    click(911);
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ(std::string::npos, recorder.boxes[0].text.find("report window"));
+}
+
+class OddFrequencyTest : public FormTest {
+protected:
+    void prepareFiles() override
+    {
+        perYear = 13;
+        FormTest::prepareFiles();
+    }
+};
+
+// A stored frequency the form cannot show is reported once, when the file is read, and
+// monthly payments are used; windows open normally.
+TEST_F(OddFrequencyTest, WarnsOnceAndUsesMonthly)
+{
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("13")) << recorder.boxes[0].text;
+    EXPECT_EQ(QString("Month"), form->controlAs<QLabel>(905)->text());
+    newMortgage();
+    EXPECT_EQ(1u, recorder.boxes.size());
+}
+
+TEST(Validators, Rules)
+{
+    const struct {
+        const char* what;
+        std::unique_ptr<Validator> v;
+        const char* text;
+        bool input;
+        bool valid;
+    } cases[] = {
+        {"digits", std::make_unique<FilterValidator>("0-9"), "123", true, true},
+        {"digits", std::make_unique<FilterValidator>("0-9"), "1a", false, false},
+        {"digits", std::make_unique<FilterValidator>("0-9"), "", true, true},
+        {"amount", std::make_unique<NumericValidator>(2, 1, 0), "1,2,3.5", true, true},
+        {"amount", std::make_unique<NumericValidator>(2, 1, 0), "7.2.5", false, true},  // only typing refuses it
+        {"amount", std::make_unique<NumericValidator>(2, 1, 0), "-5", false, false},
+        {"no point", std::make_unique<NumericValidator>(0, 0, 0), "1.5", false, false},
+        {"minus", std::make_unique<NumericValidator>(0, 0, 2), "-12", true, true},
+        {"minus", std::make_unique<NumericValidator>(0, 0, 2), "1-2", false, true},
+        {"plus", std::make_unique<NumericValidator>(0, 0, 1), "1+", false, true},
+        {"range double", std::make_unique<RangeValidatorDouble>(1, 10, 2, 0, 0), "5.5", true, true},
+        {"range double", std::make_unique<RangeValidatorDouble>(1, 10, 2, 0, 0), "10.5", true, false},
+        {"range double", std::make_unique<RangeValidatorDouble>(1, 10, 2, 0, 0), "", true, false},
+        {"range long", std::make_unique<RangeValidatorLong>(1, 10, 0, 0, 0), "10", true, true},
+        {"range long", std::make_unique<RangeValidatorLong>(1, 10, 0, 0, 0), "11", true, false},
+        {"range long", std::make_unique<RangeValidatorLong>(0, 10, 0, 0, 0), "", true, true},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(c.input, c.v->isValidInput(text, false)) << c.what << " '" << c.text << "'";
+        EXPECT_EQ(c.valid, c.v->isValid(c.text)) << c.what << " '" << c.text << "'";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+// The main frame: menus, tool bar, command enabling, mortgage windows, context help, the
+// About box, closing, and a picture of the whole window.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "shell/varnwabt.h"
+#include "tests/gui/guitest.h"
+#include "windows/mortdlg.h"
+#include "windows/varnwmdi.h"
+
+namespace {
+
+using FrameTest = GuiTest;
+
+const std::vector<int> kStartBar = {24331, 101, 0, 24366, 0, 24338, 0, 20260};
+const std::vector<int> kMortgageBar = {0, 24366, 0, 0, 20260};
+const std::vector<int> kReturnedBar = {24331, 0, 101, 24366, 0, 24338, 0, 20260};
+
+TEST_F(FrameTest, StartsWithTitleMenuOneAndTheFullToolBar)
+{
+    EXPECT_EQ(QString("Varnholt"), frame().windowTitle());
+    EXPECT_EQ(1, frame().menuId());
+    EXPECT_EQ((QStringList{"&File", "&Client", "&Mortgage", "&Parameter", "&Help"}), frame().menuBarTexts());
+    EXPECT_EQ(kStartBar, toolBarOrder());
+    EXPECT_EQ(0, openMortgageDialogs());
+}
+
+// A command is enabled exactly when a handler exists on its route; the handlers of the
+// client, printer and parameter commands come later, so they stay disabled.
+TEST_F(FrameTest, CommandsAreEnabledExactlyWhenAHandlerIsOnTheRoute)
+{
+    frame().updateCommandEnabling();
+    const struct {
+        uint16_t id;
+        bool withoutWindows;
+        bool withAWindow;
+    } cases[] = {
+        {24366, true, true},   {20260, true, true},   {20261, true, true},   {20262, true, true},
+        {24310, true, true},   {24361, false, true},  {24362, false, true},  {24364, false, true},
+        {24365, false, true},  {24331, false, false}, {101, false, false},   {24338, false, false},
+        {108, false, false},   {111, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.withoutWindows, frame().commandEnabled(c.id)) << c.id;
+    for (const ControlBar::Gadget* g : app->controlBar->order())
+        if (g->id) {
+            EXPECT_EQ(frame().commandEnabled(g->id), g->action->isEnabled()) << g->id;
+        }
+
+    newMortgage();
+    for (const auto& c : cases)
+        EXPECT_EQ(c.withAWindow, frame().commandEnabled(c.id)) << c.id;
+
+    // A disabled command does nothing when it arrives anyway.
+    frame().dispatchCommand(101);
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(FrameTest, GrayedPrintSetupIsEnabledByItsRouteWhenThePopupOpens)
+{
+    QAction* printSetup = frame().menuAction(24338);
+    ASSERT_NE(nullptr, printSetup);
+    EXPECT_FALSE(printSetup->isEnabled());  // grayed in the template; no handler yet either
+    QAction* cascade = frame().menuAction(24361);
+    newMortgage();
+    cascade = frame().menuAction(24361);
+    ASSERT_NE(nullptr, cascade);
+    QMenu* mortgageMenu = nullptr;
+    for (QAction* a : frame().menuBar()->actions())
+        if (a->text() == "&Mortgage")
+            mortgageMenu = a->menu();
+    ASSERT_NE(nullptr, mortgageMenu);
+    emit mortgageMenu->aboutToShow();
+    EXPECT_TRUE(cascade->isEnabled());
+    // The list of open windows follows the window commands.
+    EXPECT_EQ(QString("&1 Mortgage 1"), mortgageMenu->actions().last()->text());
+}
+
+TEST_F(FrameTest, MenuAndToolBarFollowTheOpenMortgageWindows)
+{
+    VarnWMDIChild* first = newMortgage();
+    EXPECT_EQ(5, frame().menuId());
+    EXPECT_EQ((QStringList{"&File", "&Mortgage", "&Help"}), frame().menuBarTexts());
+    EXPECT_EQ(nullptr, frame().menuAction(108));
+    EXPECT_EQ(kMortgageBar, toolBarOrder());
+
+    VarnWMDIChild* second = newMortgage();
+    EXPECT_EQ(kMortgageBar, toolBarOrder());
+    EXPECT_EQ(2, openMortgageDialogs());
+
+    first->close();
+    settle();
+    EXPECT_EQ(5, frame().menuId());
+    EXPECT_EQ(kMortgageBar, toolBarOrder());
+
+    second->close();
+    settle();
+    EXPECT_EQ(0, openMortgageDialogs());
+    EXPECT_EQ(1, frame().menuId());
+    // The Client button comes back after the first separator.
+    EXPECT_EQ(kReturnedBar, toolBarOrder());
+
+    // A second round trip keeps that order.
+    newMortgage()->close();
+    settle();
+    EXPECT_EQ(kReturnedBar, toolBarOrder());
+}
+
+TEST_F(FrameTest, WindowNumbersGrowAndAreNeverReused)
+{
+    newMortgage();
+    VarnWMDIChild* two = newMortgage();
+    VarnWMDIChild* three = newMortgage();
+    EXPECT_EQ(QString("Mortgage 2"), two->windowTitle());
+    EXPECT_EQ(QString("Mortgage 3"), three->windowTitle());
+    two->close();
+    settle();
+    EXPECT_EQ(QString("Mortgage 4"), newMortgage()->windowTitle());
+    EXPECT_EQ(4, app->mortgageWindowNumber);
+}
+
+TEST_F(FrameTest, CloseAllClosesEveryWindowAndTheStartMenuReturns)
+{
+    newMortgage();
+    newMortgage();
+    frame().dispatchCommand(24365);
+    settle();
+    EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
+    EXPECT_EQ(0, openMortgageDialogs());
+    EXPECT_EQ(1, frame().menuId());
+    EXPECT_EQ(kReturnedBar, toolBarOrder());
+}
+
+TEST_F(FrameTest, DoneAndEscapeCloseTheMortgageWindowAndHelpAsksForTopic900)
+{
+    VarnWMDIChild* window = newMortgage();
+    MortgageDlg* dlg = window->clientDialog();
+    ASSERT_NE(nullptr, dlg);
+    QTest::mouseClick(dlg->controlAs<QPushButton>(912), Qt::LeftButton);
+    ASSERT_EQ(1u, help.requests.size());
+    EXPECT_EQ(HelpCommand::Context, help.requests[0].command);
+    EXPECT_EQ(900u, help.requests[0].data);
+
+    QTest::mouseClick(dlg->controlAs<QPushButton>(2), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
+
+    window = newMortgage();
+    QLineEdit* edit = window->clientDialog()->controlAs<QLineEdit>(901);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(FrameTest, FormHoldsEveryControlOfItsTemplate)
+{
+    MortgageDlg* dlg = newMortgage()->clientDialog();
+    for (int id : {902, 901, 903, 904, 906, 907})
+        EXPECT_NE(nullptr, dlg->controlAs<QLineEdit>(id)) << id;
+    for (int id : {910, 911, 2, 912})
+        EXPECT_NE(nullptr, dlg->controlAs<QPushButton>(id)) << id;
+    EXPECT_TRUE(dlg->controlAs<QPushButton>(911)->isDefault());
+    EXPECT_EQ(QString("Month"), dlg->controlAs<QLabel>(905)->text());
+    // Positions are the template's dialog units in the form's font.
+    EXPECT_EQ(TemplateDialog::toPixels(dlg->font(), 88, 74, 71, 12), dlg->control(906)->geometry());
+    EXPECT_EQ(19, dlg->controlAs<QLineEdit>(907)->maxLength());
+}
+
+TEST_F(FrameTest, F1ShowsContentsAndShiftF1ShowsHelpForTheNextCommandInsteadOfRunningIt)
+{
+    QTest::keyClick(&frame(), Qt::Key_F1);
+    ASSERT_EQ(1u, help.requests.size());
+    EXPECT_EQ(HelpCommand::Contents, help.requests[0].command);
+    EXPECT_EQ("varnwe.hlp", help.requests[0].file);
+
+    QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(app->helpMode);
+    ASSERT_TRUE(app->helpCursor.has_value());
+    frame().dispatchCommand(24366);
+    settle();
+    EXPECT_FALSE(app->helpMode);
+    ASSERT_EQ(2u, help.requests.size());
+    EXPECT_EQ(HelpCommand::Context, help.requests[1].command);
+    EXPECT_EQ(24366u, help.requests[1].data);
+    EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());  // the command did not run
+
+    // Escape leaves the mode; the next command runs normally.
+    QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(&frame(), Qt::Key_Escape);
+    EXPECT_FALSE(app->helpMode);
+    EXPECT_FALSE(app->helpCursor.has_value());
+    frame().dispatchCommand(24366);
+    settle();
+    EXPECT_EQ(1, app->mdiClient()->subWindowList().size());
+    EXPECT_EQ(2u, help.requests.size());
+
+    // With a mortgage window open, F1 and Shift+F1 do nothing.
+    QTest::keyClick(&frame(), Qt::Key_F1);
+    QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(2u, help.requests.size());
+    EXPECT_FALSE(app->helpMode);
+}
+
+TEST_F(FrameTest, HelpMenuRequestsAndTheQuitOnClosing)
+{
+    frame().dispatchCommand(20261);
+    ASSERT_EQ(1u, help.requests.size());
+    EXPECT_EQ(HelpCommand::HelpOnHelp, help.requests[0].command);
+
+    // A failed contents request: no quit request when the program closes.
+    help.answer = false;
+    frame().dispatchCommand(20260);
+    EXPECT_FALSE(app->helpUsed);
+    EXPECT_TRUE(frame().close());
+    EXPECT_EQ(2u, help.requests.size());
+
+    // Never asked for help: the quit request is sent.
+    help.requests.clear();
+    app->helpUsed = true;
+    EXPECT_TRUE(app->canClose());
+    ASSERT_EQ(1u, help.requests.size());
+    EXPECT_EQ(HelpCommand::Quit, help.requests[0].command);
+}
+
+TEST_F(FrameTest, HintsOfMenuItemsAndToolBarButtons)
+{
+    QAction* fileNew = frame().menuAction(24331);
+    ASSERT_NE(nullptr, fileNew);
+    QMenu* fileMenu = frame().menuBar()->actions().first()->menu();
+    emit fileMenu->hovered(fileNew);
+    EXPECT_EQ(QString("Creates a new client"), frame().statusBar()->currentMessage());
+    emit fileMenu->aboutToHide();
+    EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
+    QMenu* parameterMenu = frame().menuBar()->actions()[3]->menu();
+    emit parameterMenu->hovered(frame().menuAction(108));
+    EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(QString("New mortgage"), app->mortgageNewButton->action->statusTip());
+}
+
+TEST_F(FrameTest, AboutBoxShowsVersionAndAnEmptySpecialBuild)
+{
+    VarnWAboutDlg about(&frame(), 2014);
+    EXPECT_EQ(QString("About Varnholt"), about.windowTitle());
+    EXPECT_EQ(QString("Version 1.02"), about.controlAs<QLabel>(2015)->text());
+    EXPECT_TRUE(about.controlAs<QLabel>(2017)->text().isEmpty());
+    EXPECT_FALSE(about.controlAs<QLabel>(2016)->text().isEmpty());
+
+    // Run modally through the menu and close it from a timer: the OK button ends it.
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<VarnWAboutDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, box);
+        QTest::mouseClick(box->controlAs<QPushButton>(1), Qt::LeftButton);
+    });
+    frame().dispatchCommand(20262);
+}
+
+TEST(VersionValues, LookUpsUnderTheFirstTranslation)
+{
+    ProjectRCVersion own(nullptr);
+    const char* value = nullptr;
+    ASSERT_TRUE(own.productName(value));
+    EXPECT_STREQ("vrnw", value);
+    ASSERT_TRUE(own.productVersion(value));
+    EXPECT_STREQ("1.0", value);
+    EXPECT_FALSE(own.specialBuild(value));
+    EXPECT_EQ(nullptr, value);
+    ProjectRCVersion other("some.dll");
+    EXPECT_FALSE(other.productName(value));
+}
+
+TEST_F(FrameTest, SplashIsShownOnceAtTheFirstPaint)
+{
+    VarnWMDIClient* client = app->mdiClient();
+    client->viewport()->repaint();
+    settle();
+    EXPECT_TRUE(client->splashDone());
+    ASSERT_FALSE(client->splashPicture().isNull());
+    EXPECT_GT(client->logo().scale(), 0.0f);
+    // A later paint does not show it again: the client area is plain white.
+    const QImage later = client->viewport()->grab().toImage();
+    const QPoint centre(later.width() / 2, later.height() / 2);
+    EXPECT_EQ(QColor(Qt::white), later.pixelColor(centre));
+}
+
+TEST_F(FrameTest, MinimizedWindowsShowTheLogoAndItMovesEveryTick)
+{
+    VarnWMDIChild* child = newMortgage();
+    child->showMinimized();
+    settle();
+    MortgageDlg* dlg = child->clientDialog();
+    ASSERT_TRUE(dlg->minimized());
+    ASSERT_FALSE(dlg->icon().isNull());
+    EXPECT_EQ(QSize(36, 36), dlg->icon().size());
+    const QImage before = dlg->icon();
+    app->mdiClient()->evTimer();
+    EXPECT_NE(before, dlg->icon());  // the sign was drawn in the other corner
+
+    frame().showMinimized();
+    settle();
+    if (!frame().isMinimized())
+        GTEST_SKIP() << "this platform does not minimize windows";
+    const QImage mainBefore = app->mdiClient()->mainIcon();
+    EXPECT_EQ(QSize(36, 36), mainBefore.size());
+    const int16_t state = app->mdiClient()->logo().state();
+    app->mdiClient()->evTimer();
+    EXPECT_NE(state, app->mdiClient()->logo().state());
+    EXPECT_NE(mainBefore, app->mdiClient()->mainIcon());
+}
+
+TEST_F(FrameTest, PictureOfTheMainWindowWithTwoMortgageWindowsOneMinimized)
+{
+    frame().resize(900, 640);
+    newMortgage();
+    newMortgage()->showMinimized();
+    app->mdiClient()->arrangeIcons();
+    settle();
+    const QImage shot = frame().grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QDir().mkpath(VRNW_SHOTS);
+    EXPECT_TRUE(shot.save(QString(VRNW_SHOTS) + "/frame-two-mortgages.png"));
+    QApplication::setActiveWindow(&frame());
+}
+
+TEST(WindowRoad, WithoutADisplayItSaysSoAndEndsNonZero)
+{
+    char tmpl[] = "/tmp/vrnw-nodisplay-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    std::filesystem::copy_file(std::string(VRNW_RUNDIR) + "/morttxte.t", dir + "/morttxte.t");
+    const std::string saved = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    const char* display = std::getenv("DISPLAY");
+    const std::string savedDisplay = display ? display : "";
+    unsetenv("QT_QPA_PLATFORM");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    const RunResult r = runProgram(VRNW_EXE, {}, dir);
+    setenv("QT_QPA_PLATFORM", saved.c_str(), 1);
+    if (!savedDisplay.empty())
+        setenv("DISPLAY", savedDisplay.c_str(), 1);
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(0, r.exitCode);
+    EXPECT_EQ(1u, splitLines(r.err).size()) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("xvfb-run")) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The logo's geometry and animation, recorded on a device context with fixed metrics.
+#include <gtest/gtest.h>
+
+#include "platform/dc/recdc.h"
+#include "tests/testutil.h"
+#include "windows/logo.h"
+
+namespace {
+
+using Op = RecordingDeviceContext::Op;
+
+class LogoTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        loadProgramTexts();
+        logo.setPause({});
+        logo.setMinimizedQuery([this] { return minimized; });
+    }
+    std::vector<RecordingDeviceContext::Call> calls(Op op) const
+    {
+        std::vector<RecordingDeviceContext::Call> out;
+        for (const auto& c : dc.calls)
+            if (c.op == op)
+                out.push_back(c);
+        return out;
+    }
+    Logo logo;
+    RecordingDeviceContext dc;
+    bool minimized = false;
+};
+
+TEST_F(LogoTest, GeometryForTheSizesOfInterest)
+{
+    const struct {
+        int w, h;
+        int xOffset, penWidth, signHeight;
+        DcRect plate;
+        DcPoint roofStart;  // the first house line starts at logical (90, 20)
+        DcPoint rightSign;  // the sign after one step stands at logical (80, 70)
+    } cases[] = {
+        {100, 100, 0, 1, 30, {5, 70, 30, 78}, {90, 20}, {80, 70}},
+        {32, 32, 0, 1, 9, {1, 22, 8, 24}, {28, 6}, {25, 22}},
+        {400, 200, 100, 2, 60, {10, 140, 60, 156}, {280, 40}, {260, 140}},
+        {0, 0, 0, 1, 0, {0, 0, 0, 0}, {0, 0}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        dc.calls.clear();
+        Logo sized;
+        sized.setPause({});
+        sized.sizeTo(c.w, c.h);
+        EXPECT_EQ(c.xOffset, sized.xOffset());
+        EXPECT_EQ(c.penWidth, sized.penWidth());
+        EXPECT_EQ(c.signHeight, sized.signFont().height);
+        EXPECT_EQ(c.signHeight / 2, sized.signFont().width);
+        sized.drawWhole(dc);
+
+        const auto rects = calls(Op::Rectangle);
+        ASSERT_EQ(1u, rects.size());
+        EXPECT_EQ(c.plate, rects[0].rect);
+        EXPECT_EQ((DcColor{0, 0, 255}), rects[0].brush.color);
+
+        const auto lines = calls(Op::LineTo);
+        ASSERT_EQ(22u, lines.size());
+        EXPECT_EQ(c.roofStart, lines[0].from);
+        EXPECT_EQ(c.penWidth, lines[0].pen.width);
+        EXPECT_EQ((DcColor{255, 0, 0}), lines[0].pen.color);
+
+        // Not minimized: two steps, so the sign stands in both corners.
+        const auto signs = calls(Op::TextOut);
+        ASSERT_EQ(2u, signs.size());
+        EXPECT_EQ(c.rightSign, signs[0].at);
+        EXPECT_EQ("$", signs[0].text);
+        EXPECT_EQ(c.signHeight, signs[0].fontHeight);
+    }
+}
+
+TEST_F(LogoTest, ZeroSizePutsEveryPointAtTheOffset)
+{
+    logo.sizeTo(0, 0);
+    logo.drawWhole(dc);
+    for (const auto& c : calls(Op::LineTo)) {
+        EXPECT_EQ((DcPoint{0, 0}), c.from);
+        EXPECT_EQ((DcPoint{0, 0}), c.at);
+    }
+}
+
+TEST_F(LogoTest, MinimizedMainWindowShowsOneSignThatJumpsEachStep)
+{
+    minimized = true;
+    logo.sizeTo(36, 36);
+    logo.drawWhole(dc);
+    EXPECT_TRUE(calls(Op::Rectangle).empty());  // no name plate in the small picture
+    dc.calls.clear();
+    logo.drawStep(dc);
+    logo.drawStep(dc);
+    const auto signs = calls(Op::TextOut);
+    ASSERT_EQ(4u, signs.size());
+    // Each step erases the sign in white, then draws it in black in the other corner.
+    const DcPoint left{3, 25}, right{28, 25};
+    EXPECT_EQ(kWhite, signs[0].textColor);
+    EXPECT_EQ(right, signs[0].at);
+    EXPECT_EQ(kBlack, signs[1].textColor);
+    EXPECT_EQ(left, signs[1].at);
+    EXPECT_EQ(left, signs[2].at);
+    EXPECT_EQ(right, signs[3].at);
+    EXPECT_EQ(kTransparent, signs[1].backgroundMode);
+}
+
+TEST_F(LogoTest, SplashTextsAndVersionLine)
+{
+    logo.sizeTo(400, 200);
+    logo.drawSplashTexts(dc);
+    const auto texts = calls(Op::DrawText);
+    ASSERT_EQ(6u, texts.size());
+    // h = 15, fonts of 15 and 10; text rectangles as computed from the scale 2 and offset 100.
+    EXPECT_EQ("Mortgage calculator", texts[0].text);
+    EXPECT_EQ((DcRect{0, 30, 140, 48}), texts[0].rect);
+    EXPECT_EQ(15, texts[0].fontHeight);
+    EXPECT_EQ("Varnholt", texts[1].text);
+    EXPECT_EQ((DcRect{0, 52, 140, 70}), texts[1].rect);
+    EXPECT_EQ("Version 1.02", texts[2].text);
+    EXPECT_EQ((DcRect{260, 60, 400, 72}), texts[2].rect);
+    EXPECT_EQ(10, texts[2].fontHeight);
+    EXPECT_EQ((DcRect{260, 72, 400, 84}), texts[3].rect);
+}
+
+TEST_F(LogoTest, HouseLinesPauseEachTime)
+{
+    int pauses = 0;
+    logo.setPause([&pauses] { ++pauses; });
+    logo.sizeTo(100, 100);
+    logo.drawWhole(dc);
+    EXPECT_EQ(22, pauses);
+}
+
+}  // namespace

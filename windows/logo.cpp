@@ -1,0 +1,160 @@
+#include "windows/logo.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "jlib/delay.h"
+#include "jlib/textstr.h"
+#include "platform/qt/waits.h"
+#include "shell/progver.h"
+
+namespace {
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
+// Roof, walls (the right wall twice), floor, door, and two windows with their crosses.
+const Segment house[22] = {
+    {90, 20, 50, 10}, {50, 10, 10, 20}, {10, 20, 90, 20}, {20, 20, 20, 60}, {80, 20, 80, 60}, {80, 20, 80, 60},
+    {80, 60, 20, 60}, {40, 60, 40, 35}, {40, 35, 60, 35}, {60, 35, 60, 60}, {25, 25, 35, 25}, {35, 25, 35, 40},
+    {35, 40, 25, 40}, {25, 40, 25, 25}, {30, 25, 30, 40}, {25, 33, 35, 33}, {65, 25, 65, 40}, {65, 40, 75, 40},
+    {75, 40, 75, 25}, {75, 25, 65, 25}, {70, 25, 70, 40}, {65, 33, 75, 33},
+};
+
+const DcPoint signPlaces[2] = {{10, 70}, {80, 70}};
+
+// Truncation toward zero of every real-to-integer conversion here. Products with the 32-bit
+// scale are formed in double precision, as the scale is promoted in arithmetic.
+int trunc(double v) { return static_cast<int>(v); }
+
+FontSpec font(const char* face, int height, int width, int weight, bool italic)
+{
+    FontSpec s;
+    s.faceName = face;
+    s.height = height;
+    s.width = width;
+    s.weight = weight;
+    s.italic = italic;
+    s.charSet = 1;
+    return s;
+}
+}  // namespace
+
+Logo::Logo() : pause_([] { delay(linePauseMs()); }) {}
+
+const char* Logo::makersName() { return "Varnholt"; }
+
+void Logo::sizeTo(int width, int height)
+{
+    width_ = static_cast<int16_t>(width);
+    height_ = static_cast<int16_t>(height);
+    // The scale is a 32-bit real: 32 / 100 comes out slightly below 0.32.
+    scale_ = static_cast<float>(std::min(width_, height_)) / 100.0f;
+    xOffset_ = static_cast<int16_t>(height_ < width_ ? width_ / 2 - height_ / 2 : 0);
+    penWidth_ = static_cast<int16_t>(std::max(1, trunc(double(scale_))));
+    const int h = trunc(signHeightBase_ * double(scale_));
+    housePen_ = Pen{PenStyle::Solid, penWidth_, {255, 0, 0}};
+    signFont_ = font("Arial", h, h / 2, kWeightBold, false);
+}
+
+DcPoint Logo::map(int x, int y) const { return {trunc(x * double(scale_) + xOffset_), trunc(y * double(scale_))}; }
+
+void Logo::drawHouse(DeviceContext& dc)
+{
+    const Pen previous = dc.selectPen(housePen_);
+    for (const Segment& s : house) {
+        const DcPoint a = map(s.x1, s.y1);
+        const DcPoint b = map(s.x2, s.y2);
+        dc.moveTo(a.x, a.y);
+        dc.lineTo(b.x, b.y);
+        if (pause_)
+            pause_();
+    }
+    dc.selectPen(previous);
+}
+
+void Logo::drawNamePlate(DeviceContext& dc)
+{
+    const int left = trunc(5 * double(scale_));
+    const int top = trunc(70 * double(scale_));
+    const DcRect plate{left, top, left + trunc(25 * double(scale_)), top + trunc(8 * double(scale_))};
+    const Brush previousBrush = dc.selectBrush(Brush{BrushStyle::Solid, {0, 0, 255}});
+    dc.rectangle(plate);
+    dc.selectBrush(previousBrush);
+    const DcColor previousColour = dc.setTextColor(kWhite);
+    const int previousMode = dc.setBackgroundMode(kTransparent);
+    const int f = trunc(trunc(8 * double(scale_)) * 0.8);
+    FontSpec spec = font("Times New Roman", f, trunc(f * 0.5), kWeightBold, true);
+    spec.outPrecision = 4;
+    spec.quality = 2;
+    std::unique_ptr<Font> plateFont = dc.createFont(spec);
+    const Font* previousFont = dc.selectFont(plateFont.get());
+    dc.drawText(makersName(), plate, kTextCenter | kTextVCenter | kTextSingleLine);
+    dc.selectFont(previousFont);
+    dc.setBackgroundMode(previousMode);
+    dc.setTextColor(previousColour);
+}
+
+void Logo::drawSign(DeviceContext& dc, DcColor colour)
+{
+    const DcPoint at = map(signPlaces[state_].x, signPlaces[state_].y);
+    dc.setTextColor(colour);
+    dc.textOut(at.x, at.y, std::string(1, sign_));
+}
+
+void Logo::drawStep(DeviceContext& dc)
+{
+    std::unique_ptr<Font> signFont = dc.createFont(signFont_);
+    const Font* previousFont = dc.selectFont(signFont.get());
+    const int previousMode = dc.setBackgroundMode(kTransparent);
+    const DcColor previousColour = dc.setTextColor(kBlack);
+    if (mainMinimized())
+        drawSign(dc, kWhite);
+    state_ = static_cast<int16_t>((state_ + 1) % 2);
+    drawSign(dc, kBlack);
+    dc.setTextColor(previousColour);
+    dc.setBackgroundMode(previousMode);
+    dc.selectFont(previousFont);
+}
+
+void Logo::drawWhole(DeviceContext& dc)
+{
+    const bool minimized = mainMinimized();
+    if (!minimized)
+        drawNamePlate(dc);
+    drawHouse(dc);
+    drawStep(dc);
+    if (!minimized)
+        drawStep(dc);
+}
+
+void Logo::drawSplashTexts(DeviceContext& dc)
+{
+    const TextString& texts = theTexts();
+    const int h = trunc(30 * double(scale_) / 4);
+    std::unique_ptr<Font> fontA = dc.createFont(font("Arial", h, trunc(h * 0.5), kWeightBold, true));
+    const Font* previousFont = dc.selectFont(fontA.get());
+    int t = trunc(15 * double(scale_));
+    dc.drawText(texts.text(129), DcRect{0, t, trunc(20 * double(scale_) + xOffset_), trunc(t + 1.2 * h)}, kTextCenter);
+    t = trunc(t + 1.5 * h);
+    dc.drawText(texts.text(123), DcRect{0, t, trunc(20 * double(scale_) + xOffset_), trunc(t + 1.2 * h)}, kTextCenter);
+    dc.selectFont(previousFont);
+
+    const int h2 = (2 * h) / 3;
+    std::unique_ptr<Font> fontB = dc.createFont(font("Arial", h2, trunc(h2 * 0.5), kWeightBold, false));
+    previousFont = dc.selectFont(fontB.get());
+    const int d = trunc(h2 * 1.2);
+    DcRect r{trunc(80 * double(scale_) + xOffset_), trunc(30 * double(scale_)), width_, trunc(30 * double(scale_)) + d};
+    char version[64];
+    std::snprintf(version, sizeof version, "%s %2.2f", texts.text(75), programVersion / 100.0);
+    char owner[96];
+    std::snprintf(owner, sizeof owner, "%s%s", makersName(), texts.text(55));
+    const std::string lines[4] = {version, texts.text(52), owner, texts.text(47)};
+    for (const std::string& line : lines) {
+        dc.drawText(line, r, kTextCenter | kTextVCenter | kTextSingleLine);
+        r.top += d;
+        r.bottom += d;
+    }
+    dc.selectFont(previousFont);
+}

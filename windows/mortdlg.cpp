@@ -1,0 +1,239 @@
+#include "windows/mortdlg.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+#include "engine/repparam.h"
+#include "jlib/commanum.h"
+#include "jlib/sprintfx.h"
+#include "jlib/str2dfc.h"
+#include "platform/msgbox.h"
+#include "windows/validate.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "jlib/here.h"
+#include "jlib/interr.h"
+#include "jlib/textstr.h"
+#include "platform/dc/qtdc.h"
+#include "platform/qt/helpeng.h"
+
+MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(parent, resourceId, Use::Child)
+{
+    if (const MortgageDefaultData* defaults = theDefaultData())
+        record_ = *defaults;
+
+    // The controls' slots, in the order the controls were made.
+    transfer_.addText(control(902), xfer_.compounding, sizeof xfer_.compounding);
+    transfer_.addText(control(901), xfer_.interest, sizeof xfer_.interest);
+    transfer_.addList(control(908), &xfer_.frequency);
+    transfer_.addText(control(903), xfer_.years, sizeof xfer_.years);
+    transfer_.addText(control(904), xfer_.furtherPayments, sizeof xfer_.furtherPayments);
+    transfer_.addText(control(906), xfer_.payment, sizeof xfer_.payment);
+    transfer_.addText(control(907), xfer_.principal, sizeof xfer_.principal);
+    transfer_.addText(control(905), xfer_.unitLabel, sizeof xfer_.unitLabel);
+
+    const TextString& texts = theTexts();
+    for (const ReportType& r : ReportTypes)
+        reportTypes_.strings.emplace_back(texts.text(r.textId));
+    reportTypes_.selection = reportSettings().defaultReportType;
+    for (const PaymentFrequency& f : PaymentFrequencies)
+        xfer_.frequency.strings.emplace_back(texts.text(f.textId));
+
+    for (int id : {902, 903, 904})
+        attachValidator(id, std::make_unique<FilterValidator>("0-9"));
+    for (int id : {901, 906, 907})
+        attachValidator(id, std::make_unique<NumericValidator>(2, 1, 0));
+
+    if (auto* list = controlAs<QComboBox>(908))
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { evFrequencyChange(); });
+    commands_.add(913, [this] { scheduleAndReport(); });
+    commands_.add(914, [this] { solveAndReport(); });
+    logo_.setMinimizedQuery([] { return theApplication() && theApplication()->mainWindowMinimized(); });
+
+    if (++openMortgageDialogs() == 1) {
+        VarnW* app = theApplication();
+        if (!app)
+            internalError(41, "mortdlg", 88, __DATE__);
+        app->updateControlBar(false);
+    }
+
+    // Set-up: the controls show the record, the label the selected frequency.
+    transferData(TransferDirection::Set);
+    evFrequencyChange();
+}
+
+MortgageDlg::~MortgageDlg()
+{
+    if (--openMortgageDialogs() == 0) {
+        VarnW* app = theApplication();
+        if (app && !app->shuttingDown() && app->mainWindow()) {
+            app->mainWindow()->assignMenu(app->startMenu);
+            app->updateControlBar(true);
+        }
+    }
+}
+
+void MortgageDlg::evFrequencyChange()
+{
+    auto* list = controlAs<QComboBox>(908);
+    auto* label = controlAs<QLabel>(905);
+    if (!list || !label)
+        return;
+    const int k = list->currentIndex();
+    if (k >= 0 && k < static_cast<int>(std::size(PaymentFrequencies)))
+        label->setText(QString::fromLocal8Bit(theTexts().text(PaymentFrequencies[k].textId)));
+}
+
+void MortgageDlg::cmHelp() { helpRequest(this, helpFile(), HelpCommand::Context, 900); }
+
+void MortgageDlg::buttonCommand(int id)
+{
+    switch (id) {
+    case 910: calculate(); break;
+    case 911: cmReport(); break;
+    case 912: cmHelp(); break;
+    default: break;
+    }
+}
+
+void MortgageDlg::transferData(TransferDirection direction)
+{
+    if (direction == TransferDirection::Set) {
+        amountText(xfer_.interest, record_.rate * 100, sizeof xfer_.interest, 2);
+        integerText(xfer_.years, record_.years, sizeof xfer_.years);
+        integerText(xfer_.furtherPayments, record_.furtherPayments, sizeof xfer_.furtherPayments);
+        xfer_.frequency.selection = -1;
+        for (size_t k = 0; k < std::size(PaymentFrequencies); ++k)
+            if (PaymentFrequencies[k].perYear == record_.paymentsPerYear) {
+                xfer_.frequency.selection = static_cast<int>(k);
+                break;
+            }
+        if (xfer_.frequency.selection < 0)
+            internalError(41, "mortdlg", 344, __DATE__);
+        integerText(xfer_.compounding, record_.compoundingPerYear, sizeof xfer_.compounding);
+        amountText(xfer_.payment, record_.payment, sizeof xfer_.payment, 2);
+        amountText(xfer_.principal, record_.principal, sizeof xfer_.principal, 2);
+        for (int k = 0; k < 25; ++k)
+            integerText(anniversaries_[k], record_.anniversary[k], sizeof anniversaries_[k]);
+        transfer_.transfer(TransferDirection::Set);
+    } else if (direction == TransferDirection::Get) {
+        transfer_.transfer(TransferDirection::Get);
+        record_.rate = textToDouble(xfer_.interest) / 100;
+        // Years and further payments are read as plain integers, without separators.
+        record_.years = static_cast<int16_t>(std::atol(xfer_.years));
+        record_.furtherPayments = static_cast<int16_t>(std::atol(xfer_.furtherPayments));
+        const int k = xfer_.frequency.selection;
+        if (k >= 0 && k < static_cast<int>(std::size(PaymentFrequencies)))
+            record_.paymentsPerYear = PaymentFrequencies[k].perYear;
+        record_.compoundingPerYear = static_cast<int16_t>(std::atol(xfer_.compounding));
+        record_.payment = textToDouble(xfer_.payment);
+        record_.principal = textToDouble(xfer_.principal);
+        for (int j = 0; j < 25; ++j)
+            record_.anniversary[j] = textToLong(anniversaries_[j]);
+        const ReportParameters& parameters = currentReportParameters();
+        char name[30];
+        std::memcpy(name, parameters.agentFirstName, 29);
+        name[29] = '\0';
+        boundedCopy(record_.agentFirstName, name, sizeof record_.agentFirstName);
+        std::memcpy(name, parameters.agentLastName, 29);
+        name[29] = '\0';
+        boundedCopy(record_.agentLastName, name, sizeof record_.agentLastName);
+    } else {
+        transfer_.transfer(direction);
+    }
+}
+
+bool MortgageDlg::calculate()
+{
+    transferData(TransferDirection::Get);
+    if (functions_.solve() != 0)
+        return false;
+    transferData(TransferDirection::Set);
+    return true;
+}
+
+void MortgageDlg::cmReport()
+{
+    // The report option dialog is not part of this version: the report type stays the one
+    // selected in the form's list.
+    solveAndReport();
+}
+
+void MortgageDlg::solveAndReport()
+{
+    if (!calculate())
+        return;
+    buildSchedule();
+    openReport();
+}
+
+void MortgageDlg::scheduleAndReport()
+{
+    buildSchedule();
+    openReport();
+}
+
+void MortgageDlg::buildSchedule()
+{
+    transferData(TransferDirection::Get);
+    functions_.ComputeSchedule();
+    transferData(TransferDirection::Set);
+}
+
+void MortgageDlg::openReport()
+{
+    reportType_ = static_cast<int16_t>(reportTypes_.selection < 0 ? 0 : reportTypes_.selection);
+    // The report window comes with a later version; say so instead of doing nothing.
+    messageBeep(0);
+    showMessageBox("The amortization schedule is computed; the report window is not part of this version.",
+                   theTexts().text(77), kBoxTaskModal | kBoxIconInformation);
+}
+
+// Done: the mortgage window closes at once; nothing is asked and nothing is kept.
+void MortgageDlg::cancelCommand()
+{
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        window->close();
+    else
+        close();
+}
+
+void MortgageDlg::evSize(bool minimized, QSize iconSize)
+{
+    update();
+    minimized_ = minimized ? 1 : 0;
+    if (minimized) {
+        logo_.sizeTo(iconSize.width(), iconSize.height());
+        paintIcon(true);
+    }
+}
+
+void MortgageDlg::paintIcon(bool whole)
+{
+    if (whole) {
+        icon_ = QImage(logo_.width(), logo_.height(), QImage::Format_RGB32);
+        icon_.fill(Qt::white);
+    }
+    if (icon_.isNull())
+        return;
+    {
+        QPainter painter(&icon_);
+        QtDeviceContext dc(painter);
+        if (whole)
+            logo_.drawWhole(dc);
+        else
+            logo_.drawStep(dc);
+    }
+    if (QWidget* window = parentWidget())
+        window->setWindowIcon(QIcon(QPixmap::fromImage(icon_)));
+}
+
+void MortgageDlg::animateMinimized()
+{
+    if (minimized_)
+        paintIcon(false);
+}

@@ -1,0 +1,247 @@
+#include "windows/varnwmdi.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QTimerEvent>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <new>
+
+#include "jlib/aborting.h"
+#include "jlib/delay.h"
+#include "jlib/flawtag.h"
+#include "jlib/interr.h"
+#include "jlib/textstr.h"
+#include "platform/dc/qtdc.h"
+#include "platform/msgbox.h"
+#include "platform/qt/waits.h"
+#include "shell/varnw.h"
+#include "windows/mortdlg.h"
+
+namespace {
+constexpr unsigned kGuardStyle = kBoxTaskModal | kBoxIconExclamation;
+// The side of the picture shown for a minimized window.
+constexpr int kIconSide = 36;
+
+// A window without an icon of its own (an empty picture, so no stand-in is shown).
+QIcon noIcon()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
+// VRNW_FIRST_PAINT_PROBE=1: report the time of the first painted frame and end (used by
+// bench/firstframe.sh).
+bool firstPaintProbe()
+{
+    const char* v = std::getenv("VRNW_FIRST_PAINT_PROBE");
+    return v && std::strcmp(v, "1") == 0;
+}
+
+bool mainMinimized()
+{
+    VarnW* app = theApplication();
+    return app && app->mainWindowMinimized();
+}
+}  // namespace
+
+VarnWMDIChild::VarnWMDIChild(QMdiArea*, const QString& caption, MortgageDlg* client) : QMdiSubWindow(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    setWidget(client);
+}
+
+MortgageDlg* VarnWMDIChild::clientDialog() const { return qobject_cast<MortgageDlg*>(widget()); }
+
+void VarnWMDIChild::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        if (MortgageDlg* dlg = clientDialog())
+            dlg->evSize(isMinimized(), QSize(kIconSide, kIconSide));
+}
+
+VarnWMDIClient::VarnWMDIClient(int16_t& windowNumber) : windowNumber_(&windowNumber)
+{
+    setBackground(QBrush(Qt::white));
+    logo_.setMinimizedQuery(mainMinimized);
+    table_.add(24366, [this] { initChild(); });
+    auto anyWindow = [this] { return !subWindowList().isEmpty(); };
+    table_.add(24361, [this] { cascadeSubWindows(); }, anyWindow);
+    table_.add(24362, [this] { tileSubWindows(); }, anyWindow);
+    table_.add(24364, [this] { arrangeIcons(); }, anyWindow);
+    table_.add(24365, [this] { closeAllSubWindows(); }, anyWindow);
+
+    timerId_ = startTimer(500);
+    if (timerId_ == 0)
+        theTexts().messageBox(39, 77, nullptr, kBoxTaskModal | kBoxIconExclamation);
+}
+
+VarnWMDIClient::~VarnWMDIClient()
+{
+    if (timerId_)
+        killTimer(timerId_);
+}
+
+VarnWMDIChild* VarnWMDIClient::initChild()
+{
+    const TextString& texts = theTexts();
+    try {
+        ++*windowNumber_;
+        char caption[128];
+        std::snprintf(caption, sizeof caption, "%s %d", texts.text(130), *windowNumber_);
+        if (VarnW* app = theApplication(); app && app->mainWindow())
+            app->mainWindow()->assignMenu(5);
+        auto* dialog = new MortgageDlg(this, 900);
+        auto* child = new VarnWMDIChild(this, QString::fromLocal8Bit(caption), dialog);
+        child->setWindowIcon(noIcon());
+        addSubWindow(child);
+        child->show();
+        child->resize(child->sizeHint());
+        return child;
+    } catch (const FlawTag& tag) {
+        tag.show(texts, kGuardStyle);
+    } catch (const std::bad_alloc& e) {
+        showError(texts, 27, 59, kGuardStyle, "%s %d", e.what(), 0);
+    } catch (const std::exception& e) {
+        showError(texts, 38, 59, kGuardStyle, "%s", e.what());
+    } catch (...) {
+        internalError(38, "varnwmdi", 92, __DATE__);
+    }
+    return nullptr;
+}
+
+void VarnWMDIClient::arrangeIcons()
+{
+    const QRect area = viewport()->rect();
+    int x = 0;
+    for (QMdiSubWindow* w : subWindowList(QMdiArea::CreationOrder)) {
+        if (!w->isMinimized())
+            continue;
+        const QSize s = w->size();
+        if (x > 0 && x + s.width() > area.width())
+            x = 0;
+        w->move(x, area.height() - s.height());
+        x += s.width();
+    }
+}
+
+void VarnWMDIClient::paintEvent(QPaintEvent* event)
+{
+    QMdiArea::paintEvent(event);
+    if (splashing_) {
+        QPainter painter(viewport());
+        painter.drawImage(0, 0, splashCanvas_);
+        return;
+    }
+    if (firstPaint_ == 1) {
+        // The picture is drawn right after the first frame is on the screen, so its lines
+        // appear one by one.
+        firstPaint_ = 0;
+        if (firstPaintProbe()) {
+            // For measuring the start: the time of the first painted frame, then the end.
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "first-paint %lld\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+            QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+            return;
+        }
+        QTimer::singleShot(0, this, [this] { showSplash(); });
+    }
+}
+
+void VarnWMDIClient::showSplash()
+{
+    const QSize size = viewport()->size();
+    if (size.isEmpty())
+        return;
+    if (logo_.scale() == 0)
+        logo_.sizeTo(size.width(), size.height());
+    splashCanvas_ = QImage(size, QImage::Format_RGB32);
+    splashCanvas_.fill(Qt::white);
+    splashing_ = true;
+    {
+        QPainter painter(&splashCanvas_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QtDeviceContext dc(painter);
+        const unsigned pause = linePauseMs();
+        logo_.setPause([this, pause] {
+            viewport()->repaint();
+            delay(pause);
+        });
+        logo_.drawWhole(dc);
+        logo_.drawStep(dc);
+        logo_.drawSplashTexts(dc);
+        logo_.setPause([] { delay(linePauseMs()); });
+    }
+    viewport()->repaint();
+    // The picture holds the program for its time, then the plain white area comes back.
+    delay(splashHoldMs());
+    splashing_ = false;
+    viewport()->update();
+}
+
+void VarnWMDIClient::paintMainIcon(bool whole)
+{
+    VarnW* app = theApplication();
+    if (!app || !app->mainWindow())
+        return;
+    if (whole) {
+        mainIcon_ = QImage(kIconSide, kIconSide, QImage::Format_RGB32);
+        mainIcon_.fill(Qt::white);
+    }
+    if (mainIcon_.isNull())
+        return;
+    {
+        QPainter painter(&mainIcon_);
+        QtDeviceContext dc(painter);
+        if (whole)
+            logo_.drawWhole(dc);
+        else
+            logo_.drawStep(dc);
+    }
+    app->mainWindow()->setWindowIcon(QIcon(QPixmap::fromImage(mainIcon_)));
+}
+
+void VarnWMDIClient::mainWindowMinimized(bool minimized)
+{
+    viewport()->update();
+    if (minimized) {
+        logo_.sizeTo(kIconSide, kIconSide);
+        paintMainIcon(true);
+    } else if (VarnW* app = theApplication(); app && app->mainWindow()) {
+        // The frame has no icon of its own.
+        app->mainWindow()->setWindowIcon(QIcon());
+    }
+}
+
+void VarnWMDIClient::evTimer()
+{
+    if (mainMinimized()) {
+        paintMainIcon(false);
+        return;
+    }
+    for (QMdiSubWindow* w : subWindowList()) {
+        auto* child = dynamic_cast<VarnWMDIChild*>(w);
+        if (!child)
+            internalError(41, "varnwmdi", 162, __DATE__);
+        MortgageDlg* dlg = child->clientDialog();
+        if (!dlg)
+            internalError(41, "varnwmdi", 165, __DATE__);
+        dlg->animateMinimized();
+    }
+}
+
+void VarnWMDIClient::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == timerId_)
+        evTimer();
+    else
+        QMdiArea::timerEvent(event);
+}
