@@ -209,6 +209,12 @@ void MortgageDlg::evSize(bool minimized, QSize iconSize)
     if (minimized) {
         logo_.sizeTo(iconSize.width(), iconSize.height());
         paintIcon(true);
+    } else if (QWidget* window = parentWidget(); window && !icon_.isNull()) {
+        // Restored: the window has no icon of its own again.
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        window->setWindowIcon(QIcon(blank));
+        icon_ = QImage();
     }
 }
 

@@ -214,6 +214,22 @@ TEST_F(FrameTest, F1ShowsContentsAndShiftF1ShowsHelpForTheNextCommandInsteadOfRu
     EXPECT_FALSE(app->helpMode);
 }
 
+TEST_F(FrameTest, F1OnAHighlightedMenuItemShowsItsHelpInsteadOfRunningIt)
+{
+    QMenu* mortgageMenu = frame().menuBar()->actions()[2]->menu();
+    ASSERT_EQ(QString("&Mortgage"), frame().menuBar()->actions()[2]->text());
+    mortgageMenu->popup(QPoint(0, 0));
+    settle();
+    mortgageMenu->setActiveAction(frame().menuAction(24366));
+    QTest::keyClick(mortgageMenu, Qt::Key_F1);
+    settle();
+    ASSERT_EQ(1u, help.requests.size());
+    EXPECT_EQ(HelpCommand::Context, help.requests[0].command);
+    EXPECT_EQ(24366u, help.requests[0].data);
+    EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
+    EXPECT_FALSE(app->helpMode);
+}
+
 TEST_F(FrameTest, HelpMenuRequestsAndTheQuitOnClosing)
 {
     frame().dispatchCommand(20261);
