@@ -8,6 +8,12 @@
 #include "platform/qt/helpeng.h"
 #include "platform/qt/qtres.h"
 #include "platform/qt/resdata.h"
+#include "platform/qt/xfer.h"
+#include "shell/varnw.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include "tests/testutil.h"
 
 namespace {
@@ -90,6 +96,55 @@ TEST(CommandRoute, FocusThenParentsThenFrameClientAndApplication)
     Named stranger;
     stranger.table.add(10, [] {});
     EXPECT_EQ(nullptr, routeHandler(commandRoute(&stranger, &frame, &client, &application), 10));
+}
+
+TEST(TransferSlots, BothDirectionsInCreationOrderWithinTheSlotSizes)
+{
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    auto* combo = new QComboBox(&form);
+    auto* list = new QListWidget(&form);
+    auto* label = new QLabel(&form);
+    char text[5] = "abcd";
+    ListData comboData{{"one", "two", "three"}, 1};
+    ListData listData{{"x", "y"}, -1};
+    char caption[255] = "unit";
+    Transfer transfer;
+    transfer.addText(edit, text, sizeof text);
+    transfer.addList(combo, &comboData);
+    transfer.addList(list, &listData);
+    transfer.addText(label, caption, sizeof caption);
+
+    transfer.transfer(TransferDirection::Set);
+    EXPECT_EQ("abcd", edit->text());
+    EXPECT_EQ(4, edit->maxLength());  // the slot less its terminator
+    EXPECT_EQ(3, combo->count());
+    EXPECT_EQ("two", combo->currentText());
+    EXPECT_EQ(2, list->count());
+    EXPECT_EQ(-1, list->currentRow());
+    EXPECT_EQ("unit", label->text());
+
+    edit->setText("longer text");
+    combo->setCurrentIndex(2);
+    list->setCurrentRow(1);
+    label->setText("Week");
+    transfer.transfer(TransferDirection::Get);
+    EXPECT_STREQ("long", text);
+    EXPECT_EQ(2, comboData.selection);
+    EXPECT_EQ(1, listData.selection);
+    EXPECT_STREQ("Week", caption);
+    // Size: nothing moves.
+    std::strcpy(text, "zz");
+    transfer.transfer(TransferDirection::Size);
+    EXPECT_EQ("long", edit->text());
+}
+
+TEST(StartRequest, OnlyAMinimizedStartWithoutActivationIsKept)
+{
+    EXPECT_EQ(ShowRequest::Normal, mainWindowShow(ShowRequest::Maximized));
+    EXPECT_EQ(ShowRequest::Normal, mainWindowShow(ShowRequest::Minimized));
+    EXPECT_EQ(ShowRequest::Normal, mainWindowShow(ShowRequest::Normal));
+    EXPECT_EQ(ShowRequest::MinimizedNoActivate, mainWindowShow(ShowRequest::MinimizedNoActivate));
 }
 
 class HelpFileTest : public TempDirTest {};
