@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -149,7 +150,13 @@ void VarnW::initMainWindow()
     frame_ = new DecoratedFrame(name_, startMenu, client_);
     frame_->setApplicationTable(&table_);
     frame_->setCommandFilter([this](uint16_t id) { return processCommand(id); });
-    frame_->setCloseQuery([this] { return canClose(); });
+    frame_->setCloseQuery([this] {
+        if (!canClose())
+            return false;
+        // The loop ends with the main window, even while a help window is still open.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        return true;
+    });
     frame_->setMinimizeHook([this](bool minimized) { client_->mainWindowMinimized(minimized); });
     frame_->setWindowIcon(QIcon());
     buildControlBar();

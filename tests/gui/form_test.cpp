@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,10 @@ TEST_F(FormTest, PaymentPrincipalAndPeriodSolvedInTurn)
     EXPECT_EQ(QString::number(form->record().furtherPayments), text(904));
     EXPECT_LT(form->record().years, 25);
     EXPECT_GT(form->record().years, 0);
+
+    // A picture of the form to look at.
+    QDir().mkpath(VRNW_SHOTS);
+    EXPECT_TRUE(window->grab().save(QString(VRNW_SHOTS) + "/form-period-solved.png"));
 }
 
 TEST_F(FormTest, TooFewValuesShowText28AndKeepTheControls)
@@ -190,6 +195,21 @@ TEST_F(OddFrequencyTest, WarnsOnceAndUsesMonthly)
     EXPECT_EQ(QString("Month"), form->controlAs<QLabel>(905)->text());
     newMortgage();
     EXPECT_EQ(1u, recorder.boxes.size());
+}
+
+// OK of a modal dialog asks every validated edit first.
+TEST_F(FormTest, ModalDialogStaysOpenWhileAFieldIsInvalid)
+{
+    TemplateDialog dialog(nullptr, 900, TemplateDialog::Use::Modal);
+    dialog.attachValidator(902, std::make_unique<FilterValidator>("0-9"));
+    dialog.attachValidator(901, std::make_unique<NumericValidator>(2, 1, 0));
+    dialog.controlAs<QLineEdit>(902)->setText("12");
+    dialog.controlAs<QLineEdit>(901)->setText("1-2");
+    EXPECT_FALSE(dialog.validateAll());
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ("Input not valid", recorder.boxes[0].text.substr(0, 15));
+    dialog.controlAs<QLineEdit>(901)->setText("1,2.5");
+    EXPECT_TRUE(dialog.validateAll());
 }
 
 TEST(Validators, Rules)
