@@ -30,11 +30,8 @@ const char* currentParameterFileName() { return fileName; }
 void ReportParameters::encode(unsigned char* out) const
 {
     std::memset(out, 0, kSize);
-    const int16_t numbers[12] = {maxYears,  defaultReportType, pageLength,   leftMargin,
-                                 rightMargin, topMargin,       bottomMargin, headlineSize,
-                                 subHeadlineSize, regularSize, heavySize,    smallSize};
-    for (int k = 0; k < 12; ++k)
-        putI16(out + 2 * k, numbers[k]);
+    for (int k = 0; k < kCount; ++k)
+        putI16(out + 2 * k, this->*kFields[k]);
     std::memcpy(out + 24, fontFace, 32);
     std::memcpy(out + 56, headline, 60);
     std::memcpy(out + 116, subHeadline, 60);
@@ -48,11 +45,8 @@ void ReportParameters::encode(unsigned char* out) const
 ReportParameters ReportParameters::decode(const unsigned char* in)
 {
     ReportParameters p;
-    int16_t* numbers[12] = {&p.maxYears,  &p.defaultReportType, &p.pageLength,   &p.leftMargin,
-                            &p.rightMargin, &p.topMargin,       &p.bottomMargin, &p.headlineSize,
-                            &p.subHeadlineSize, &p.regularSize, &p.heavySize,    &p.smallSize};
-    for (int k = 0; k < 12; ++k)
-        *numbers[k] = getI16(in + 2 * k);
+    for (int k = 0; k < kCount; ++k)
+        p.*kFields[k] = getI16(in + 2 * k);
     // Texts from a file are terminated inside their fields whatever the file holds.
     getText(p.fontFace, in + 24, 32);
     getText(p.headline, in + 56, 60);
@@ -100,18 +94,7 @@ void setModelHeader()
 void applyReportParameters()
 {
     ReportParameters& p = current;
-    settings.maxYears = p.maxYears;
-    settings.defaultReportType = p.defaultReportType;
-    settings.pageLength = p.pageLength;
-    settings.leftMargin = p.leftMargin;
-    settings.rightMargin = p.rightMargin;
-    settings.topMargin = p.topMargin;
-    settings.bottomMargin = p.bottomMargin;
-    settings.headlineSize = p.headlineSize;
-    settings.subHeadlineSize = p.subHeadlineSize;
-    settings.regularSize = p.regularSize;
-    settings.heavySize = p.heavySize;
-    settings.smallSize = p.smallSize;
+    static_cast<ReportNumbers&>(settings) = p;
     settings.fontFace = p.fontFace;
     if (MortgageDefaultData* defaults = theDefaultData()) {
         boundedCopy(defaults->agentFirstName, p.agentFirstName, 31);

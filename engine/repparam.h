@@ -7,9 +7,8 @@
 
 #include "jlib/datahdr.h"
 
-struct ReportParameters {
-    static constexpr int kSize = 386;
-
+// The twelve numbers that start the block, in their file order, with their defaults.
+struct ReportNumbers {
     int16_t maxYears = 50;
     int16_t defaultReportType = 0;
     int16_t pageLength = 62;
@@ -22,6 +21,19 @@ struct ReportParameters {
     int16_t regularSize = -10;
     int16_t heavySize = -10;
     int16_t smallSize = -8;
+
+    static constexpr int kCount = 12;
+    // The numbers in file order, for encoding and decoding.
+    static constexpr int16_t ReportNumbers::*kFields[kCount] = {
+        &ReportNumbers::maxYears,     &ReportNumbers::defaultReportType, &ReportNumbers::pageLength,
+        &ReportNumbers::leftMargin,   &ReportNumbers::rightMargin,       &ReportNumbers::topMargin,
+        &ReportNumbers::bottomMargin, &ReportNumbers::headlineSize,      &ReportNumbers::subHeadlineSize,
+        &ReportNumbers::regularSize,  &ReportNumbers::heavySize,         &ReportNumbers::smallSize};
+};
+
+struct ReportParameters : ReportNumbers {
+    static constexpr int kSize = 386;
+
     char fontFace[32] = {};
     char headline[60] = {};
     char subHeadline[60] = {};
@@ -36,19 +48,7 @@ struct ReportParameters {
 };
 
 // The twelve numbers of the block as the rest of the program reads them, and the face name.
-struct ReportSettings {
-    int16_t maxYears = 50;
-    int16_t defaultReportType = 0;
-    int16_t pageLength = 62;
-    int16_t leftMargin = 8;
-    int16_t rightMargin = 8;
-    int16_t topMargin = 4;
-    int16_t bottomMargin = 6;
-    int16_t headlineSize = -14;
-    int16_t subHeadlineSize = -12;
-    int16_t regularSize = -10;
-    int16_t heavySize = -10;
-    int16_t smallSize = -8;
+struct ReportSettings : ReportNumbers {
     const char* fontFace = "Arial";
 };
 

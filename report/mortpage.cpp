@@ -92,14 +92,14 @@ void PagePlan::CreateFonts(DeviceContext& dc)
     for (const Role& role : roles) {
         // Sizes are stored negative; only the magnitude counts.
         const int h = MulDiv(dc.logicalPixelsY(), std::abs(static_cast<int>(role.size)), 72);
-        FontSpec spec;
-        spec.height = -h;
-        spec.weight = role.weight;
-        spec.charSet = 0;
-        spec.quality = 2;
-        spec.pitchAndFamily = 0x22;
-        spec.faceName = s.fontFace ? s.fontFace : "Arial";
-        *role.font = dc.createFont(spec);
+        FontSpec desc;
+        desc.height = -h;
+        desc.weight = role.weight;
+        desc.charSet = 0;
+        desc.quality = 2;
+        desc.pitchAndFamily = 0x22;
+        desc.faceName = s.fontFace ? s.fontFace : "Arial";
+        *role.font = dc.createFont(desc);
         if (!*role.font) {
             theTexts().messageBox(21, 77, role.name, kBoxTaskModal | kBoxIconExclamation);
             status = 21;

@@ -106,14 +106,14 @@ struct FontSpec {
 // it at the same size in its own units.
 class Font {
 public:
-    explicit Font(FontSpec spec) : spec_(std::move(spec)) {}
+    explicit Font(FontSpec desc) : desc_(std::move(desc)) {}
     virtual ~Font() = default;
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
-    const FontSpec& spec() const { return spec_; }
+    const FontSpec& desc() const { return desc_; }
 
 private:
-    FontSpec spec_;
+    FontSpec desc_;
 };
 
 // Metrics of the selected font, in device units.
@@ -160,7 +160,7 @@ public:
     // Fonts: null when the font cannot be made. Selecting returns the font that was selected
     // before (null: the device's own font); selecting null puts the device's own font back.
     // A selected font must outlive its selection.
-    virtual std::unique_ptr<Font> createFont(const FontSpec& spec) = 0;
+    virtual std::unique_ptr<Font> createFont(const FontSpec& desc) = 0;
     virtual const Font* selectFont(const Font* font) = 0;
     virtual TextMetrics textMetrics() = 0;
     virtual DcSize textExtent(std::string_view text) = 0;

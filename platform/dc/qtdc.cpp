@@ -53,12 +53,12 @@ int QtDeviceContext::logicalPixelsY() const { return device_ ? device_->logicalD
 int QtDeviceContext::horizontalResolution() const { return device_ ? device_->width() : 0; }
 int QtDeviceContext::verticalResolution() const { return device_ ? device_->height() : 0; }
 
-QFont QtDeviceContext::fontFor(const FontSpec& spec, QPaintDevice* device)
+QFont QtDeviceContext::fontFor(const FontSpec& desc, QPaintDevice* device)
 {
-    QFont f(spec.faceName.empty() ? QStringLiteral("Arial") : QString::fromStdString(spec.faceName));
-    f.setStyleHint(styleHintFor(spec.pitchAndFamily));
+    QFont f(desc.faceName.empty() ? QStringLiteral("Arial") : QString::fromStdString(desc.faceName));
+    f.setStyleHint(styleHintFor(desc.pitchAndFamily));
     const int dpi = device ? device->logicalDpiY() : 96;
-    int h = spec.height;
+    int h = desc.height;
     if (h == 0)
         h = -MulDiv(dpi, 10, 72);
     if (h < 0) {
@@ -70,24 +70,24 @@ QFont QtDeviceContext::fontFor(const FontSpec& spec, QPaintDevice* device)
         if (fm.height() > 0)
             f.setPixelSize(std::max(1, static_cast<int>(std::lround(h * static_cast<double>(h) / fm.height()))));
     }
-    const int weight = spec.weight <= 0 ? kWeightNormal : std::clamp(spec.weight, 1, 1000);
+    const int weight = desc.weight <= 0 ? kWeightNormal : std::clamp(desc.weight, 1, 1000);
     f.setWeight(static_cast<QFont::Weight>(weight));
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikeOut);
+    f.setItalic(desc.italic);
+    f.setUnderline(desc.underline);
+    f.setStrikeOut(desc.strikeOut);
     f.setKerning(false);
-    if (spec.width > 0) {
+    if (desc.width > 0) {
         const QFontMetricsF fm(f, device);
         const double average = fm.averageCharWidth();
         if (average > 0)
-            f.setStretch(std::clamp(static_cast<int>(std::lround(spec.width * 100.0 / average)), 1, 4000));
+            f.setStretch(std::clamp(static_cast<int>(std::lround(desc.width * 100.0 / average)), 1, 4000));
     }
     return f;
 }
 
-std::unique_ptr<Font> QtDeviceContext::createFont(const FontSpec& spec)
+std::unique_ptr<Font> QtDeviceContext::createFont(const FontSpec& desc)
 {
-    return std::make_unique<QtFont>(spec, fontFor(spec, device_));
+    return std::make_unique<QtFont>(desc, fontFor(desc, device_));
 }
 
 void QtDeviceContext::fontChanged()
@@ -95,7 +95,7 @@ void QtDeviceContext::fontChanged()
     if (const auto* qf = dynamic_cast<const QtFont*>(state_.font))
         font_ = qf->qfont;
     else
-        font_ = fontFor(state_.font ? state_.font->spec() : FontSpec{}, device_);
+        font_ = fontFor(state_.font ? state_.font->desc() : FontSpec{}, device_);
     metrics_.emplace(font_, device_);
     if (painter_)
         painter_->setFont(font_);

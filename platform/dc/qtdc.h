@@ -17,7 +17,7 @@
 // A font made by a QtDeviceContext.
 class QtFont : public Font {
 public:
-    QtFont(const FontSpec& spec, const QFont& font) : Font(spec), qfont(font) {}
+    QtFont(const FontSpec& desc, const QFont& font) : Font(desc), qfont(font) {}
     QFont qfont;
 };
 
@@ -35,7 +35,7 @@ public:
     int horizontalResolution() const override;
     int verticalResolution() const override;
 
-    std::unique_ptr<Font> createFont(const FontSpec& spec) override;
+    std::unique_ptr<Font> createFont(const FontSpec& desc) override;
     TextMetrics textMetrics() override;
     DcSize textExtent(std::string_view text) override;
 
@@ -48,7 +48,7 @@ public:
     void focusRect(const DcRect& rect) override;
 
     // The QFont that these creation parameters give on device (also for fonts made elsewhere).
-    static QFont fontFor(const FontSpec& spec, QPaintDevice* device);
+    static QFont fontFor(const FontSpec& desc, QPaintDevice* device);
 
 protected:
     void fontChanged() override;

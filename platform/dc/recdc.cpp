@@ -1,13 +1,13 @@
 #include "platform/dc/recdc.h"
 
-std::unique_ptr<Font> RecordingDeviceContext::createFont(const FontSpec& spec)
+std::unique_ptr<Font> RecordingDeviceContext::createFont(const FontSpec& desc)
 {
     if (fontsLeft == 0)
         return nullptr;
     if (fontsLeft > 0)
         --fontsLeft;
-    createdFonts.push_back(spec);
-    return std::make_unique<Font>(spec);
+    createdFonts.push_back(desc);
+    return std::make_unique<Font>(desc);
 }
 
 TextMetrics RecordingDeviceContext::textMetrics()
@@ -35,9 +35,9 @@ RecordingDeviceContext::Call RecordingDeviceContext::newCall(Op op) const
     Call c;
     c.op = op;
     if (state_.font) {
-        c.fontHeight = state_.font->spec().height;
-        c.fontWeight = state_.font->spec().weight;
-        c.faceName = state_.font->spec().faceName;
+        c.fontHeight = state_.font->desc().height;
+        c.fontWeight = state_.font->desc().weight;
+        c.faceName = state_.font->desc().faceName;
     }
     c.pen = state_.pen;
     c.brush = state_.brush;

@@ -43,7 +43,7 @@ public:
     int horizontalResolution() const override { return width_; }
     int verticalResolution() const override { return height_; }
 
-    std::unique_ptr<Font> createFont(const FontSpec& spec) override;
+    std::unique_ptr<Font> createFont(const FontSpec& desc) override;
     TextMetrics textMetrics() override;
     DcSize textExtent(std::string_view text) override;
 
@@ -65,7 +65,7 @@ public:
 
 private:
     Call newCall(Op op) const;
-    int currentEm() const { return em(state_.font ? state_.font->spec().height : 0); }
+    int currentEm() const { return em(state_.font ? state_.font->desc().height : 0); }
 
     int width_;
     int height_;
