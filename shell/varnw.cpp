@@ -284,6 +284,8 @@ bool VarnW::processAppMsg(QObject* receiver, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F1) {
         f1Down_ = true;
+        if (key->isAutoRepeat())
+            return true;  // holding F1 asks once
         // A highlighted menu item: context help for its command, chosen as Enter would.
         if (auto* menu = qobject_cast<QMenu*>(receiver)) {
             QAction* active = menu->activeAction();
