@@ -1,6 +1,7 @@
 #include "windows/varnwmdi.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 #include <QTimerEvent>
@@ -18,6 +19,7 @@
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
 #include "platform/msgbox.h"
+#include "platform/qt/resdata.h"
 #include "platform/qt/waits.h"
 #include "shell/varnw.h"
 #include "windows/mortdlg.h"
@@ -55,6 +57,19 @@ VarnWMDIChild::VarnWMDIChild(QMdiArea*, const QString& caption, MortgageDlg* cli
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
     setWidget(client);
+    // The system menu's items carry the hints of the window commands they stand for.
+    if (QMenu* menu = systemMenu()) {
+        const struct {
+            const char* text;
+            uint16_t id;
+        } items[] = {{"&Restore", 61728}, {"&Move", 61456},     {"&Size", 61440},
+                     {"Mi&nimize", 61472}, {"Ma&ximize", 61488}, {"&Close", 61536}};
+        for (QAction* a : menu->actions())
+            for (const auto& item : items)
+                if (a->text() == item.text)
+                    if (const char* hint = hintText(item.id))
+                        a->setStatusTip(QString::fromLatin1(hint));
+    }
 }
 
 MortgageDlg* VarnWMDIChild::clientDialog() const { return qobject_cast<MortgageDlg*>(widget()); }

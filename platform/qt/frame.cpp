@@ -134,6 +134,11 @@ void DecoratedFrame::fillPopup(QMenu* menu, const MenuEntry& popup)
         for (QAction* a : menu->actions())
             if (uint16_t id = actionId(a))
                 a->setEnabled(routeHandler(r, id) && routeHandler(r, id)->enabled(id));
+        // A popup opened from the keyboard highlights its first item without a hover.
+        QTimer::singleShot(0, menu, [this, menu] {
+            if (menu->isVisible() && menu->activeAction())
+                showHint(actionId(menu->activeAction()));
+        });
     });
     connect(menu, &QMenu::hovered, this, [this](QAction* a) { showHint(actionId(a)); });
     connect(menu, &QMenu::aboutToHide, this, [this] { statusBar()->clearMessage(); });

@@ -264,6 +264,15 @@ TEST_F(FrameTest, HintsOfMenuItemsAndToolBarButtons)
     emit parameterMenu->hovered(frame().menuAction(108));
     EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
     EXPECT_EQ(QString("New mortgage"), app->mortgageNewButton->action->statusTip());
+
+    // The items of a mortgage window's system menu carry their window commands' hints.
+    QStringList tips;
+    for (QAction* a : newMortgage()->systemMenu()->actions())
+        if (!a->statusTip().isEmpty())
+            tips << a->statusTip();
+    EXPECT_TRUE(tips.contains("Reduces the window to an icon")) << tips.join("|").toStdString();
+    EXPECT_TRUE(tips.contains("Closes the window")) << tips.join("|").toStdString();
+    EXPECT_EQ(6, tips.size());
 }
 
 TEST_F(FrameTest, AboutBoxShowsVersionAndAnEmptySpecialBuild)
