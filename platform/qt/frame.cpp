@@ -85,8 +85,11 @@ DecoratedFrame::DecoratedFrame(const QString& title, uint16_t menuId, QWidget* c
     setCentralWidget(client);
     assignMenu(menuId);
     table_.add(24310, [this] { close(); });
-    connect(qApp, &QApplication::focusChanged, this, [this] { scheduleCommandEnabling(); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { scheduleCommandEnabling(); });
 }
+
+// The focus moves while the window is taken down; this frame must not hear of it then.
+DecoratedFrame::~DecoratedFrame() { disconnect(focusWatch_); }
 
 void DecoratedFrame::assignMenu(uint16_t id)
 {

@@ -53,6 +53,7 @@ class DecoratedFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
     DecoratedFrame(const QString& title, uint16_t menuId, QWidget* client);
+    ~DecoratedFrame() override;
 
     // Replaces the menu bar by menu resource id.
     void assignMenu(uint16_t id);
@@ -105,6 +106,7 @@ private:
     std::function<void(bool)> minimizeHook_;
     CommandTable table_;
     bool enablingScheduled_ = false;
+    QMetaObject::Connection focusWatch_;
 };
 
 // Hint texts are cut to this many characters.

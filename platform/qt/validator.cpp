@@ -115,6 +115,10 @@ void EditValidation::focusChanged(QWidget* old, QWidget* now)
 {
     if (old != edit_ || !now || checking_ || now->window() != edit_->window())
         return;
+    // The focus also moves when the edit's window is being closed: nothing to check then.
+    for (const QWidget* w = edit_; w; w = w->parentWidget())
+        if (w->isHidden())
+            return;
     if (auto* button = qobject_cast<QAbstractButton*>(now)) {
         const int id = button->property("controlId").toInt();
         if (id == 1 || id == 2)

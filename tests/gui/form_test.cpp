@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -148,6 +149,23 @@ TEST_F(FormTest, PastedLetterInADigitsOnlyFieldIsReportedOnTabAndKeepsTheFocus)
     settle();
     EXPECT_EQ(2u, recorder.boxes.size());
     EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
+}
+
+TEST_F(FormTest, ClosingWindowsWithAnInvalidFieldAsksNothing)
+{
+    newMortgage();
+    for (QMdiSubWindow* w : app->mdiClient()->subWindowList()) {
+        auto* years = dynamic_cast<VarnWMDIChild*>(w)->clientDialog()->controlAs<QLineEdit>(903);
+        app->mdiClient()->setActiveSubWindow(w);
+        years->setFocus();
+        years->setText("2x");
+    }
+    window->close();
+    settle();
+    frame().dispatchCommand(24365);
+    settle();
+    EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
+    EXPECT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text;
 }
 
 TEST_F(FormTest, FrequencyChangesTheLabelAtOnceAndTheRecordOnlyAtTheNextTransfer)
