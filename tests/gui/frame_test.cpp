@@ -284,12 +284,21 @@ TEST_F(FrameTest, AboutBoxShowsVersionAndAnEmptySpecialBuild)
     EXPECT_FALSE(about.controlAs<QLabel>(2016)->text().isEmpty());
 
     // Run modally through the menu and close it from a timer: the OK button ends it.
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<VarnWAboutDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(nullptr, box);
-        QTest::mouseClick(box->controlAs<QPushButton>(1), Qt::LeftButton);
+    bool clicked = false;
+    QTimer::singleShot(0, [&clicked] {
+        if (auto* box = qobject_cast<VarnWAboutDlg*>(QApplication::activeModalWidget())) {
+            QTest::mouseClick(box->controlAs<QPushButton>(1), Qt::LeftButton);
+            clicked = true;
+        }
+    });
+    // Whatever happens, the test never waits on a modal window.
+    QTimer::singleShot(3000, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
     });
     frame().dispatchCommand(20262);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(nullptr, QApplication::activeModalWidget());
 }
 
 TEST(VersionValues, LookUpsUnderTheFirstTranslation)
