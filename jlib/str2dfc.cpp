@@ -1,13 +1,17 @@
 #include "jlib/str2dfc.h"
 
 #include <cstdlib>
-#include <string>
+#include <cstring>
 
+#include "jlib/here.h"
+#include "jlib/jmem.h"
 #include "jlib/strfiltr.h"
 
 double textToDouble(const char* text)
 {
-    std::string copy = text ? text : "";
-    removeChar(copy.data(), ',');
-    return std::strtod(copy.c_str(), nullptr);
+    const char* source = text ? text : "";
+    const Mem copy(std::strlen(source) + 1, HERE("str2dfc"));
+    std::strcpy(copy.get(), source);
+    removeChar(copy.get(), ',');
+    return std::strtod(copy.get(), nullptr);
 }
