@@ -282,6 +282,8 @@ TEST_F(FrameTest, AboutBoxShowsVersionAndAnEmptySpecialBuild)
     EXPECT_EQ(QString("Version 1.02"), about.controlAs<QLabel>(2015)->text());
     EXPECT_TRUE(about.controlAs<QLabel>(2017)->text().isEmpty());
     EXPECT_FALSE(about.controlAs<QLabel>(2016)->text().isEmpty());
+    QDir().mkpath(VRNW_SHOTS);
+    EXPECT_TRUE(about.grab().save(QString(VRNW_SHOTS) + "/about.png"));
 
     // Run modally through the menu and close it from a timer: the OK button ends it.
     bool clicked = false;
