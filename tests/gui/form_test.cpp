@@ -168,6 +168,20 @@ TEST_F(FormTest, ClosingWindowsWithAnInvalidFieldAsksNothing)
     EXPECT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text;
 }
 
+TEST_F(FormTest, MinimizedAndRestoredTheFormIsUnchanged)
+{
+    retype(906, "1,234");
+    window->showMinimized();
+    settle();
+    EXPECT_TRUE(form->minimized());
+    EXPECT_FALSE(form->icon().isNull());
+    window->showNormal();
+    settle();
+    EXPECT_FALSE(form->minimized());
+    EXPECT_EQ("1,234", text(906));
+    EXPECT_EQ("7.25", text(901));
+}
+
 TEST_F(FormTest, FrequencyChangesTheLabelAtOnceAndTheRecordOnlyAtTheNextTransfer)
 {
     form->controlAs<QComboBox>(908)->setCurrentIndex(2);
