@@ -85,10 +85,10 @@ void Logo::drawNamePlate(DeviceContext& dc)
     const DcColor previousColour = dc.setTextColor(kWhite);
     const int previousMode = dc.setBackgroundMode(kTransparent);
     const int f = trunc(trunc(8 * double(scale_)) * 0.8);
-    FontSpec spec = font("Times New Roman", f, trunc(f * 0.5), kWeightBold, true);
-    spec.outPrecision = 4;
-    spec.quality = 2;
-    std::unique_ptr<Font> plateFont = dc.createFont(spec);
+    FontSpec plateFontDesc = font("Times New Roman", f, trunc(f * 0.5), kWeightBold, true);
+    plateFontDesc.outPrecision = 4;
+    plateFontDesc.quality = 2;
+    std::unique_ptr<Font> plateFont = dc.createFont(plateFontDesc);
     const Font* previousFont = dc.selectFont(plateFont.get());
     dc.drawText(makersName(), plate, kTextCenter | kTextVCenter | kTextSingleLine);
     dc.selectFont(previousFont);
