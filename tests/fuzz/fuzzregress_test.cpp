@@ -1,5 +1,8 @@
-// Replays every input under tests/data/fuzz/<reader>/ through the reader's fuzz harness:
-// each once crashed, hung or tripped a sanitizer, and must now end in a documented way.
+// Replays every input under tests/data/fuzz/<reader>/ through the reader's fuzz harness: the
+// hostile edge cases each reader must survive (offsets past the text block, counts larger than
+// the file, lines longer than the buffer, indexes of many digits, absurd parameters) and any
+// input a fuzzer once failed on. Each must end in a documented way; under the sanitizer build
+// a stray read or write fails the test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
