@@ -169,28 +169,34 @@ int16_t MortCalc::ComputeSchedule()
     double* interestPart = d.interestPart.data();
     double* principalPart = d.principalPart.data();
     double* accumulated = d.accumulatedInterest.data();
-    balance[0] = d.principal;
+    const double payment = d.payment;
+    // The previous balance and the interest so far stay in locals: the same sums as through
+    // the vectors, without reading back what was just stored.
+    double previous = d.principal;
+    double interestSoFar = 0;
+    balance[0] = previous;
     bool ended = false;
     long year = 0;
     int untilYearEnd = F;  // payments left until the end of the current year
     for (long k = 1; k <= N && !ended; ++k) {
-        const double interest = balance[k - 1] * i;
+        const double interest = previous * i;
         interestPart[k] = interest;
-        double b = balance[k - 1] + interest - d.payment;
+        double b = previous + interest - payment;
         if (--untilYearEnd == 0) {
             untilYearEnd = F;
             // Lump sums exist for the ends of years 1 to 99 only.
             if (++year < MORTGAGE_DATA::kAnniversaries)
                 b -= static_cast<double>(d.anniversary[year]);
         }
-        if (b > 0) {
-            balance[k] = b;
-        } else {
-            balance[k] = 0;
+        if (!(b > 0)) {
+            b = 0;
             ended = true;
         }
-        principalPart[k] = d.payment - interest;
-        accumulated[k] = accumulated[k - 1] + interest;
+        balance[k] = b;
+        previous = b;
+        principalPart[k] = payment - interest;
+        interestSoFar += interest;
+        accumulated[k] = interestSoFar;
     }
     return 0;
 }
