@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "batch/casefile.h"
@@ -80,9 +81,14 @@ void fuzzSetUp(const char* textTablePath)
     if (done)
         return;
     done = true;
-    char folder[] = "/tmp/vrnw-fuzz-XXXXXX";
+    static char folder[] = "/tmp/vrnw-fuzz-XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0)
         std::abort();
+    // The folder and what the readers wrote into it go when the process ends.
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
     setExitHook(throwProgramExit);
     setMessageBackend(&silent);
     theTexts().load(textTablePath);
