@@ -64,7 +64,7 @@ VarnWAboutDlg::VarnWAboutDlg(QWidget* parent, uint16_t resourceId)
     setupWindow();
 }
 
-const char* VarnWAboutDlg::makersNotice() { return "Copyright 1995 Varnholt Software.\nAll rights reserved."; }
+const char* VarnWAboutDlg::makersNotice() { return "Copyright (c) Varnholt Software.\nAll rights reserved."; }
 
 void VarnWAboutDlg::setupWindow()
 {
