@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPainter>
 
 #include "engine/repparam.h"
 #include "jlib/commanum.h"
 #include "jlib/sprintfx.h"
 #include "jlib/str2dfc.h"
 #include "platform/msgbox.h"
+#include "windows/logoicon.h"
 #include "windows/validate.h"
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +18,6 @@
 #include "jlib/here.h"
 #include "jlib/interr.h"
 #include "jlib/textstr.h"
-#include "platform/dc/qtdc.h"
 #include "platform/qt/helpeng.h"
 
 MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(parent, resourceId, Use::Child)
@@ -220,20 +219,8 @@ void MortgageDlg::evSize(bool minimized, QSize iconSize)
 
 void MortgageDlg::paintIcon(bool whole)
 {
-    if (whole) {
-        icon_ = QImage(logo_.width(), logo_.height(), QImage::Format_RGB32);
-        icon_.fill(Qt::white);
-    }
-    if (icon_.isNull())
+    if (!paintLogoIcon(logo_, icon_, logo_.width(), logo_.height(), whole))
         return;
-    {
-        QPainter painter(&icon_);
-        QtDeviceContext dc(painter);
-        if (whole)
-            logo_.drawWhole(dc);
-        else
-            logo_.drawStep(dc);
-    }
     if (QWidget* window = parentWidget())
         window->setWindowIcon(QIcon(QPixmap::fromImage(icon_)));
 }

@@ -22,6 +22,7 @@
 #include "platform/qt/resdata.h"
 #include "platform/qt/waits.h"
 #include "shell/varnw.h"
+#include "windows/logoicon.h"
 #include "windows/mortdlg.h"
 
 namespace {
@@ -207,20 +208,8 @@ void VarnWMDIClient::paintMainIcon(bool whole)
     VarnW* app = theApplication();
     if (!app || !app->mainWindow())
         return;
-    if (whole) {
-        mainIcon_ = QImage(kIconSide, kIconSide, QImage::Format_RGB32);
-        mainIcon_.fill(Qt::white);
-    }
-    if (mainIcon_.isNull())
+    if (!paintLogoIcon(logo_, mainIcon_, kIconSide, kIconSide, whole))
         return;
-    {
-        QPainter painter(&mainIcon_);
-        QtDeviceContext dc(painter);
-        if (whole)
-            logo_.drawWhole(dc);
-        else
-            logo_.drawStep(dc);
-    }
     app->mainWindow()->setWindowIcon(QIcon(QPixmap::fromImage(mainIcon_)));
 }
 
