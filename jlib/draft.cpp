@@ -175,15 +175,3 @@ int Draft::Write(std::FILE* file, int first, int last)
     }
     return last - first + 1;
 }
-
-const char* Draft::lineText(int k, int* length) const
-{
-    if (status_ != 0 || k < 1 || k > line_) {
-        *length = 0;
-        return "";
-    }
-    const uint16_t begin = lineStarts_.at(static_cast<uint16_t>(k - 1));
-    const uint16_t stop = lineStarts_.at(static_cast<uint16_t>(k));
-    *length = stop - begin - 1;
-    return buffer_.get() + begin;
-}

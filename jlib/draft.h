@@ -39,15 +39,12 @@ public:
     int lineCount() const { return line_; }
     uint16_t lines() const { return lines_; }
     uint16_t width() const { return width_; }
-    // The whole buffer (capacity characters), for tests and in-memory readers.
+    // The whole buffer (capacity characters), for tests.
     const char* buffer() const { return buffer_.get(); }
     uint32_t capacity() const { return capacity_; }
-    // Text of ended line k (1-based), without its line end.
-    const char* lineText(int k, int* length) const;
 
 private:
     int putField(int length, const char* text, int line);
-    uint32_t cursorOffset() const { return cursor_; }
 
     int16_t status_ = 31;
     std::unique_ptr<char[]> buffer_;
