@@ -45,7 +45,6 @@ void MortTest::run(const char* listName, int16_t mode)
     while (readTextLine(list.stream(), line, kListLineSize)) {
         char* end = std::strchr(line, '\n');
         if (!end) {
-            std::fflush(rep);
             texts.messageBox(23, 59, lineDetail(line).c_str(), kBoxOk);
             endProgram(3);
         }
@@ -58,7 +57,6 @@ void MortTest::run(const char* listName, int16_t mode)
         changeExtension(expectedName, "std");
 
         std::fprintf(rep, "%s %s - ", texts.text(56), caseName);
-        std::fflush(rep);
         oneCase(caseName, resultName.text(), mode);
 
         File result(resultName.text(), "rt");
@@ -68,7 +66,6 @@ void MortTest::run(const char* listName, int16_t mode)
             std::fprintf(rep, "%s\n", texts.text(65));
         else
             std::fprintf(rep, "%s %ld\n", texts.text(57), static_cast<long>(differs));
-        std::fflush(rep);
     }
 }
 
