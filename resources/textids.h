@@ -1,0 +1,171 @@
+// Named ids of the text table (resources/morttxte.txt). The numbers are the data: the text
+// source, the compiled table and the built-in messages all key on them, so they never change.
+#pragma once
+
+#include <cstdint>
+
+namespace TextId {
+
+// General messages, shared with the built-in error-text table (0 to 78).
+inline constexpr uint16_t TextTooLong = 10;
+inline constexpr uint16_t FileCloseError = 11;
+inline constexpr uint16_t MemoryCorrupted = 12;
+inline constexpr uint16_t WrongDataFileVersion = 13;
+inline constexpr uint16_t WrongDate = 14;
+inline constexpr uint16_t Damaged = 15;
+inline constexpr uint16_t EndOfFile = 16;
+inline constexpr uint16_t CannotExecute = 17;
+inline constexpr uint16_t FileFormatNotValid = 18;
+inline constexpr uint16_t FileNameNotValid = 19;
+inline constexpr uint16_t FileTooBig = 20;
+inline constexpr uint16_t FontNotCreated = 21;
+inline constexpr uint16_t WrongInformationHeader = 22;
+inline constexpr uint16_t LineTooLong = 23;
+inline constexpr uint16_t InstallationError = 24;
+inline constexpr uint16_t WrongKeyword = 25;
+inline constexpr uint16_t KeywordMissing = 26;
+inline constexpr uint16_t NotEnoughMemory = 27;
+inline constexpr uint16_t MissingData = 28;
+inline constexpr uint16_t WrongNumber = 29;
+inline constexpr uint16_t NotFound = 30;
+inline constexpr uint16_t NotReady = 31;
+inline constexpr uint16_t FileOpenError = 32;
+inline constexpr uint16_t WrongOption = 33;
+inline constexpr uint16_t PointerInstead = 34;
+inline constexpr uint16_t OutOfRange = 35;
+inline constexpr uint16_t FileReadError = 36;
+inline constexpr uint16_t SystemError = 37;
+inline constexpr uint16_t SystemException = 38;
+inline constexpr uint16_t TimerError = 39;
+inline constexpr uint16_t UncaughtException = 40;
+inline constexpr uint16_t UnexpectedError = 41;
+inline constexpr uint16_t UsageError = 42;
+inline constexpr uint16_t InputNotValid = 43;
+inline constexpr uint16_t WrongVersion = 44;
+inline constexpr uint16_t FileWriteError = 45;
+inline constexpr uint16_t DataNotValid = 46;
+inline constexpr uint16_t AllRightsReserved = 47;
+inline constexpr uint16_t AreYouSure = 48;
+inline constexpr uint16_t Attention = 49;
+inline constexpr uint16_t Beta = 50;
+inline constexpr uint16_t CancelPrintJob = 51;
+inline constexpr uint16_t Copyright = 52;
+inline constexpr uint16_t PreparedWith = 53;
+inline constexpr uint16_t Corporation = 55;
+inline constexpr uint16_t DataFile = 56;
+inline constexpr uint16_t DifferentAtLine = 57;
+inline constexpr uint16_t DoYouWantToSave = 58;
+inline constexpr uint16_t ErrorCaption = 59;
+inline constexpr uint16_t Expected = 60;
+inline constexpr uint16_t Line = 61;
+inline constexpr uint16_t Maximum = 62;
+inline constexpr uint16_t Minimum = 63;
+inline constexpr uint16_t DataModified = 64;
+inline constexpr uint16_t Ok = 65;
+inline constexpr uint16_t Page = 66;
+inline constexpr uint16_t PrinterBusy = 67;
+inline constexpr uint16_t PleaseReinstall = 70;
+inline constexpr uint16_t Report = 71;
+inline constexpr uint16_t Quit = 72;
+inline constexpr uint16_t Blank = 74;
+inline constexpr uint16_t Version = 75;
+inline constexpr uint16_t PleaseWait = 76;
+inline constexpr uint16_t WarningCaption = 77;
+inline constexpr uint16_t MakerCompany = 78;
+
+// Messages of the mortgage engine and the batch test.
+inline constexpr uint16_t AnniversaryYearRange = 80;
+inline constexpr uint16_t CompoundingZero = 81;
+inline constexpr uint16_t PaymentsPerYearZero = 82;
+inline constexpr uint16_t RateZero = 83;
+inline constexpr uint16_t PaymentBelowFirstInterest = 84;
+inline constexpr uint16_t PeriodExceedsMaximum = 86;
+inline constexpr uint16_t PaymentBelowInterest = 87;
+inline constexpr uint16_t PeriodExceedsMaximumCut = 88;
+inline constexpr uint16_t MoreThanOneCase = 89;
+
+// Report types, detail button, anniversary list.
+inline constexpr uint16_t RowPerYear = 91;
+inline constexpr uint16_t RowPerPayment = 148;
+inline constexpr uint16_t Details = 92;
+inline constexpr uint16_t AnniversaryPayments = 93;
+inline constexpr uint16_t KeyAnniversary = 94;
+inline constexpr uint16_t AnnualRate = 95;
+
+// Column headings of the report table, three lines per column.
+inline constexpr uint16_t ColYear1 = 163;
+inline constexpr uint16_t ColYear2 = 164;
+inline constexpr uint16_t ColYear3 = 165;
+inline constexpr uint16_t ColBalance1 = 96;
+inline constexpr uint16_t ColBalance2 = 97;
+inline constexpr uint16_t ColBalance3 = 98;
+inline constexpr uint16_t ColInterest1 = 119;
+inline constexpr uint16_t ColInterest2 = 120;
+inline constexpr uint16_t ColInterest3 = 121;
+inline constexpr uint16_t ColPrincipal1 = 105;
+inline constexpr uint16_t ColPrincipal2 = 106;
+inline constexpr uint16_t ColPrincipal3 = 107;
+inline constexpr uint16_t ColAccumulated1 = 153;
+inline constexpr uint16_t ColAccumulated2 = 154;
+inline constexpr uint16_t ColAccumulated3 = 155;
+
+// Payment periods: singular (also the frequency list entry) and plural.
+inline constexpr uint16_t Month = 126;
+inline constexpr uint16_t Months = 127;
+inline constexpr uint16_t HalfMonth = 99;
+inline constexpr uint16_t HalfMonths = 100;
+inline constexpr uint16_t TwoWeeks = 102;
+inline constexpr uint16_t TwoWeekPeriods = 103;
+inline constexpr uint16_t Week = 156;
+inline constexpr uint16_t Weeks = 157;
+// Period names in the text schedule's terms.
+inline constexpr uint16_t TermMonths = 128;
+inline constexpr uint16_t TermHalfMonths = 101;
+inline constexpr uint16_t TermTwoWeekPeriods = 104;
+inline constexpr uint16_t TermWeeks = 158;
+
+// Captions and words.
+inline constexpr uint16_t CompoundingPerYear = 114;
+inline constexpr uint16_t KeyCompoundingPerYear = 115;
+inline constexpr uint16_t RuleLine = 118;
+inline constexpr uint16_t KeyRate = 122;
+inline constexpr uint16_t ProgramName = 123;
+inline constexpr uint16_t MortgageCalculator = 129;
+inline constexpr uint16_t Mortgage = 130;
+inline constexpr uint16_t ScheduleHeadline = 131;
+inline constexpr uint16_t ApplicationTitle = 132;
+inline constexpr uint16_t KeyMortgage = 133;
+inline constexpr uint16_t AmortizationReport = 134;
+inline constexpr uint16_t PaymentsPerYear = 138;
+inline constexpr uint16_t KeyPaymentsPerYear = 139;
+inline constexpr uint16_t PaymentWord = 140;
+inline constexpr uint16_t KeyPayment = 141;
+inline constexpr uint16_t KeyFurtherPayments = 142;
+inline constexpr uint16_t ClientLabel = 143;
+inline constexpr uint16_t AgentLabel = 144;
+inline constexpr uint16_t PrincipalWord = 145;
+inline constexpr uint16_t KeyPrincipal = 146;
+inline constexpr uint16_t BatchSummaryTitle = 147;
+inline constexpr uint16_t Period = 150;
+inline constexpr uint16_t ReportNote = 152;
+inline constexpr uint16_t YearWord = 159;
+inline constexpr uint16_t YearsWord = 160;
+inline constexpr uint16_t YearsComma = 161;
+inline constexpr uint16_t KeyYears = 162;
+
+// Client titles for the title values 0 to 5 (Blank above is the empty title).
+inline constexpr uint16_t TitleMr = 135;
+inline constexpr uint16_t TitleMrs = 137;
+inline constexpr uint16_t TitleMs = 136;
+inline constexpr uint16_t TitleDr = 125;
+inline constexpr uint16_t TitleProf = 117;
+
+// Messages added for safe limits.
+inline constexpr uint16_t PageLengthTooSmall = 170;
+inline constexpr uint16_t CaseLineTooLong = 171;
+
+// Messages of the report pages.
+inline constexpr uint16_t NoRoomForRow = 180;
+inline constexpr uint16_t TooManyPages = 181;
+
+}  // namespace TextId
