@@ -8,7 +8,7 @@
 #include "jlib/here.h"
 #include "jlib/interr.h"
 #include "jlib/textstr.h"
-#include "shell/progver.h"
+#include "resources/version.h"
 
 namespace {
 struct VersionValue {

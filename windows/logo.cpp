@@ -7,7 +7,7 @@
 #include "jlib/delay.h"
 #include "jlib/textstr.h"
 #include "platform/qt/waits.h"
-#include "shell/progver.h"
+#include "resources/version.h"
 
 namespace {
 struct Segment {
