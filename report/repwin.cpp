@@ -42,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);  // the sheet of paper
         painter.setRenderHint(QPainter::TextAntialiasing);
         window_->Paint(painter);
     }

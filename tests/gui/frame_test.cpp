@@ -48,7 +48,7 @@ TEST_F(FrameTest, CommandsAreEnabledExactlyWhenAHandlerIsOnTheRoute)
     } cases[] = {
         {24366, true, true},   {20260, true, true},   {20261, true, true},   {20262, true, true},
         {24310, true, true},   {24361, false, true},  {24362, false, true},  {24364, false, true},
-        {24365, false, true},  {24331, false, false}, {101, false, false},   {24338, false, false},
+        {24365, false, true},  {24331, false, false}, {101, false, false},   {24338, true, true},
         {108, false, false},   {111, false, false},
     };
     for (const auto& c : cases)

@@ -56,7 +56,14 @@ TEST(Resources, EveryMenuCommandButTheParametersHasAHint)
     }
     EXPECT_STREQ("Client dailog", hintText(101));
     EXPECT_STREQ("Opens task list", hintText(61744));
-    EXPECT_EQ(nullptr, findMenu(20000));
+    // The report window's menu is a bar of seven commands without hints.
+    const MenuResource* report = findMenu(20000);
+    ASSERT_NE(nullptr, report);
+    std::vector<uint16_t> ids;
+    for (const MenuEntry& e : report->bar)
+        ids.push_back(e.id);
+    EXPECT_EQ(ids, (std::vector<uint16_t>{20001, 20002, 20004, 20005, 20003, 20006, 20007}));
+    EXPECT_EQ(nullptr, findMenu(20001));
 }
 
 class Named : public QWidget, public CommandTarget {
