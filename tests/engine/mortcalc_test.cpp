@@ -4,18 +4,12 @@
 #include "engine/mortcalc.h"
 #include "engine/repparam.h"
 #include "jlib/textstr.h"
-#include "tests/testutil.h"
+#include "tests/engine/enginetest.h"
 
 namespace {
 
-class SolverTest : public TempDirTest {
+class SolverTest : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        loadProgramTexts();
-        reportSettings() = ReportSettings{};
-    }
     static void monthly(CoreData& d, double principal, double rate, int years)
     {
         d.principal = principal;

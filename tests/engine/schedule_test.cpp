@@ -4,18 +4,12 @@
 #include "engine/mortfunc.h"
 #include "engine/repparam.h"
 #include "jlib/textstr.h"
-#include "tests/testutil.h"
+#include "tests/engine/enginetest.h"
 
 namespace {
 
-class ScheduleTest : public TempDirTest {
+class ScheduleTest : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        loadProgramTexts();
-        reportSettings() = ReportSettings{};
-    }
     // 1 % a month: 1,000 repaid at 100 a month.
     static void onePercent(CoreData& d)
     {
