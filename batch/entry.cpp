@@ -1,10 +1,13 @@
 #include "batch/entry.h"
 
+#include <string>
+
 #include "batch/morttest.h"
 #include "batch/startup.h"
 #include "engine/mortdata.h"
 #include "engine/repparam.h"
 #include "jlib/aborting.h"
+#include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
@@ -12,15 +15,16 @@
 #include "platform/progexit.h"
 
 namespace {
-char helpFile[80];
+// The help file's path: a plain name in a program folder, a full path when installed.
+std::string helpFile;
 }
 
-const char* helpFileName() { return helpFile; }
+const char* helpFileName() { return helpFile.c_str(); }
 
 namespace {
 int run(int argc, char** argv, WindowRoad windowRoad)
 {
-    boundedCopy(helpFile, "varnwe.hlp", sizeof helpFile);
+    helpFile = programFilePath("varnwe.hlp");
     startProgram();
     const TextString& texts = theTexts();
 

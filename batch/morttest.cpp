@@ -17,6 +17,7 @@
 #include "jlib/chars.h"
 #include "jlib/detail.h"
 #include "jlib/file.h"
+#include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
@@ -210,11 +211,14 @@ void MortTest::run(const char* listName, int16_t mode)
 
 CaseRefusal MortTest::outputClash(const char* output, const char* expectedName) const
 {
-    std::vector<const char*> inputs = caseNames_;
-    for (const char* name : {listName_, expectedName, kSummaryName, "morttxte.t", "mortgage.p", "mortgage.v"})
-        inputs.push_back(name);
-    for (const char* input : inputs)
-        if (sameFile(output, input)) {
+    std::vector<std::string> inputs(caseNames_.begin(), caseNames_.end());
+    for (const char* name : {listName_, expectedName, kSummaryName})
+        inputs.emplace_back(name);
+    inputs.push_back(programFilePath("morttxte.t"));
+    inputs.push_back(userFilePath("mortgage.p"));
+    inputs.push_back(userFilePath("mortgage.v"));
+    for (const std::string& input : inputs)
+        if (sameFile(output, input.c_str())) {
             theTexts().messageBox(OutputIsInput, ErrorCaption, pathDetail(output).c_str(), kBoxOk);
             return refusal(OutputIsInput);
         }

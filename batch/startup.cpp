@@ -5,6 +5,7 @@
 
 #include "engine/repparam.h"
 #include "jlib/aborting.h"
+#include "jlib/fileplace.h"
 #include "jlib/textstr.h"
 #include "platform/progexit.h"
 
@@ -15,7 +16,7 @@ std::unique_ptr<MortgageDefaultData> defaults;
 void loadTextTable()
 {
     TextString& texts = theTexts();
-    texts.load("morttxte.t");
+    texts.load(programFilePath("morttxte.t").c_str());
     if (texts.status() != 0)
         endProgram(5);
 }

@@ -5,7 +5,7 @@
 
 #include "engine/mortdata.h"
 
-// Loads the text table "morttxte.t" from the working directory; a missing or bad table ends
+// Loads the text table "morttxte.t" (from the working folder, or the installed data folder); a missing or bad table ends
 // the program (its message and exit code; 5 for a table that cannot be read).
 void loadTextTable();
 

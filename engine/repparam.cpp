@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/mortdata.h"
+#include "jlib/fileplace.h"
 #include "jlib/bytes.h"
 #include "jlib/file.h"
 #include "jlib/flawtag.h"
@@ -22,6 +23,9 @@ ReportParameters current;
 ReportSettings settings;
 DataFileHeader header;
 const char* fileName = kParameterFileName;
+// Where the parameter file lies: its plain name in a program folder, the user's data folder
+// when installed.
+std::string parameterPath;
 }  // namespace
 
 ReportParameters& currentReportParameters() { return current; }
@@ -108,7 +112,8 @@ void applyReportParameters()
 
 void loadReportParameters()
 {
-    fileName = kParameterFileName;
+    parameterPath = userFilePath(kParameterFileName);
+    fileName = parameterPath.c_str();
     if (access(fileName, R_OK) != 0)
         return;
     File file(fileName, "rb");
@@ -128,14 +133,16 @@ void loadReportParameters()
 
 int16_t saveReportParameters(int flag)
 {
-    fileName = flag == 1 ? kModelFileName : kParameterFileName;
+    parameterPath = userFilePath(kParameterFileName);
+    fileName = flag == 1 ? kModelFileName : parameterPath.c_str();
     // "mortgage.p" is only ever rewritten, never created: it must be there.
     if (flag != 1 && access(fileName, F_OK) != 0)
         throw FlawTag(HERE("repparam"), 32, fileName);
     // The model file never replaces one of the files the program reads.
     if (flag == 1)
-        for (const char* input : {kParameterFileName, "mortgage.v", "morttxte.t"})
-            if (sameFile(fileName, input)) {
+        for (const std::string& input :
+             {parameterPath, userFilePath("mortgage.v"), programFilePath("morttxte.t")})
+            if (sameFile(fileName, input.c_str())) {
                 theTexts().messageBox(191, 59, fileName, kBoxOk);
                 return 191;
             }

@@ -13,10 +13,7 @@
 
 #include "batch/entry.h"
 #include "engine/mortdata.h"
-#include "jlib/aborting.h"
-#include "jlib/flawtag.h"
-#include "jlib/here.h"
-#include "jlib/interr.h"
+#include "jlib/guard.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
@@ -24,18 +21,22 @@
 #include "platform/qt/helpeng.h"
 #include "platform/qt/qtmsgbox.h"
 #include "platform/qt/qtres.h"
+#include "resources/commandids.h"
+#include "resources/resourceids.h"
+#include "resources/restables.h"
+#include "resources/textids.h"
 #include "shell/varnwabt.h"
 #include "windows/varnwmdi.h"
 
 namespace {
 VarnW* applicationObject = nullptr;
-int16_t mortgageDialogCount = 0;
 
 // The client titles: (value, text id), in list order.
 const struct {
     int value;
     uint16_t textId;
-} clientTitles[] = {{0, 74}, {1, 135}, {2, 137}, {3, 136}, {4, 125}, {5, 117}};
+} clientTitles[] = {{0, TextId::Blank},   {1, TextId::TitleMr}, {2, TextId::TitleMrs},
+                    {3, TextId::TitleMs}, {4, TextId::TitleDr}, {5, TextId::TitleProf}};
 
 constexpr unsigned kGuardStyle = kBoxTaskModal | kBoxIconExclamation;
 
@@ -70,8 +71,11 @@ bool haveDisplay()
 }  // namespace
 
 VarnW* theApplication() { return applicationObject; }
-void setTheApplication(VarnW* app) { applicationObject = app; }
-int16_t& openMortgageDialogs() { return mortgageDialogCount; }
+void setTheApplication(VarnW* app)
+{
+    applicationObject = app;
+    setWindowHost(app);
+}
 
 ClientDlgXfer& theClientXfer()
 {
@@ -79,7 +83,7 @@ ClientDlgXfer& theClientXfer()
     return xfer;
 }
 
-const char* helpFile()
+const char* VarnW::helpFile() const
 {
     const char* name = helpFileName();
     return *name ? name : "varnwe.hlp";
@@ -90,12 +94,16 @@ ShowRequest mainWindowShow(ShowRequest requested)
     return requested == ShowRequest::MinimizedNoActivate ? requested : ShowRequest::Normal;
 }
 
-VarnW::VarnW() : name_(QString::fromLocal8Bit(theTexts().text(132)))
+VarnW::VarnW() : name_(QString::fromLocal8Bit(theTexts().text(TextId::ApplicationTitle)))
 {
     openMortgageDialogs() = 0;
-    table_.add(20262, [this] { cmAbout(); });
-    table_.add(20260, [this] { cmHelpContents(); });
-    table_.add(20261, [this] { cmHelpUsing(); });
+    table_.add(CmdId::About, [this] { cmAbout(); });
+    table_.add(CmdId::HelpContents, [this] { cmHelpContents(); });
+    table_.add(CmdId::HelpUsing, [this] { cmHelpUsing(); });
+    table_.add(CmdId::Exit, [this] {
+        if (frame_)
+            frame_->close();
+    });
     newClient();
     qApp->installEventFilter(this);
 }
@@ -123,7 +131,7 @@ void VarnW::newClient()
                           "%s: payments per year %d is not one of 12, 24, 26 and 52; 12 is used", defaults->fileName,
                           perYear);
             messageBeep(0);
-            showMessageBox(message, theTexts().text(77), kBoxTaskModal | kBoxIconExclamation);
+            showMessageBox(message, theTexts().text(TextId::WarningCaption), kBoxTaskModal | kBoxIconExclamation);
             defaults->paymentsPerYear = 12;
         }
     }
@@ -177,11 +185,11 @@ void VarnW::buildControlBar()
     QFont font = controlBar->font();
     font.setPointSize(10);
     controlBar->setFont(font);
-    fileNewButton = controlBar->makeButton(24331);
-    printSetupButton = controlBar->makeButton(24338);
-    clientButton = controlBar->makeButton(101);
-    mortgageNewButton = controlBar->makeButton(24366);
-    helpContentsButton = controlBar->makeButton(20260);
+    fileNewButton = controlBar->makeButton(CmdId::FileNew);
+    printSetupButton = controlBar->makeButton(CmdId::PrintSetup);
+    clientButton = controlBar->makeButton(CmdId::Client);
+    mortgageNewButton = controlBar->makeButton(CmdId::MortgageNew);
+    helpContentsButton = controlBar->makeButton(CmdId::HelpContents);
     separator1 = controlBar->makeSeparator(6);
     separator2 = controlBar->makeSeparator(6);
     separator3 = controlBar->makeSeparator(6);
@@ -218,6 +226,30 @@ int VarnW::run()
 
 bool VarnW::mainWindowMinimized() const { return frame_ && frame_->isMinimized(); }
 
+void VarnW::mortgageFormsOpen(bool open)
+{
+    if (open) {
+        updateControlBar(false);
+        return;
+    }
+    if (shuttingDown_ || !frame_)
+        return;
+    frame_->assignMenu(startMenu);
+    updateControlBar(true);
+}
+
+void VarnW::assignMenu(uint16_t menuId)
+{
+    if (frame_)
+        frame_->assignMenu(menuId);
+}
+
+void VarnW::setMainIcon(const QImage* picture)
+{
+    if (frame_)
+        frame_->setWindowIcon(picture ? QIcon(QPixmap::fromImage(*picture)) : QIcon());
+}
+
 bool VarnW::canClose()
 {
     // Mortgage windows close without a question, so the windows always agree.
@@ -245,7 +277,7 @@ void VarnW::updateControlBar(bool noMortgageOpen)
 
 void VarnW::cmAbout()
 {
-    VarnWAboutDlg dialog(frame_, 2014);
+    VarnWAboutDlg dialog(frame_, ResId::DialogAbout);
     dialog.execute();
 }
 
@@ -303,7 +335,7 @@ bool VarnW::processAppMsg(QObject* receiver, QEvent* event)
         }
         helpMode = true;
         if (!helpCursor) {
-            helpCursor = resourceCursor(2013);
+            helpCursor = resourceCursor(ResId::CursorHelp);
             QApplication::setOverrideCursor(*helpCursor);
         }
         return true;
@@ -326,6 +358,7 @@ int RunApplication(int argc, char** argv)
         return 1;
     }
     GuardedApplication app(argc, argv);
+    installProgramResources();
     // The application object sets the locale from the environment; numbers keep '.'.
     std::setlocale(LC_NUMERIC, "C");
     QtMessageBackend boxes;
@@ -333,21 +366,18 @@ int RunApplication(int argc, char** argv)
 
     int16_t code = 0;
     VarnW* object = nullptr;
-    try {
-        object = new VarnW;
-        setTheApplication(object);
-        code = static_cast<int16_t>(object->run());
-    } catch (const FlawTag& tag) {
-        tag.show(theTexts(), kGuardStyle);
-        endProgram(11);
-    } catch (const std::bad_alloc& e) {
-        showError(theTexts(), 27, 59, kGuardStyle, "%s %d", e.what(), 0);
-        code = 27;
-    } catch (const std::exception& e) {
-        showError(theTexts(), 38, 59, kGuardStyle, "%s", e.what());
-        code = 38;
-    } catch (...) {
-        internalError(38, HERE("varnw"));
+    const GuardOutcome outcome = guardCommand(
+        [&] {
+            object = new VarnW;
+            setTheApplication(object);
+            code = static_cast<int16_t>(object->run());
+        },
+        "varnw", __LINE__, __DATE__, kGuardStyle);
+    switch (outcome) {
+    case GuardOutcome::Flaw: endProgram(11);
+    case GuardOutcome::OutOfMemory: code = TextId::NotEnoughMemory; break;
+    case GuardOutcome::Exception: code = TextId::SystemException; break;
+    case GuardOutcome::Done: break;
     }
     delete object;
     setTheApplication(nullptr);

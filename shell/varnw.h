@@ -14,6 +14,7 @@
 #include "platform/qt/command.h"
 #include "platform/qt/frame.h"
 #include "platform/qt/xfer.h"
+#include "windows/windowhost.h"
 
 class VarnWMDIClient;
 
@@ -30,7 +31,7 @@ enum class ShowRequest { Normal, Maximized, Minimized, MinimizedNoActivate };
 // other request becomes the normal size.
 ShowRequest mainWindowShow(ShowRequest requested);
 
-class VarnW : public QObject {
+class VarnW : public QObject, public WindowHost {
     Q_OBJECT
 public:
     VarnW();
@@ -57,18 +58,18 @@ public:
     const QString& name() const { return name_; }
     DecoratedFrame* mainWindow() const { return frame_; }
     VarnWMDIClient* mdiClient() const { return client_; }
-    bool mainWindowMinimized() const;
     const CommandTable& commandTable() const { return table_; }
     bool shuttingDown() const { return shuttingDown_; }
 
+    // What the mortgage windows ask of the application.
+    bool mainWindowMinimized() const override;
+    void mortgageFormsOpen(bool open) override;
+    void assignMenu(uint16_t menuId) override;
+    void setMainIcon(const QImage* picture) override;
+    const char* helpFile() const override;
     // Members of the application object.
     int16_t mortgageWindowNumber = 0;
     uint16_t startMenu = 1;
-    char marginTexts[4][20] = {};
-    char reportTexts[4][60] = {};
-    char agentFirstName[30] = {};
-    char agentLastName[30] = {};
-    char agentCompany[30] = {};
     ControlBar* controlBar = nullptr;
     ControlBar::Gadget* fileNewButton = nullptr;
     ControlBar::Gadget* printSetupButton = nullptr;
@@ -103,11 +104,7 @@ private:
 // Program-wide state of the window mode.
 VarnW* theApplication();
 void setTheApplication(VarnW* app);
-int16_t& openMortgageDialogs();
 ClientDlgXfer& theClientXfer();
-
-// The help file's name for every help request.
-const char* helpFile();
 
 // The window road of the program: creates the Qt application and runs VarnW. Without a
 // display it says so in one line on standard error and returns 1.

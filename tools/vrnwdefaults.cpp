@@ -18,6 +18,7 @@
 #include "batch/casefile.h"
 #include "batch/startup.h"
 #include "engine/defwrite.h"
+#include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
 #include "jlib/replfile.h"
 #include "jlib/sprintfx.h"
@@ -85,8 +86,8 @@ int main(int argc, char** argv)
         tag.show(theTexts(), kBoxOk);
         return tag.code == 199 ? 199 : 41;
     }
-    for (const char* input : {caseFile, "morttxte.t"})
-        if (sameFile(output, input)) {
+    for (const std::string& input : {std::string(caseFile), programFilePath("morttxte.t")})
+        if (sameFile(output, input.c_str())) {
             theTexts().messageBox(191, 59, output, kBoxOk);
             return 191;
         }

@@ -2,23 +2,24 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <cstring>
 
 #include "engine/repparam.h"
 #include "jlib/commanum.h"
+#include "jlib/interr.h"
 #include "jlib/sprintfx.h"
 #include "jlib/str2dfc.h"
+#include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "platform/qt/helpeng.h"
+#include "resources/commandids.h"
+#include "resources/controlids.h"
+#include "resources/resourceids.h"
+#include "resources/textids.h"
 #include "windows/logoicon.h"
 #include "windows/validate.h"
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include "jlib/here.h"
-#include "jlib/interr.h"
-#include "jlib/textstr.h"
-#include "platform/qt/helpeng.h"
+#include "windows/windowhost.h"
 
 MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(parent, resourceId, Use::Child)
 {
@@ -26,14 +27,14 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
         record_ = *defaults;
 
     // The controls' slots, in the order the controls were made.
-    transfer_.addText(control(902), xfer_.compounding, sizeof xfer_.compounding);
-    transfer_.addText(control(901), xfer_.interest, sizeof xfer_.interest);
-    transfer_.addList(control(908), &xfer_.frequency);
-    transfer_.addText(control(903), xfer_.years, sizeof xfer_.years);
-    transfer_.addText(control(904), xfer_.furtherPayments, sizeof xfer_.furtherPayments);
-    transfer_.addText(control(906), xfer_.payment, sizeof xfer_.payment);
-    transfer_.addText(control(907), xfer_.principal, sizeof xfer_.principal);
-    transfer_.addText(control(905), xfer_.unitLabel, sizeof xfer_.unitLabel);
+    transfer_.addText(control(CtlId::Compounding), xfer_.compounding, sizeof xfer_.compounding);
+    transfer_.addText(control(CtlId::Interest), xfer_.interest, sizeof xfer_.interest);
+    transfer_.addList(control(CtlId::Frequency), &xfer_.frequency);
+    transfer_.addText(control(CtlId::Years), xfer_.years, sizeof xfer_.years);
+    transfer_.addText(control(CtlId::FurtherPayments), xfer_.furtherPayments, sizeof xfer_.furtherPayments);
+    transfer_.addText(control(CtlId::Payment), xfer_.payment, sizeof xfer_.payment);
+    transfer_.addText(control(CtlId::Principal), xfer_.principal, sizeof xfer_.principal);
+    transfer_.addText(control(CtlId::PeriodUnit), xfer_.unitLabel, sizeof xfer_.unitLabel);
 
     const TextString& texts = theTexts();
     for (const ReportType& r : ReportTypes)
@@ -42,22 +43,22 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
     for (const PaymentFrequency& f : PaymentFrequencies)
         xfer_.frequency.strings.emplace_back(texts.text(f.textId));
 
-    for (int id : {902, 903, 904})
+    for (int id : {CtlId::Compounding, CtlId::Years, CtlId::FurtherPayments})
         attachValidator(id, std::make_unique<FilterValidator>("0-9"));
-    for (int id : {901, 906, 907})
+    for (int id : {CtlId::Interest, CtlId::Payment, CtlId::Principal})
         attachValidator(id, std::make_unique<NumericValidator>(2, 1, 0));
 
-    if (auto* list = controlAs<QComboBox>(908))
+    if (auto* list = controlAs<QComboBox>(CtlId::Frequency))
         connect(list, &QComboBox::currentIndexChanged, this, [this] { evFrequencyChange(); });
-    commands_.add(913, [this] { scheduleAndReport(); });
-    commands_.add(914, [this] { solveAndReport(); });
-    logo_.setMinimizedQuery([] { return theApplication() && theApplication()->mainWindowMinimized(); });
+    commands_.add(CmdId::ScheduleAndReport, [this] { scheduleAndReport(); });
+    commands_.add(CmdId::SolveAndReport, [this] { solveAndReport(); });
+    logo_.setMinimizedQuery([] { return windowHost() && windowHost()->mainWindowMinimized(); });
 
     if (++openMortgageDialogs() == 1) {
-        VarnW* app = theApplication();
-        if (!app)
+        WindowHost* host = windowHost();
+        if (!host)
             internalError(41, "mortdlg", 88, __DATE__);
-        app->updateControlBar(false);
+        host->mortgageFormsOpen(true);
     }
 
     // Set-up: the controls show the record, the label the selected frequency.
@@ -67,19 +68,15 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
 
 MortgageDlg::~MortgageDlg()
 {
-    if (--openMortgageDialogs() == 0) {
-        VarnW* app = theApplication();
-        if (app && !app->shuttingDown() && app->mainWindow()) {
-            app->mainWindow()->assignMenu(app->startMenu);
-            app->updateControlBar(true);
-        }
-    }
+    if (--openMortgageDialogs() == 0)
+        if (WindowHost* host = windowHost())
+            host->mortgageFormsOpen(false);
 }
 
 void MortgageDlg::evFrequencyChange()
 {
-    auto* list = controlAs<QComboBox>(908);
-    auto* label = controlAs<QLabel>(905);
+    auto* list = controlAs<QComboBox>(CtlId::Frequency);
+    auto* label = controlAs<QLabel>(CtlId::PeriodUnit);
     if (!list || !label)
         return;
     const int k = list->currentIndex();
@@ -87,14 +84,18 @@ void MortgageDlg::evFrequencyChange()
         label->setText(QString::fromLocal8Bit(theTexts().text(PaymentFrequencies[k].textId)));
 }
 
-void MortgageDlg::cmHelp() { helpRequest(this, helpFile(), HelpCommand::Context, 900); }
+void MortgageDlg::cmHelp()
+{
+    if (WindowHost* host = windowHost())
+        helpRequest(this, host->helpFile(), HelpCommand::Context, ResId::DialogMortgage);
+}
 
 void MortgageDlg::buttonCommand(int id)
 {
     switch (id) {
-    case 910: calculate(); break;
-    case 911: cmReport(); break;
-    case 912: cmHelp(); break;
+    case CtlId::Calculate: calculate(); break;
+    case CtlId::Report: cmReport(); break;
+    case CtlId::Help: cmHelp(); break;
     default: break;
     }
 }
@@ -189,7 +190,7 @@ void MortgageDlg::openReport()
     // The report window comes with a later version; say so instead of doing nothing.
     messageBeep(0);
     showMessageBox("The amortization schedule is computed; the report window is not part of this version.",
-                   theTexts().text(77), kBoxTaskModal | kBoxIconInformation);
+                   theTexts().text(TextId::WarningCaption), kBoxTaskModal | kBoxIconInformation);
 }
 
 // Done: the mortgage window closes at once; nothing is asked and nothing is kept.

@@ -12,7 +12,6 @@
 #include "platform/qt/command.h"
 #include "platform/qt/xfer.h"
 #include "platform/qt/templdlg.h"
-#include "shell/varnw.h"
 #include "windows/logo.h"
 
 // Payment frequencies: payments per year and the text id of their name, in list order.

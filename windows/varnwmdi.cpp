@@ -9,21 +9,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
-#include <new>
 
-#include "jlib/aborting.h"
 #include "jlib/delay.h"
-#include "jlib/flawtag.h"
+#include "jlib/guard.h"
 #include "jlib/interr.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
 #include "platform/msgbox.h"
 #include "platform/qt/resdata.h"
 #include "platform/qt/waits.h"
-#include "shell/varnw.h"
+#include "resources/commandids.h"
+#include "resources/resourceids.h"
+#include "resources/textids.h"
 #include "windows/logoicon.h"
 #include "windows/mortdlg.h"
+#include "windows/windowhost.h"
 
 namespace {
 constexpr unsigned kGuardStyle = kBoxTaskModal | kBoxIconExclamation;
@@ -46,11 +46,7 @@ bool firstPaintProbe()
     return v && std::strcmp(v, "1") == 0;
 }
 
-bool mainMinimized()
-{
-    VarnW* app = theApplication();
-    return app && app->mainWindowMinimized();
-}
+bool mainMinimized() { return windowHost() && windowHost()->mainWindowMinimized(); }
 }  // namespace
 
 VarnWMDIChild::VarnWMDIChild(QMdiArea*, const QString& caption, MortgageDlg* client) : QMdiSubWindow(nullptr)
@@ -63,8 +59,8 @@ VarnWMDIChild::VarnWMDIChild(QMdiArea*, const QString& caption, MortgageDlg* cli
         const struct {
             const char* text;
             uint16_t id;
-        } items[] = {{"&Restore", 61728}, {"&Move", 61456},     {"&Size", 61440},
-                     {"Mi&nimize", 61472}, {"Ma&ximize", 61488}, {"&Close", 61536}};
+        } items[] = {{"&Restore", CmdId::SysRestore}, {"&Move", CmdId::SysMove},     {"&Size", CmdId::SysSize},
+                     {"Mi&nimize", CmdId::SysMinimize}, {"Ma&ximize", CmdId::SysMaximize}, {"&Close", CmdId::SysClose}};
         for (QAction* a : menu->actions())
             for (const auto& item : items)
                 if (a->text() == item.text)
@@ -87,16 +83,16 @@ VarnWMDIClient::VarnWMDIClient(int16_t& windowNumber) : windowNumber_(&windowNum
 {
     setBackground(QBrush(Qt::white));
     logo_.setMinimizedQuery(mainMinimized);
-    table_.add(24366, [this] { initChild(); });
+    table_.add(CmdId::MortgageNew, [this] { initChild(); });
     auto anyWindow = [this] { return !subWindowList().isEmpty(); };
-    table_.add(24361, [this] { cascadeSubWindows(); }, anyWindow);
-    table_.add(24362, [this] { tileSubWindows(); }, anyWindow);
-    table_.add(24364, [this] { arrangeIcons(); }, anyWindow);
-    table_.add(24365, [this] { closeAllSubWindows(); }, anyWindow);
+    table_.add(CmdId::Cascade, [this] { cascadeSubWindows(); }, anyWindow);
+    table_.add(CmdId::Tile, [this] { tileSubWindows(); }, anyWindow);
+    table_.add(CmdId::ArrangeIcons, [this] { arrangeIcons(); }, anyWindow);
+    table_.add(CmdId::CloseAll, [this] { closeAllSubWindows(); }, anyWindow);
 
     timerId_ = startTimer(500);
     if (timerId_ == 0)
-        theTexts().messageBox(39, 77, nullptr, kBoxTaskModal | kBoxIconExclamation);
+        theTexts().messageBox(TextId::TimerError, TextId::WarningCaption, nullptr, kBoxTaskModal | kBoxIconExclamation);
 }
 
 VarnWMDIClient::~VarnWMDIClient()
@@ -107,30 +103,24 @@ VarnWMDIClient::~VarnWMDIClient()
 
 VarnWMDIChild* VarnWMDIClient::initChild()
 {
-    const TextString& texts = theTexts();
-    try {
-        ++*windowNumber_;
-        char caption[128];
-        std::snprintf(caption, sizeof caption, "%s %d", texts.text(130), *windowNumber_);
-        if (VarnW* app = theApplication(); app && app->mainWindow())
-            app->mainWindow()->assignMenu(5);
-        auto* dialog = new MortgageDlg(this, 900);
-        auto* child = new VarnWMDIChild(this, QString::fromLocal8Bit(caption), dialog);
-        child->setWindowIcon(noIcon());
-        addSubWindow(child);
-        child->show();
-        child->resize(child->sizeHint());
-        return child;
-    } catch (const FlawTag& tag) {
-        tag.show(texts, kGuardStyle);
-    } catch (const std::bad_alloc& e) {
-        showError(texts, 27, 59, kGuardStyle, "%s %d", e.what(), 0);
-    } catch (const std::exception& e) {
-        showError(texts, 38, 59, kGuardStyle, "%s", e.what());
-    } catch (...) {
-        internalError(38, "varnwmdi", 92, __DATE__);
-    }
-    return nullptr;
+    VarnWMDIChild* made = nullptr;
+    guardCommand(
+        [&] {
+            ++*windowNumber_;
+            char caption[128];
+            std::snprintf(caption, sizeof caption, "%s %d", theTexts().text(TextId::Mortgage), *windowNumber_);
+            if (WindowHost* host = windowHost())
+                host->assignMenu(ResId::MenuMortgage);
+            auto* dialog = new MortgageDlg(this, ResId::DialogMortgage);
+            auto* child = new VarnWMDIChild(this, QString::fromLocal8Bit(caption), dialog);
+            child->setWindowIcon(noIcon());
+            addSubWindow(child);
+            child->show();
+            child->resize(child->sizeHint());
+            made = child;
+        },
+        "varnwmdi", 92, __DATE__, kGuardStyle);
+    return made;
 }
 
 void VarnWMDIClient::arrangeIcons()
@@ -205,12 +195,12 @@ void VarnWMDIClient::showSplash()
 
 void VarnWMDIClient::paintMainIcon(bool whole)
 {
-    VarnW* app = theApplication();
-    if (!app || !app->mainWindow())
+    WindowHost* host = windowHost();
+    if (!host)
         return;
     if (!paintLogoIcon(logo_, mainIcon_, kIconSide, kIconSide, whole))
         return;
-    app->mainWindow()->setWindowIcon(QIcon(QPixmap::fromImage(mainIcon_)));
+    host->setMainIcon(&mainIcon_);
 }
 
 void VarnWMDIClient::mainWindowMinimized(bool minimized)
@@ -219,9 +209,9 @@ void VarnWMDIClient::mainWindowMinimized(bool minimized)
     if (minimized) {
         logo_.sizeTo(kIconSide, kIconSide);
         paintMainIcon(true);
-    } else if (VarnW* app = theApplication(); app && app->mainWindow()) {
+    } else if (WindowHost* host = windowHost()) {
         // The frame has no icon of its own.
-        app->mainWindow()->setWindowIcon(QIcon());
+        host->setMainIcon(nullptr);
     }
 }
 

@@ -84,7 +84,6 @@ DecoratedFrame::DecoratedFrame(const QString& title, uint16_t menuId, QWidget* c
     setWindowTitle(title);
     setCentralWidget(client);
     assignMenu(menuId);
-    table_.add(24310, [this] { close(); });
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { scheduleCommandEnabling(); });
 }
 
@@ -116,7 +115,7 @@ void DecoratedFrame::assignMenu(uint16_t id)
 
 void DecoratedFrame::fillPopup(QMenu* menu, const MenuEntry& popup)
 {
-    bool holdsWindowCommands = false;
+    const bool holdsWindowCommands = popup.windowList;
     for (const MenuEntry& item : popup.items) {
         if (item.isSeparator()) {
             menu->addSeparator();
@@ -127,8 +126,6 @@ void DecoratedFrame::fillPopup(QMenu* menu, const MenuEntry& popup)
         action->setEnabled(!item.grayed);
         const uint16_t cmd = item.id;
         connect(action, &QAction::triggered, this, [this, cmd] { dispatchCommand(cmd); });
-        if (cmd == 24361 || cmd == 24362 || cmd == 24364)
-            holdsWindowCommands = true;
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu, holdsWindowCommands] {
         if (holdsWindowCommands)

@@ -1,6 +1,7 @@
-// The program's resources as data, keyed by their numbers: the menus, the string table of
-// command hints, the dialog templates (positions in dialog units), and the pixel art of the
-// tool bar bitmaps, the program icon and the context-help cursor.
+// The types of a program's resources as data, keyed by their numbers: menus, the string table
+// of command hints, dialog templates (positions in dialog units), and the pixel art of tool bar
+// bitmaps, icons and cursors. The tables themselves belong to the program, which installs
+// them once (installResources); the look-ups below search the installed tables.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@ struct MenuEntry {
     uint16_t id = 0;
     bool grayed = false;
     std::vector<MenuEntry> items;
+    bool windowList = false;  // a popup at whose end the frame lists the open windows
 
     bool isSeparator() const { return text == nullptr; }
     bool isPopup() const { return text != nullptr && id == 0; }
@@ -24,7 +26,12 @@ struct MenuResource {
     std::vector<MenuEntry> bar;
 };
 
-// Menus 1 (no mortgage window open) and 5 (mortgage windows open); null for other numbers.
+struct HintEntry {
+    uint16_t id;
+    const char* text;
+};
+
+// A menu by number; null when the program has none of that number.
 const MenuResource* findMenu(uint16_t id);
 
 // The status-bar hint of a command id, or null when the string table has none.
@@ -59,7 +66,7 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;
 };
 
-// Dialog templates by number (900 the mortgage form, 2014 the About box); null for others.
+// A dialog template by number; null for numbers the program has none of.
 const DialogTemplate* findDialog(uint16_t id);
 
 // Pixel art: rows of characters, each character one pixel of a 16-colour palette
@@ -72,8 +79,17 @@ struct PixelArt {
     std::vector<const char*> rows;
 };
 
-// Tool bar bitmaps (numbered like their commands), icon 11 and cursor 2013.
+// Pixel art by number (tool bar bitmaps are numbered like their commands); null for others.
 const PixelArt* findPixelArt(uint16_t id);
 
 // The RGB value of a palette character, or -1 for transparent or unknown characters.
 long pixelColour(char c);
+
+// Every resource table of a program. Look-ups before installResources find nothing.
+struct ResourceSet {
+    const std::vector<MenuResource>* menus = nullptr;
+    const std::vector<HintEntry>* hints = nullptr;
+    const std::vector<DialogTemplate>* dialogs = nullptr;
+    const std::vector<PixelArt>* pixelArt = nullptr;
+};
+void installResources(const ResourceSet* set);

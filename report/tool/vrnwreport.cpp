@@ -31,6 +31,7 @@
 #include "engine/mortcalc.h"
 #include "engine/mortdata.h"
 #include "engine/repparam.h"
+#include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
 #include "jlib/replfile.h"
 #include "jlib/textstr.h"
@@ -145,8 +146,9 @@ Options parseOptions(int argc, char** argv)
 // An output that is the same file as the case file or a file the start-up read is refused.
 void refuseInputAsOutput(const std::string& output, const std::string& caseFile)
 {
-    for (const char* input : {caseFile.c_str(), "morttxte.t", "mortgage.p", "mortgage.v"})
-        if (sameFile(output.c_str(), input))
+    for (const std::string& input : {caseFile, programFilePath("morttxte.t"), userFilePath("mortgage.p"),
+                                     userFilePath("mortgage.v")})
+        if (sameFile(output.c_str(), input.c_str()))
             fail(kOutputIsInputText, output);
 }
 

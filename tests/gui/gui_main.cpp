@@ -6,6 +6,8 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "resources/restables.h"
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -14,5 +16,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    installProgramResources();
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "engine/mortdata.h"
+#include "resources/commandids.h"
 #include "windows/varnwmdi.h"
 
 void GuiTest::SetUp()
@@ -40,7 +41,7 @@ void GuiTest::settle()
 
 VarnWMDIChild* GuiTest::newMortgage()
 {
-    frame().dispatchCommand(24366);
+    frame().dispatchCommand(CmdId::MortgageNew);
     settle();
     auto* area = app->mdiClient();
     return dynamic_cast<VarnWMDIChild*>(area->subWindowList(QMdiArea::CreationOrder).last());

@@ -1,0 +1,43 @@
+// Named command ids: menu items, tool bar buttons and the window commands of the system menu.
+// The numbers are the data: the menu and hint tables and the help contexts key on them.
+#pragma once
+
+#include <cstdint>
+
+namespace CmdId {
+
+// Main frame: File, Client, Parameter, Help.
+inline constexpr uint16_t Client = 101;
+inline constexpr uint16_t Margin = 108;
+inline constexpr uint16_t Text = 109;
+inline constexpr uint16_t Agent = 110;
+inline constexpr uint16_t AgentCompany = 111;
+inline constexpr uint16_t Exit = 24310;
+inline constexpr uint16_t FileNew = 24331;
+inline constexpr uint16_t PrintSetup = 24338;
+inline constexpr uint16_t HelpContents = 20260;
+inline constexpr uint16_t HelpUsing = 20261;
+inline constexpr uint16_t About = 20262;
+
+// Mortgage windows (the MDI client).
+inline constexpr uint16_t Cascade = 24361;
+inline constexpr uint16_t Tile = 24362;
+inline constexpr uint16_t ArrangeIcons = 24364;
+inline constexpr uint16_t CloseAll = 24365;
+inline constexpr uint16_t MortgageNew = 24366;
+
+// Commands the mortgage form sends itself: a schedule or a solved schedule, then the report.
+inline constexpr uint16_t ScheduleAndReport = 913;
+inline constexpr uint16_t SolveAndReport = 914;
+
+// The system menu of a window.
+inline constexpr uint16_t SysSize = 61440;
+inline constexpr uint16_t SysMove = 61456;
+inline constexpr uint16_t SysMinimize = 61472;
+inline constexpr uint16_t SysMaximize = 61488;
+inline constexpr uint16_t SysNextWindow = 61504;
+inline constexpr uint16_t SysClose = 61536;
+inline constexpr uint16_t SysRestore = 61728;
+inline constexpr uint16_t SysTaskList = 61744;
+
+}  // namespace CmdId

@@ -1,0 +1,30 @@
+// The string table of status-bar hints, keyed by command id.
+#include "resources/restables.h"
+
+// The texts stand as the program has always shown them.
+const std::vector<HintEntry>& programHints()
+{
+    static const std::vector<HintEntry> table = {
+        {101, "Client dailog"},
+        {24310, "Quits this program"},
+        {24331, "Creates a new client"},
+        {24338, "Setup printer characteristics"},
+        {24361, "Cascades open windows"},
+        {24362, "Tiles open windows"},
+        {24364, "Arranges iconic windows along bottom"},
+        {24365, "Closes all open windows"},
+        {24366, "New mortgage"},
+        {20260, "Help table of contents"},
+        {20261, "Help on using online Help"},
+        {20262, "About the vrnw application"},
+        {61440, "Changes the size of the window"},
+        {61456, "Moves the window to another position"},
+        {61472, "Reduces the window to an icon"},
+        {61488, "Enlarges the window to it maximum size"},
+        {61504, "Switches to next window"},
+        {61536, "Closes the window"},
+        {61728, "Restores the window to its previous size"},
+        {61744, "Opens task list"},
+    };
+    return table;
+}

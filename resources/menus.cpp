@@ -1,0 +1,48 @@
+// The program's menus: 1 while no mortgage window is open, 5 while one is.
+#include "resources/restables.h"
+#include "resources/commandids.h"
+#include "resources/resourceids.h"
+
+namespace {
+
+MenuEntry item(const char* text, uint16_t id, bool grayed = false) { return MenuEntry{text, id, grayed, {}}; }
+MenuEntry separator() { return MenuEntry{}; }
+MenuEntry popup(const char* text, std::vector<MenuEntry> items) { return MenuEntry{text, 0, false, std::move(items)}; }
+// The popup of the window commands; the frame lists the open windows at its end.
+MenuEntry windowPopup(const char* text, std::vector<MenuEntry> items)
+{
+    MenuEntry entry = popup(text, std::move(items));
+    entry.windowList = true;
+    return entry;
+}
+
+std::vector<MenuEntry> mortgagePopupItems()
+{
+    return {item("&New", CmdId::MortgageNew), item("&Cascade", CmdId::Cascade), item("&Tile", CmdId::Tile), item("Arrange &Icons", CmdId::ArrangeIcons),
+            item("C&lose All", CmdId::CloseAll)};
+}
+
+std::vector<MenuEntry> helpPopupItems()
+{
+    return {item("&Contents", CmdId::HelpContents), item("&Using help", CmdId::HelpUsing), separator(), item("&About...", CmdId::About)};
+}
+
+}  // namespace
+
+const std::vector<MenuResource>& programMenus()
+{
+    static const std::vector<MenuResource> table = {
+        {ResId::MenuStart,
+         {popup("&File", {item("&New", CmdId::FileNew), item("&Print Setup...", CmdId::PrintSetup, true), separator(),
+                          item("E&xit\tAlt+F4", CmdId::Exit)}),
+          item("&Client", CmdId::Client), windowPopup("&Mortgage", mortgagePopupItems()),
+          popup("&Parameter", {item("&Margin", CmdId::Margin), item("&Text", CmdId::Text), item("&Agent", CmdId::Agent),
+                               item("&AgentCompany", CmdId::AgentCompany)}),
+          popup("&Help", helpPopupItems())}},
+        {ResId::MenuMortgage,
+         {popup("&File", {separator(), item("E&xit\tAlt+F4", CmdId::Exit)}), windowPopup("&Mortgage", mortgagePopupItems()),
+          popup("&Help", helpPopupItems())}},
+    };
+    return table;
+}
+

@@ -1,0 +1,18 @@
+// Named resource numbers: menus, dialog templates, the icon and the cursor. Help contexts
+// share the numbers of the dialogs and commands they explain.
+#pragma once
+
+#include <cstdint>
+
+namespace ResId {
+
+inline constexpr uint16_t MenuStart = 1;     // no mortgage window open
+inline constexpr uint16_t MenuMortgage = 5;  // mortgage windows open
+
+inline constexpr uint16_t DialogMortgage = 900;
+inline constexpr uint16_t DialogAbout = 2014;
+
+inline constexpr uint16_t IconProgram = 11;
+inline constexpr uint16_t CursorHelp = 2013;
+
+}  // namespace ResId

@@ -1,0 +1,7 @@
+#include "resources/restables.h"
+
+void installProgramResources()
+{
+    static const ResourceSet set{&programMenus(), &programHints(), &programDialogs(), &programPixelArt()};
+    installResources(&set);
+}
