@@ -52,11 +52,11 @@ CoreData& weeklyFiftyYears()
     return d;
 }
 
-// Paints the page shown, as the window system would after the window was invalidated.
+// Paints the page shown into an image, as the window system would paint it on screen.
 void paintPage(MortReport& report)
 {
     QWidget* page = report.findChild<QScrollArea*>()->widget();
-    page->repaint();
+    benchmark::DoNotOptimize(page->grab());
 }
 
 void BM_OpenToFirstPaintedPage(benchmark::State& state)
@@ -64,14 +64,17 @@ void BM_OpenToFirstPaintedPage(benchmark::State& state)
     CoreData& d = weeklyFiftyYears();
     auto printer = std::make_shared<JPrinter>();
     for (auto _ : state) {
-        MortReport report(&d, printer, 1, nullptr, "Amortization report");
+        auto report_ = std::make_unique<MortReport>(&d, printer, 1, nullptr, "Amortization report");
+        MortReport& report = *report_;
         report.Create();
         paintPage(report);
-        if (report.pageCount < 50)
+        if (report.pageCount < 50) {
             state.SkipWithError("the report was not counted");
-        state.PauseTiming();
-        report.close();
-        QCoreApplication::processEvents();
+            break;
+        }
+        state.PauseTiming();  // taking the window down is not part of opening it
+        report.setAttribute(Qt::WA_DeleteOnClose, false);
+        report_.reset();
         state.ResumeTiming();
     }
 }

@@ -8,6 +8,7 @@
 #include "jlib/here.h"
 #include "jlib/interr.h"
 #include "jlib/textstr.h"
+#include "resources/textids.h"
 #include "resources/version.h"
 
 namespace {
@@ -70,7 +71,7 @@ void VarnWAboutDlg::setupWindow()
 {
     ProjectRCVersion version(nullptr);
     char line[256];
-    std::snprintf(line, sizeof line, "%s %2.2f", theTexts().text(75), programVersion / 100.0);
+    std::snprintf(line, sizeof line, "%s %2.2f", theTexts().text(TextId::Version), programVersion / 100.0);
     if (auto* c = controlAs<QLabel>(2015))
         c->setText(QString::fromLocal8Bit(line));
     const char* notice = makersNotice();

@@ -7,6 +7,7 @@
 #include "jlib/delay.h"
 #include "jlib/textstr.h"
 #include "platform/qt/waits.h"
+#include "resources/textids.h"
 #include "resources/version.h"
 
 namespace {
@@ -136,9 +137,9 @@ void Logo::drawSplashTexts(DeviceContext& dc)
     std::unique_ptr<Font> fontA = dc.createFont(font("Arial", h, trunc(h * 0.5), kWeightBold, true));
     const Font* previousFont = dc.selectFont(fontA.get());
     int t = trunc(15 * double(scale_));
-    dc.drawText(texts.text(129), DcRect{0, t, trunc(20 * double(scale_) + xOffset_), trunc(t + 1.2 * h)}, kTextCenter);
+    dc.drawText(texts.text(TextId::MortgageCalculator), DcRect{0, t, trunc(20 * double(scale_) + xOffset_), trunc(t + 1.2 * h)}, kTextCenter);
     t = trunc(t + 1.5 * h);
-    dc.drawText(texts.text(123), DcRect{0, t, trunc(20 * double(scale_) + xOffset_), trunc(t + 1.2 * h)}, kTextCenter);
+    dc.drawText(texts.text(TextId::ProgramName), DcRect{0, t, trunc(20 * double(scale_) + xOffset_), trunc(t + 1.2 * h)}, kTextCenter);
     dc.selectFont(previousFont);
 
     const int h2 = (2 * h) / 3;
@@ -147,10 +148,10 @@ void Logo::drawSplashTexts(DeviceContext& dc)
     const int d = trunc(h2 * 1.2);
     DcRect r{trunc(80 * double(scale_) + xOffset_), trunc(30 * double(scale_)), width_, trunc(30 * double(scale_)) + d};
     char version[64];
-    std::snprintf(version, sizeof version, "%s %2.2f", texts.text(75), programVersion / 100.0);
+    std::snprintf(version, sizeof version, "%s %2.2f", texts.text(TextId::Version), programVersion / 100.0);
     char owner[96];
-    std::snprintf(owner, sizeof owner, "%s%s", makersName(), texts.text(55));
-    const std::string lines[4] = {version, texts.text(52), owner, texts.text(47)};
+    std::snprintf(owner, sizeof owner, "%s%s", makersName(), texts.text(TextId::Corporation));
+    const std::string lines[4] = {version, texts.text(TextId::Copyright), owner, texts.text(TextId::AllRightsReserved)};
     for (const std::string& line : lines) {
         dc.drawText(line, r, kTextCenter | kTextVCenter | kTextSingleLine);
         r.top += d;

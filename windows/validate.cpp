@@ -6,6 +6,7 @@
 
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
@@ -36,7 +37,7 @@ NumericValidator::NumericValidator(int16_t decimals, int16_t separator, int sign
         addToSet("-");
 }
 
-void NumericValidator::error() { theTexts().messageBox(43, 59, nullptr, kStyle); }
+void NumericValidator::error() { theTexts().messageBox(TextId::InputNotValid, TextId::ErrorCaption, nullptr, kStyle); }
 
 bool NumericValidator::isValidInput(std::string& text, bool)
 {
@@ -74,8 +75,8 @@ void RangeValidatorDouble::error()
 {
     const TextString& texts = theTexts();
     char detail[255];
-    std::snprintf(detail, sizeof detail, "\n%s: %f, %s: %f", texts.text(63), minimum_, texts.text(62), maximum_);
-    texts.messageBox(43, 59, detail, kStyle);
+    std::snprintf(detail, sizeof detail, "\n%s: %f, %s: %f", texts.text(TextId::Minimum), minimum_, texts.text(TextId::Maximum), maximum_);
+    texts.messageBox(TextId::InputNotValid, TextId::ErrorCaption, detail, kStyle);
 }
 
 RangeValidatorLong::RangeValidatorLong(int32_t minimum, int32_t maximum, int16_t decimals, int16_t separator, int sign)
@@ -95,7 +96,7 @@ void RangeValidatorLong::error()
 {
     const TextString& texts = theTexts();
     char detail[255];
-    std::snprintf(detail, sizeof detail, "\n%s: %ld, %s: %ld", texts.text(63), static_cast<long>(minimum_),
-                  texts.text(62), static_cast<long>(maximum_));
-    texts.messageBox(43, 59, detail, kStyle);
+    std::snprintf(detail, sizeof detail, "\n%s: %ld, %s: %ld", texts.text(TextId::Minimum), static_cast<long>(minimum_),
+                  texts.text(TextId::Maximum), static_cast<long>(maximum_));
+    texts.messageBox(TextId::InputNotValid, TextId::ErrorCaption, detail, kStyle);
 }

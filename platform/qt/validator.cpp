@@ -8,6 +8,7 @@
 
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 FilterValidator::FilterValidator(const char* set) { addToSet(set); }
 
@@ -39,7 +40,7 @@ bool FilterValidator::isValid(const char* text) { return filterAccepts(text); }
 void FilterValidator::error()
 {
     messageBeep(kBoxIconExclamation);
-    showMessageBox("Invalid character in input", theTexts().text(59), kBoxTaskModal | kBoxIconExclamation);
+    showMessageBox("Invalid character in input", theTexts().text(TextId::ErrorCaption), kBoxTaskModal | kBoxIconExclamation);
 }
 
 EditValidation::EditValidation(QLineEdit* edit, std::unique_ptr<Validator> validator)

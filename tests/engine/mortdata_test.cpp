@@ -4,17 +4,12 @@
 #include "engine/defwrite.h"
 #include "engine/mortdata.h"
 #include "jlib/sprintfx.h"
-#include "tests/testutil.h"
+#include "tests/engine/enginetest.h"
 
 namespace {
 
-class DefaultDataTest : public TempDirTest {
+class DefaultDataTest : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        loadProgramTexts();
-    }
     static std::string recordBytes(const MORTGAGE_DATA& d)
     {
         std::string raw(MORTGAGE_DATA::kSize, '\0');

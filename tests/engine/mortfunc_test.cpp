@@ -7,18 +7,12 @@
 #include "engine/repparam.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
-#include "tests/testutil.h"
+#include "tests/engine/enginetest.h"
 
 namespace {
 
-class TextScheduleTest : public TempDirTest {
+class TextScheduleTest : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        loadProgramTexts();
-        reportSettings() = ReportSettings{};
-    }
     static void onePercent(CoreData& d, double principal, int years)
     {
         d.principal = principal;

@@ -236,8 +236,13 @@ TEST_F(CupsTest, PagesTwoToThreeReachThePdfQueueAsDrawn)
     }
     ASSERT_FALSE(outputPdf.empty()) << "the queue wrote no PDF into " << folder << "\n"
                                     << runProgram(lpstat, {"-W", "all", "-o"}, dir).out << log();
-    QThread::msleep(300);  // the backend closes its file
-    const RunResult info = runProgram("/usr/bin/pdfinfo", {outputPdf}, dir);
+    // The backend writes the file as the job runs: wait until it reads as a whole PDF.
+    RunResult info = runProgram("/usr/bin/pdfinfo", {outputPdf}, dir);
+    for (int k = 0; k < 300 && info.exitCode != 0; ++k) {
+        QThread::msleep(100);
+        info = runProgram("/usr/bin/pdfinfo", {outputPdf}, dir);
+    }
+    QThread::msleep(200);
     ASSERT_NE(info.out.find("Pages:"), std::string::npos) << info.err;
     EXPECT_EQ(std::atoi(info.out.c_str() + info.out.find("Pages:") + 6), 2);
 

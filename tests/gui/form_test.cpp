@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include "engine/defwrite.h"
+#include "resources/commandids.h"
+#include "resources/controlids.h"
+#include "resources/resourceids.h"
 #include "tests/gui/guitest.h"
 #include "windows/mortdlg.h"
 #include "windows/validate.h"
@@ -58,35 +61,35 @@ protected:
 
 TEST_F(FormTest, NewFormShowsTheDefaultMortgage)
 {
-    EXPECT_EQ("7.25", text(901));
-    EXPECT_EQ("100,000.00", text(907));
-    EXPECT_EQ("0.00", text(906));
-    EXPECT_EQ("25", text(903));
-    EXPECT_EQ("0", text(904));
-    EXPECT_EQ("2", text(902));
-    EXPECT_EQ(0, form->controlAs<QComboBox>(908)->currentIndex());
-    EXPECT_EQ(QString("Month"), form->controlAs<QLabel>(905)->text());
+    EXPECT_EQ("7.25", text(CtlId::Interest));
+    EXPECT_EQ("100,000.00", text(CtlId::Principal));
+    EXPECT_EQ("0.00", text(CtlId::Payment));
+    EXPECT_EQ("25", text(CtlId::Years));
+    EXPECT_EQ("0", text(CtlId::FurtherPayments));
+    EXPECT_EQ("2", text(CtlId::Compounding));
+    EXPECT_EQ(0, form->controlAs<QComboBox>(CtlId::Frequency)->currentIndex());
+    EXPECT_EQ(QString("Month"), form->controlAs<QLabel>(CtlId::PeriodUnit)->text());
 }
 
 TEST_F(FormTest, PaymentPrincipalAndPeriodSolvedInTurn)
 {
-    click(910);
+    click(CtlId::Calculate);
     ASSERT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text;
     // 100,000 at 7.25 % compounded twice a year, 25 years, monthly.
-    EXPECT_EQ("715.92", text(906));
+    EXPECT_EQ("715.92", text(CtlId::Payment));
 
     // The principal that payment carries (the payment was rounded to the cent).
-    retype(907, "0");
-    click(910);
-    EXPECT_EQ("100,000.19", text(907));
+    retype(CtlId::Principal, "0");
+    click(CtlId::Calculate);
+    EXPECT_EQ("100,000.19", text(CtlId::Principal));
 
     // A larger payment shortens the period: whole years and further payments.
-    retype(907, "100000");
-    retype(906, "1,000");
-    click(910);
+    retype(CtlId::Principal, "100000");
+    retype(CtlId::Payment, "1,000");
+    click(CtlId::Calculate);
     EXPECT_TRUE(recorder.boxes.empty());
-    EXPECT_EQ(QString::number(form->record().years), text(903));
-    EXPECT_EQ(QString::number(form->record().furtherPayments), text(904));
+    EXPECT_EQ(QString::number(form->record().years), text(CtlId::Years));
+    EXPECT_EQ(QString::number(form->record().furtherPayments), text(CtlId::FurtherPayments));
     EXPECT_LT(form->record().years, 25);
     EXPECT_GT(form->record().years, 0);
 
@@ -97,37 +100,37 @@ TEST_F(FormTest, PaymentPrincipalAndPeriodSolvedInTurn)
 
 TEST_F(FormTest, TooFewValuesShowText28AndKeepTheControls)
 {
-    retype(906, "0");
-    retype(907, "");
-    click(910);
+    retype(CtlId::Payment, "0");
+    retype(CtlId::Principal, "");
+    click(CtlId::Calculate);
     ASSERT_EQ(1u, recorder.boxes.size());
     EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("Missing data")) << recorder.boxes[0].text;
-    EXPECT_EQ("", text(907));
-    EXPECT_EQ("0", text(906));
+    EXPECT_EQ("", text(CtlId::Principal));
+    EXPECT_EQ("0", text(CtlId::Payment));
 }
 
 TEST_F(FormTest, TypingIsFilteredKeyByKey)
 {
-    retype(901, "7.2.5");
-    EXPECT_EQ("7.25", text(901));
-    retype(902, "1a2");
-    EXPECT_EQ("12", text(902));
-    retype(907, "1,2,3");
-    EXPECT_EQ("1,2,3", text(907));
-    retype(906, "-5");
-    EXPECT_EQ("5", text(906));
+    retype(CtlId::Interest, "7.2.5");
+    EXPECT_EQ("7.25", text(CtlId::Interest));
+    retype(CtlId::Compounding, "1a2");
+    EXPECT_EQ("12", text(CtlId::Compounding));
+    retype(CtlId::Principal, "1,2,3");
+    EXPECT_EQ("1,2,3", text(CtlId::Principal));
+    retype(CtlId::Payment, "-5");
+    EXPECT_EQ("5", text(CtlId::Payment));
     form->transferData(TransferDirection::Get);
     EXPECT_DOUBLE_EQ(123.0, form->record().principal);
     EXPECT_DOUBLE_EQ(0.0725, form->record().rate);
     EXPECT_EQ(12, form->record().compoundingPerYear);
     // An edit takes at most its slot less one character.
-    retype(906, QString(25, '9'));
-    EXPECT_EQ(19, text(906).size());
+    retype(CtlId::Payment, QString(25, '9'));
+    EXPECT_EQ(19, text(CtlId::Payment).size());
 }
 
 TEST_F(FormTest, PastedLetterInADigitsOnlyFieldIsReportedOnTabAndKeepsTheFocus)
 {
-    QLineEdit* years = edit(903);
+    QLineEdit* years = edit(CtlId::Years);
     years->setFocus();
     years->selectAll();
     QApplication::clipboard()->setText("2x5");
@@ -139,7 +142,7 @@ TEST_F(FormTest, PastedLetterInADigitsOnlyFieldIsReportedOnTabAndKeepsTheFocus)
     EXPECT_TRUE(years->hasFocus());
 
     // Leaving it for another field reports it too and brings the focus back.
-    edit(904)->setFocus();
+    edit(CtlId::FurtherPayments)->setFocus();
     settle();
     EXPECT_EQ(2u, recorder.boxes.size());
     EXPECT_TRUE(years->hasFocus());
@@ -155,14 +158,14 @@ TEST_F(FormTest, ClosingWindowsWithAnInvalidFieldAsksNothing)
 {
     newMortgage();
     for (QMdiSubWindow* w : app->mdiClient()->subWindowList()) {
-        auto* years = dynamic_cast<VarnWMDIChild*>(w)->clientDialog()->controlAs<QLineEdit>(903);
+        auto* years = dynamic_cast<VarnWMDIChild*>(w)->clientDialog()->controlAs<QLineEdit>(CtlId::Years);
         app->mdiClient()->setActiveSubWindow(w);
         years->setFocus();
         years->setText("2x");
     }
     window->close();
     settle();
-    frame().dispatchCommand(24365);
+    frame().dispatchCommand(CmdId::CloseAll);
     settle();
     EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
     EXPECT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text;
@@ -170,7 +173,7 @@ TEST_F(FormTest, ClosingWindowsWithAnInvalidFieldAsksNothing)
 
 TEST_F(FormTest, MinimizedAndRestoredTheFormIsUnchanged)
 {
-    retype(906, "1,234");
+    retype(CtlId::Payment, "1,234");
     window->showMinimized();
     settle();
     EXPECT_TRUE(form->minimized());
@@ -178,34 +181,34 @@ TEST_F(FormTest, MinimizedAndRestoredTheFormIsUnchanged)
     window->showNormal();
     settle();
     EXPECT_FALSE(form->minimized());
-    EXPECT_EQ("1,234", text(906));
-    EXPECT_EQ("7.25", text(901));
+    EXPECT_EQ("1,234", text(CtlId::Payment));
+    EXPECT_EQ("7.25", text(CtlId::Interest));
 }
 
 TEST_F(FormTest, FrequencyChangesTheLabelAtOnceAndTheRecordOnlyAtTheNextTransfer)
 {
-    form->controlAs<QComboBox>(908)->setCurrentIndex(2);
-    EXPECT_EQ(QString("Two weeks"), form->controlAs<QLabel>(905)->text());
+    form->controlAs<QComboBox>(CtlId::Frequency)->setCurrentIndex(2);
+    EXPECT_EQ(QString("Two weeks"), form->controlAs<QLabel>(CtlId::PeriodUnit)->text());
     EXPECT_EQ(12, form->record().paymentsPerYear);
-    click(910);
+    click(CtlId::Calculate);
     EXPECT_EQ(26, form->record().paymentsPerYear);
-    EXPECT_EQ(QString("Two weeks"), form->controlAs<QLabel>(905)->text());
+    EXPECT_EQ(QString("Two weeks"), form->controlAs<QLabel>(CtlId::PeriodUnit)->text());
 }
 
 TEST_F(FormTest, ReportAndEnterSolveBuildTheScheduleAndOpenAReportWindow)
 {
-    retype(906, "0");
-    QTest::keyClick(edit(906), Qt::Key_Return);  // Enter acts as the default Report button
+    retype(CtlId::Payment, "0");
+    QTest::keyClick(edit(CtlId::Payment), Qt::Key_Return);  // Enter acts as the default Report button
     settle();
     EXPECT_TRUE(recorder.boxes.empty());
-    EXPECT_EQ("715.92", text(906));
+    EXPECT_EQ("715.92", text(CtlId::Payment));
     EXPECT_GT(form->record().balance.count(), 0);
     ASSERT_EQ(1u, form->reportWindows().size());
     EXPECT_TRUE(form->reportWindows()[0]->isVisible());
 
     // Refused inputs: the solver's message and no further window.
-    retype(901, "0");
-    click(911);
+    retype(CtlId::Interest, "0");
+    click(CtlId::Report);
     settle();
     ASSERT_EQ(1u, recorder.boxes.size());
     EXPECT_EQ(1u, form->reportWindows().size());
@@ -226,7 +229,7 @@ TEST_F(OddFrequencyTest, WarnsOnceAndUsesMonthly)
 {
     ASSERT_EQ(1u, recorder.boxes.size());
     EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("13")) << recorder.boxes[0].text;
-    EXPECT_EQ(QString("Month"), form->controlAs<QLabel>(905)->text());
+    EXPECT_EQ(QString("Month"), form->controlAs<QLabel>(CtlId::PeriodUnit)->text());
     newMortgage();
     EXPECT_EQ(1u, recorder.boxes.size());
 }
@@ -234,15 +237,15 @@ TEST_F(OddFrequencyTest, WarnsOnceAndUsesMonthly)
 // OK of a modal dialog asks every validated edit first.
 TEST_F(FormTest, ModalDialogStaysOpenWhileAFieldIsInvalid)
 {
-    TemplateDialog dialog(nullptr, 900, TemplateDialog::Use::Modal);
-    dialog.attachValidator(902, std::make_unique<FilterValidator>("0-9"));
-    dialog.attachValidator(901, std::make_unique<NumericValidator>(2, 1, 0));
-    dialog.controlAs<QLineEdit>(902)->setText("12");
-    dialog.controlAs<QLineEdit>(901)->setText("1-2");
+    TemplateDialog dialog(nullptr, ResId::DialogMortgage, TemplateDialog::Use::Modal);
+    dialog.attachValidator(CtlId::Compounding, std::make_unique<FilterValidator>("0-9"));
+    dialog.attachValidator(CtlId::Interest, std::make_unique<NumericValidator>(2, 1, 0));
+    dialog.controlAs<QLineEdit>(CtlId::Compounding)->setText("12");
+    dialog.controlAs<QLineEdit>(CtlId::Interest)->setText("1-2");
     EXPECT_FALSE(dialog.validateAll());
     ASSERT_EQ(1u, recorder.boxes.size());
     EXPECT_EQ("Input not valid", recorder.boxes[0].text.substr(0, 15));
-    dialog.controlAs<QLineEdit>(901)->setText("1,2.5");
+    dialog.controlAs<QLineEdit>(CtlId::Interest)->setText("1,2.5");
     EXPECT_TRUE(dialog.validateAll());
 }
 

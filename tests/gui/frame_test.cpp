@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "resources/commandids.h"
+#include "resources/controlids.h"
+#include "resources/resourceids.h"
 #include "shell/varnwabt.h"
 #include "tests/gui/guitest.h"
 #include "windows/mortdlg.h"
@@ -23,9 +26,10 @@ namespace {
 
 using FrameTest = GuiTest;
 
-const std::vector<int> kStartBar = {24331, 101, 0, 24366, 0, 24338, 0, 20260};
-const std::vector<int> kMortgageBar = {0, 24366, 0, 0, 20260};
-const std::vector<int> kReturnedBar = {24331, 0, 101, 24366, 0, 24338, 0, 20260};
+using namespace CmdId;
+const std::vector<int> kStartBar = {FileNew, Client, 0, MortgageNew, 0, PrintSetup, 0, HelpContents};
+const std::vector<int> kMortgageBar = {0, MortgageNew, 0, 0, HelpContents};
+const std::vector<int> kReturnedBar = {FileNew, 0, Client, MortgageNew, 0, PrintSetup, 0, HelpContents};
 
 TEST_F(FrameTest, StartsWithTitleMenuOneAndTheFullToolBar)
 {
@@ -46,10 +50,10 @@ TEST_F(FrameTest, CommandsAreEnabledExactlyWhenAHandlerIsOnTheRoute)
         bool withoutWindows;
         bool withAWindow;
     } cases[] = {
-        {24366, true, true},   {20260, true, true},   {20261, true, true},   {20262, true, true},
-        {24310, true, true},   {24361, false, true},  {24362, false, true},  {24364, false, true},
-        {24365, false, true},  {24331, false, false}, {101, false, false},   {24338, true, true},
-        {108, false, false},   {111, false, false},
+        {MortgageNew, true, true},  {HelpContents, true, true}, {HelpUsing, true, true},   {About, true, true},
+        {Exit, true, true},         {Cascade, false, true},     {Tile, false, true},       {ArrangeIcons, false, true},
+        {CloseAll, false, true},    {FileNew, false, false},    {Client, false, false},    {PrintSetup, true, true}  ,
+        {Margin, false, false},     {AgentCompany, false, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.withoutWindows, frame().commandEnabled(c.id)) << c.id;
@@ -63,18 +67,18 @@ TEST_F(FrameTest, CommandsAreEnabledExactlyWhenAHandlerIsOnTheRoute)
         EXPECT_EQ(c.withAWindow, frame().commandEnabled(c.id)) << c.id;
 
     // A disabled command does nothing when it arrives anyway.
-    frame().dispatchCommand(101);
+    frame().dispatchCommand(CmdId::Client);
     EXPECT_TRUE(recorder.boxes.empty());
 }
 
 TEST_F(FrameTest, GrayedPrintSetupIsEnabledByItsRouteWhenThePopupOpens)
 {
-    QAction* printSetup = frame().menuAction(24338);
+    QAction* printSetup = frame().menuAction(CmdId::PrintSetup);
     ASSERT_NE(nullptr, printSetup);
     EXPECT_FALSE(printSetup->isEnabled());  // grayed in the template; no handler yet either
-    QAction* cascade = frame().menuAction(24361);
+    QAction* cascade = frame().menuAction(CmdId::Cascade);
     newMortgage();
-    cascade = frame().menuAction(24361);
+    cascade = frame().menuAction(CmdId::Cascade);
     ASSERT_NE(nullptr, cascade);
     QMenu* mortgageMenu = nullptr;
     for (QAction* a : frame().menuBar()->actions())
@@ -92,7 +96,7 @@ TEST_F(FrameTest, MenuAndToolBarFollowTheOpenMortgageWindows)
     VarnWMDIChild* first = newMortgage();
     EXPECT_EQ(5, frame().menuId());
     EXPECT_EQ((QStringList{"&File", "&Mortgage", "&Help"}), frame().menuBarTexts());
-    EXPECT_EQ(nullptr, frame().menuAction(108));
+    EXPECT_EQ(nullptr, frame().menuAction(CmdId::Margin));
     EXPECT_EQ(kMortgageBar, toolBarOrder());
 
     VarnWMDIChild* second = newMortgage();
@@ -134,7 +138,7 @@ TEST_F(FrameTest, CloseAllClosesEveryWindowAndTheStartMenuReturns)
 {
     newMortgage();
     newMortgage();
-    frame().dispatchCommand(24365);
+    frame().dispatchCommand(CmdId::CloseAll);
     settle();
     EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
     EXPECT_EQ(0, openMortgageDialogs());
@@ -147,7 +151,7 @@ TEST_F(FrameTest, DoneAndEscapeCloseTheMortgageWindowAndHelpAsksForTopic900)
     VarnWMDIChild* window = newMortgage();
     MortgageDlg* dlg = window->clientDialog();
     ASSERT_NE(nullptr, dlg);
-    QTest::mouseClick(dlg->controlAs<QPushButton>(912), Qt::LeftButton);
+    QTest::mouseClick(dlg->controlAs<QPushButton>(CtlId::Help), Qt::LeftButton);
     ASSERT_EQ(1u, help.requests.size());
     EXPECT_EQ(HelpCommand::Context, help.requests[0].command);
     EXPECT_EQ(900u, help.requests[0].data);
@@ -157,7 +161,7 @@ TEST_F(FrameTest, DoneAndEscapeCloseTheMortgageWindowAndHelpAsksForTopic900)
     EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
 
     window = newMortgage();
-    QLineEdit* edit = window->clientDialog()->controlAs<QLineEdit>(901);
+    QLineEdit* edit = window->clientDialog()->controlAs<QLineEdit>(CtlId::Interest);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Escape);
     settle();
@@ -168,15 +172,15 @@ TEST_F(FrameTest, DoneAndEscapeCloseTheMortgageWindowAndHelpAsksForTopic900)
 TEST_F(FrameTest, FormHoldsEveryControlOfItsTemplate)
 {
     MortgageDlg* dlg = newMortgage()->clientDialog();
-    for (int id : {902, 901, 903, 904, 906, 907})
+    for (int id : {CtlId::Compounding, CtlId::Interest, CtlId::Years, CtlId::FurtherPayments, CtlId::Payment, CtlId::Principal})
         EXPECT_NE(nullptr, dlg->controlAs<QLineEdit>(id)) << id;
-    for (int id : {910, 911, 2, 912})
+    for (int id : {CtlId::Calculate, CtlId::Report, CtlId::Done, CtlId::Help})
         EXPECT_NE(nullptr, dlg->controlAs<QPushButton>(id)) << id;
-    EXPECT_TRUE(dlg->controlAs<QPushButton>(911)->isDefault());
-    EXPECT_EQ(QString("Month"), dlg->controlAs<QLabel>(905)->text());
+    EXPECT_TRUE(dlg->controlAs<QPushButton>(CtlId::Report)->isDefault());
+    EXPECT_EQ(QString("Month"), dlg->controlAs<QLabel>(CtlId::PeriodUnit)->text());
     // Positions are the template's dialog units in the form's font.
-    EXPECT_EQ(TemplateDialog::toPixels(dlg->font(), 88, 74, 71, 12), dlg->control(906)->geometry());
-    EXPECT_EQ(19, dlg->controlAs<QLineEdit>(907)->maxLength());
+    EXPECT_EQ(TemplateDialog::toPixels(dlg->font(), 88, 74, 71, 12), dlg->control(CtlId::Payment)->geometry());
+    EXPECT_EQ(19, dlg->controlAs<QLineEdit>(CtlId::Principal)->maxLength());
 }
 
 TEST_F(FrameTest, F1ShowsContentsAndShiftF1ShowsHelpForTheNextCommandInsteadOfRunningIt)
@@ -189,7 +193,7 @@ TEST_F(FrameTest, F1ShowsContentsAndShiftF1ShowsHelpForTheNextCommandInsteadOfRu
     QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_TRUE(app->helpMode);
     ASSERT_TRUE(app->helpCursor.has_value());
-    frame().dispatchCommand(24366);
+    frame().dispatchCommand(CmdId::MortgageNew);
     settle();
     EXPECT_FALSE(app->helpMode);
     ASSERT_EQ(2u, help.requests.size());
@@ -202,7 +206,7 @@ TEST_F(FrameTest, F1ShowsContentsAndShiftF1ShowsHelpForTheNextCommandInsteadOfRu
     QTest::keyClick(&frame(), Qt::Key_Escape);
     EXPECT_FALSE(app->helpMode);
     EXPECT_FALSE(app->helpCursor.has_value());
-    frame().dispatchCommand(24366);
+    frame().dispatchCommand(CmdId::MortgageNew);
     settle();
     EXPECT_EQ(1, app->mdiClient()->subWindowList().size());
     EXPECT_EQ(2u, help.requests.size());
@@ -220,7 +224,7 @@ TEST_F(FrameTest, F1OnAHighlightedMenuItemShowsItsHelpInsteadOfRunningIt)
     ASSERT_EQ(QString("&Mortgage"), frame().menuBar()->actions()[2]->text());
     mortgageMenu->popup(QPoint(0, 0));
     settle();
-    mortgageMenu->setActiveAction(frame().menuAction(24366));
+    mortgageMenu->setActiveAction(frame().menuAction(CmdId::MortgageNew));
     QTest::keyClick(mortgageMenu, Qt::Key_F1);
     settle();
     ASSERT_EQ(1u, help.requests.size());
@@ -232,13 +236,13 @@ TEST_F(FrameTest, F1OnAHighlightedMenuItemShowsItsHelpInsteadOfRunningIt)
 
 TEST_F(FrameTest, HelpMenuRequestsAndTheQuitOnClosing)
 {
-    frame().dispatchCommand(20261);
+    frame().dispatchCommand(CmdId::HelpUsing);
     ASSERT_EQ(1u, help.requests.size());
     EXPECT_EQ(HelpCommand::HelpOnHelp, help.requests[0].command);
 
     // A failed contents request: no quit request when the program closes.
     help.answer = false;
-    frame().dispatchCommand(20260);
+    frame().dispatchCommand(CmdId::HelpContents);
     EXPECT_FALSE(app->helpUsed);
     EXPECT_TRUE(frame().close());
     EXPECT_EQ(2u, help.requests.size());
@@ -253,7 +257,7 @@ TEST_F(FrameTest, HelpMenuRequestsAndTheQuitOnClosing)
 
 TEST_F(FrameTest, HintsOfMenuItemsAndToolBarButtons)
 {
-    QAction* fileNew = frame().menuAction(24331);
+    QAction* fileNew = frame().menuAction(CmdId::FileNew);
     ASSERT_NE(nullptr, fileNew);
     QMenu* fileMenu = frame().menuBar()->actions().first()->menu();
     emit fileMenu->hovered(fileNew);
@@ -261,7 +265,7 @@ TEST_F(FrameTest, HintsOfMenuItemsAndToolBarButtons)
     emit fileMenu->aboutToHide();
     EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
     QMenu* parameterMenu = frame().menuBar()->actions()[3]->menu();
-    emit parameterMenu->hovered(frame().menuAction(108));
+    emit parameterMenu->hovered(frame().menuAction(CmdId::Margin));
     EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
     EXPECT_EQ(QString("New mortgage"), app->mortgageNewButton->action->statusTip());
 
@@ -277,11 +281,11 @@ TEST_F(FrameTest, HintsOfMenuItemsAndToolBarButtons)
 
 TEST_F(FrameTest, AboutBoxShowsVersionAndAnEmptySpecialBuild)
 {
-    VarnWAboutDlg about(&frame(), 2014);
+    VarnWAboutDlg about(&frame(), ResId::DialogAbout);
     EXPECT_EQ(QString("About Varnholt"), about.windowTitle());
-    EXPECT_EQ(QString("Version 1.02"), about.controlAs<QLabel>(2015)->text());
-    EXPECT_TRUE(about.controlAs<QLabel>(2017)->text().isEmpty());
-    EXPECT_FALSE(about.controlAs<QLabel>(2016)->text().isEmpty());
+    EXPECT_EQ(QString("Version 1.02"), about.controlAs<QLabel>(CtlId::AboutVersion)->text());
+    EXPECT_TRUE(about.controlAs<QLabel>(CtlId::AboutSerial)->text().isEmpty());
+    EXPECT_FALSE(about.controlAs<QLabel>(CtlId::AboutNotice)->text().isEmpty());
     QDir().mkpath(VRNW_SHOTS);
     EXPECT_TRUE(about.grab().save(QString(VRNW_SHOTS) + "/about.png"));
 
@@ -298,7 +302,7 @@ TEST_F(FrameTest, AboutBoxShowsVersionAndAnEmptySpecialBuild)
         if (QWidget* w = QApplication::activeModalWidget())
             w->close();
     });
-    frame().dispatchCommand(20262);
+    frame().dispatchCommand(CmdId::About);
     EXPECT_TRUE(clicked);
     EXPECT_EQ(nullptr, QApplication::activeModalWidget());
 }

@@ -6,6 +6,7 @@
 #include "engine/mortdata.h"
 #include "platform/printer/qprint.h"
 #include "report/jprinter.h"
+#include "resources/commandids.h"
 #include "windows/varnwmdi.h"
 
 void GuiTest::SetUp()
@@ -47,7 +48,7 @@ void GuiTest::settle()
 
 VarnWMDIChild* GuiTest::newMortgage()
 {
-    frame().dispatchCommand(24366);
+    frame().dispatchCommand(CmdId::MortgageNew);
     settle();
     auto* area = app->mdiClient();
     return dynamic_cast<VarnWMDIChild*>(area->subWindowList(QMdiArea::CreationOrder).last());

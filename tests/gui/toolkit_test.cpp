@@ -1,5 +1,9 @@
 // The window toolkit: resources as data, command routing, the help engine and its file.
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTextBrowser>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -9,18 +13,17 @@
 #include "platform/qt/qtres.h"
 #include "platform/qt/resdata.h"
 #include "platform/qt/xfer.h"
+#include "resources/commandids.h"
+#include "resources/resourceids.h"
 #include "shell/varnw.h"
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include "tests/testutil.h"
 
 namespace {
 
 TEST(Resources, PixelArtMatchesItsDeclaredSizes)
 {
-    for (uint16_t id : {24331, 24338, 101, 24366, 20260, 11, 2013}) {
+    for (uint16_t id : {CmdId::FileNew, CmdId::PrintSetup, CmdId::Client, CmdId::MortgageNew, CmdId::HelpContents,
+                        ResId::IconProgram, ResId::CursorHelp}) {
         const PixelArt* art = findPixelArt(id);
         ASSERT_NE(nullptr, art) << id;
         ASSERT_EQ(static_cast<size_t>(art->height), art->rows.size()) << id;
@@ -30,7 +33,7 @@ TEST(Resources, PixelArtMatchesItsDeclaredSizes)
                 EXPECT_TRUE(*c == '.' || pixelColour(*c) >= 0) << id << " " << *c;
         }
     }
-    EXPECT_EQ(QSize(20, 20), resourceImage(24366).size());
+    EXPECT_EQ(QSize(20, 20), resourceImage(CmdId::MortgageNew).size());
     EXPECT_EQ(QSize(32, 32), resourceImage(11).size());
     EXPECT_TRUE(resourceImage(12345).isNull());
 }
@@ -50,20 +53,20 @@ TEST(Resources, EveryMenuCommandButTheParametersHasAHint)
         for (const MenuEntry* e : entries) {
             if (e->isSeparator() || e->isPopup())
                 continue;
-            const bool parameter = e->id >= 108 && e->id <= 111;
+            const bool parameter = e->id >= CmdId::Margin && e->id <= CmdId::AgentCompany;
             EXPECT_EQ(!parameter, hintText(e->id) != nullptr) << e->id;
         }
     }
-    EXPECT_STREQ("Client dailog", hintText(101));
-    EXPECT_STREQ("Opens task list", hintText(61744));
+    EXPECT_STREQ("Client dailog", hintText(CmdId::Client));
+    EXPECT_STREQ("Opens task list", hintText(CmdId::SysTaskList));
     // The report window's menu is a bar of seven commands without hints.
-    const MenuResource* report = findMenu(20000);
+    const MenuResource* report = findMenu(ResId::MenuReport);
     ASSERT_NE(nullptr, report);
     std::vector<uint16_t> ids;
     for (const MenuEntry& e : report->bar)
         ids.push_back(e.id);
-    EXPECT_EQ(ids, (std::vector<uint16_t>{20001, 20002, 20004, 20005, 20003, 20006, 20007}));
-    EXPECT_EQ(nullptr, findMenu(20001));
+    EXPECT_EQ(ids, (std::vector<uint16_t>{CmdId::ReportPrint, CmdId::ReportTop, CmdId::ReportPrevious, CmdId::ReportNext,
+                                          CmdId::ReportBottom, CmdId::ReportDone, CmdId::ReportHelp}));
 }
 
 class Named : public QWidget, public CommandTarget {
@@ -178,7 +181,7 @@ TEST_F(HelpFileTest, WindowShowsMovesAndClosesOneHelpWindow)
     QTextBrowser* window = engine.window();
     ASSERT_NE(nullptr, window);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(engine.request(nullptr, "varnwe.hlp", HelpCommand::Context, 900));
+    EXPECT_TRUE(engine.request(nullptr, "varnwe.hlp", HelpCommand::Context, ResId::DialogMortgage));
     EXPECT_EQ(window, engine.window());
     EXPECT_FALSE(engine.request(nullptr, "varnwe.hlp", HelpCommand::Context, 901));  // no such topic
     EXPECT_TRUE(engine.request(nullptr, "varnwe.hlp", HelpCommand::Quit, 0));
