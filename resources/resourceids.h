@@ -8,6 +8,7 @@ namespace ResId {
 
 inline constexpr uint16_t MenuStart = 1;     // no mortgage window open
 inline constexpr uint16_t MenuMortgage = 5;  // mortgage windows open
+inline constexpr uint16_t MenuReport = 20000;  // the report window (also its help context)
 
 inline constexpr uint16_t DialogMortgage = 900;
 inline constexpr uint16_t DialogAbout = 2014;

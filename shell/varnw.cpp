@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <new>
 
@@ -18,6 +19,8 @@
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "platform/printer/prnsetting.h"
+#include "platform/printer/prnwatch.h"
 #include "platform/progexit.h"
 #include "platform/qt/helpeng.h"
 #include "platform/qt/qtmsgbox.h"
@@ -26,6 +29,7 @@
 #include "resources/resourceids.h"
 #include "resources/restables.h"
 #include "resources/textids.h"
+#include "report/jprinter.h"
 #include "shell/varnwabt.h"
 #include "windows/varnwmdi.h"
 
@@ -105,6 +109,7 @@ VarnW::VarnW() : name_(QString::fromLocal8Bit(theTexts().text(TextId::Applicatio
         if (frame_)
             frame_->close();
     });
+    table_.add(CmdId::PrintSetup, [this] { cmPrintSetup(); });
     newClient();
     qApp->installEventFilter(this);
 }
@@ -115,7 +120,41 @@ VarnW::~VarnW()
     if (helpCursor)
         QApplication::restoreOverrideCursor();
     shuttingDown_ = true;
+    delete printerWatch_;
     delete frame_;
+    // Report windows that are still open keep their own share of the printer.
+    thePrinter().reset();
+}
+
+void VarnW::cmPrintSetup()
+{
+    std::shared_ptr<JPrinter>& printer = thePrinter();
+    if (!printer)
+        printer = std::make_shared<JPrinter>();
+    printer->Setup(frame_);
+}
+
+void VarnW::evWinIniChange(const char* section)
+{
+    std::shared_ptr<JPrinter>& printer = thePrinter();
+    if (std::strcmp(section, "windows") != 0 || !printer)
+        return;
+    const std::string entry = printerSettingsSource().defaultEntry().substr(0, 255);
+    if (!entry.empty()) {
+        const DeviceEntry e = splitDeviceEntry(entry);
+        if (!printer->hasError() && e.complete && e.device == printer->deviceName() &&
+            e.driver == printer->driverName() && e.port == printer->outputPort())
+            return;
+    }
+    // The default printer changed: a new printer object takes the system's new default.
+    // Report windows holding the old one keep it until they close.
+    printer = std::make_shared<JPrinter>();
+}
+
+void VarnW::watchDefaultPrinter(int intervalMs)
+{
+    delete printerWatch_;
+    printerWatch_ = new DefaultPrinterWatch([this](const char* section) { evWinIniChange(section); }, intervalMs);
 }
 
 void VarnW::newClient()
@@ -216,6 +255,7 @@ void VarnW::initInstance(ShowRequest request)
 int VarnW::run()
 {
     initInstance();
+    watchDefaultPrinter();
     const int code = QApplication::exec();
     if (auto* app = dynamic_cast<GuardedApplication*>(qApp); app && app->pending) {
         std::exception_ptr e = app->pending;

@@ -16,6 +16,7 @@
 #include "platform/qt/xfer.h"
 #include "windows/windowhost.h"
 
+class DefaultPrinterWatch;
 class VarnWMDIClient;
 
 // The transfer area of the client dialog.
@@ -83,6 +84,15 @@ public:
     bool helpMode = false;
     std::optional<QCursor> helpCursor;
 
+    // Print Setup: makes the application's printer on first use and sets it up.
+    void cmPrintSetup();
+    // A section of the system settings changed: for "windows", keeps the application's
+    // printer if it still is the system's default printer (same device, driver and port),
+    // else replaces it.
+    void evWinIniChange(const char* section);
+    // Starts watching the system's default printer (every intervalMs and on activation).
+    void watchDefaultPrinter(int intervalMs = 5000);
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
@@ -99,6 +109,7 @@ private:
     CommandTable table_;
     bool f1Down_ = false;
     bool shuttingDown_ = false;
+    DefaultPrinterWatch* printerWatch_ = nullptr;
 };
 
 // Program-wide state of the window mode.

@@ -7,12 +7,15 @@
 
 #include "engine/repparam.h"
 #include "jlib/commanum.h"
+#include "jlib/guard.h"
 #include "jlib/interr.h"
 #include "jlib/sprintfx.h"
 #include "jlib/str2dfc.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "platform/qt/helpeng.h"
+#include "report/jprinter.h"
+#include "report/mreport.h"
 #include "resources/commandids.h"
 #include "resources/controlids.h"
 #include "resources/resourceids.h"
@@ -68,6 +71,10 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
 
 MortgageDlg::~MortgageDlg()
 {
+    // The report windows read this form's record: they go before it does.
+    for (const QPointer<MortReport>& report : reports_)
+        delete report.data();
+
     if (--openMortgageDialogs() == 0)
         if (WindowHost* host = windowHost())
             host->mortgageFormsOpen(false);
@@ -163,34 +170,54 @@ void MortgageDlg::cmReport()
     solveAndReport();
 }
 
+std::vector<MortReport*> MortgageDlg::reportWindows() const
+{
+    std::vector<MortReport*> open;
+    for (const QPointer<MortReport>& report : reports_)
+        if (report)
+            open.push_back(report.data());
+    return open;
+}
+
 void MortgageDlg::solveAndReport()
 {
     if (!calculate())
         return;
-    buildSchedule();
-    openReport();
+    if (buildSchedule())
+        openReport();
 }
 
 void MortgageDlg::scheduleAndReport()
 {
-    buildSchedule();
-    openReport();
+    // A schedule that could not be built (its message was shown) has no report.
+    if (buildSchedule())
+        openReport();
 }
 
-void MortgageDlg::buildSchedule()
+bool MortgageDlg::buildSchedule()
 {
     transferData(TransferDirection::Get);
-    functions_.ComputeSchedule();
+    const bool built = functions_.ComputeSchedule() == 0;
     transferData(TransferDirection::Set);
+    return built;
 }
 
 void MortgageDlg::openReport()
 {
     reportType_ = static_cast<int16_t>(reportTypes_.selection < 0 ? 0 : reportTypes_.selection);
-    // The report window comes with a later version; say so instead of doing nothing.
-    messageBeep(0);
-    showMessageBox("The amortization schedule is computed; the report window is not part of this version.",
-                   theTexts().text(TextId::WarningCaption), kBoxTaskModal | kBoxIconInformation);
+    // Every Report opens a further window; earlier ones stay open. The window belongs to
+    // this form and reads its record whenever it draws.
+    guardCommand(
+        [this] {
+            auto report = std::make_unique<MortReport>(&record_, thePrinter(), reportType_, this,
+                                                       QString::fromLocal8Bit(theTexts().text(TextId::AmortizationReport)));
+            if (WindowHost* host = windowHost())
+                report->helpFile = host->helpFile();
+            report->Create();
+            latestReport_ = report.release();
+            reports_.push_back(latestReport_);
+        },
+        "mortdlg", 182, __DATE__, kBoxTaskModal | kBoxIconExclamation);
 }
 
 // Done: the mortgage window closes at once; nothing is asked and nothing is kept.

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
+#include <vector>
 #include <cstdint>
 
 #include "engine/mortdata.h"
@@ -13,6 +15,7 @@
 #include "platform/qt/command.h"
 #include "platform/qt/xfer.h"
 #include "platform/qt/templdlg.h"
+#include "report/mreport.h"
 #include "windows/logo.h"
 
 // Report types: the number and the text id of their name, in list order.
@@ -33,6 +36,8 @@ struct MortgageDlgXfer {
     char principal[20] = {};
     char unitLabel[255] = {};
 };
+
+
 
 class MortgageDlg : public TemplateDialog, public CommandTarget {
     Q_OBJECT
@@ -62,6 +67,8 @@ public:
     CoreData& record() { return record_; }
     ListData& reportTypeList() { return reportTypes_; }
     bool minimized() const { return minimized_ != 0; }
+    // The report windows this form opened that are still open, oldest first.
+    std::vector<MortReport*> reportWindows() const;
     // The picture shown as the minimized window's icon.
     const QImage& icon() const { return icon_; }
 
@@ -71,7 +78,8 @@ protected:
 
 private:
     void paintIcon(bool whole);
-    void buildSchedule();
+    // Builds the schedule from the controls; false when it could not be built.
+    bool buildSchedule();
     void openReport();
 
     CoreData record_;
@@ -85,4 +93,6 @@ private:
     Logo logo_;
     int16_t minimized_ = 0;
     QImage icon_;
+    std::vector<QPointer<MortReport>> reports_;
+    MortReport* latestReport_ = nullptr;
 };

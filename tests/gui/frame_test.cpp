@@ -52,7 +52,7 @@ TEST_F(FrameTest, CommandsAreEnabledExactlyWhenAHandlerIsOnTheRoute)
     } cases[] = {
         {MortgageNew, true, true},  {HelpContents, true, true}, {HelpUsing, true, true},   {About, true, true},
         {Exit, true, true},         {Cascade, false, true},     {Tile, false, true},       {ArrangeIcons, false, true},
-        {CloseAll, false, true},    {FileNew, false, false},    {Client, false, false},    {PrintSetup, false, false},
+        {CloseAll, false, true},    {FileNew, false, false},    {Client, false, false},    {PrintSetup, true, true}  ,
         {Margin, false, false},     {AgentCompany, false, false},
     };
     for (const auto& c : cases)
