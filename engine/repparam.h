@@ -3,7 +3,9 @@
 // data, and saved back. Option -P writes the defaults as the model file "mmodel.p".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "jlib/datahdr.h"
 
@@ -65,5 +67,14 @@ void setDefaultReportParameters(ReportParameters& block);
 void setModelHeader();
 void loadReportParameters();
 void applyReportParameters();
-// Flag 0 writes "mortgage.p" (which must exist), 1 creates "mmodel.p".
-void saveReportParameters(int flag);
+// A margin typed as decimal digits (at most 19, as its field holds): its value, or 32767 when
+// it is larger; an empty text is 0. Whatever follows the leading digits is ignored.
+int16_t marginFromText(const char* text);
+inline constexpr int kMarginDigits = 19;
+
+// Flag 0 writes "mortgage.p", 1 "mmodel.p": the header and the current block. The new
+// contents go into a file beside the old one, which is renamed over it only when every byte
+// reached the disk, so a failed save (full or read-only file system) never leaves a
+// half-written file. Without "mortgage.p" the save makes it with the model header and sets
+// *created. Returns 0, or 45 after the message "File write error" (the old file is as it was).
+int16_t saveReportParameters(int flag, bool* created = nullptr);

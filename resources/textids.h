@@ -168,4 +168,8 @@ inline constexpr uint16_t CaseLineTooLong = 171;
 inline constexpr uint16_t NoRoomForRow = 180;
 inline constexpr uint16_t TooManyPages = 181;
 
+// Messages of the parameter dialogs.
+inline constexpr uint16_t ParameterFileCreated = 350;
+inline constexpr uint16_t ParameterFileCaption = 351;
+
 }  // namespace TextId
