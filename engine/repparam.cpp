@@ -1,19 +1,15 @@
 #include "engine/repparam.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 
 #include <cstring>
 
 #include "engine/mortdata.h"
 #include "jlib/fileplace.h"
 #include "jlib/bytes.h"
-#include "jlib/detail.h"
 #include "jlib/file.h"
+#include "jlib/flawtag.h"
+#include "jlib/replfile.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
 #include "jlib/sprintfx.h"
@@ -146,98 +142,28 @@ int16_t marginFromText(const char* text)
     return static_cast<int16_t>(value);
 }
 
-namespace {
-// Replaces the file name by bytes as one step: a new file beside it, renamed over it. A
-// symbolic link stays and its target is replaced; a target that is not a regular file is
-// refused. False, with the reason, when nothing was replaced.
-bool replaceFileWhole(const char* name, const unsigned char* bytes, size_t size, std::string& reason)
-{
-    // The file that is replaced: the target of a symbolic link, so the link stays a link.
-    std::string target = name;
-    struct stat info{};
-    if (lstat(name, &info) == 0 && S_ISLNK(info.st_mode))
-        if (char* resolved = realpath(name, nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-    const bool exists = stat(target.c_str(), &info) == 0;
-    if (exists && !S_ISREG(info.st_mode)) {
-        reason = "not a regular file";
-        return false;
-    }
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = (slash == std::string::npos ? "" : folder) + "." + base + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    auto fail = [&](int error) {
-        reason = std::strerror(error);
-        unlink(temp.c_str());
-        return false;
-    };
-    // The new file gets the old one's permissions, or those a newly created file would get.
-    mode_t mode = 0;
-    if (exists) {
-        mode = info.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (fchmod(fd, mode) != 0) {
-        const int error = errno;
-        close(fd);
-        return fail(error);
-    }
-    for (size_t done = 0; done < size;) {
-        const ssize_t n = write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : ENOSPC;
-            close(fd);
-            return fail(error);
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (fsync(fd) != 0) {
-        const int error = errno;
-        close(fd);
-        return fail(error);
-    }
-    if (close(fd) != 0)
-        return fail(errno);
-    if (rename(temp.c_str(), target.c_str()) != 0)
-        return fail(errno);
-    // The new name itself is made lasting too.
-    const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
-    }
-    return true;
-}
-}  // namespace
-
 int16_t saveReportParameters(int flag, bool* created)
 {
     parameterPath = userFilePath(kParameterFileName);
     fileName = flag == 1 ? kModelFileName : parameterPath.c_str();
     // A new installation has no parameter file: it is made with the header -P writes.
-    const bool create = flag == 0 && access(fileName, F_OK) != 0;
+    const bool create = flag != 1 && access(fileName, F_OK) != 0;
     if (create)
         setModelHeader();
+    // The model file never replaces one of the files the program reads.
+    if (flag == 1)
+        for (const std::string& input :
+             {parameterPath, userFilePath("mortgage.v"), programFilePath("morttxte.t")})
+            if (sameFile(fileName, input.c_str())) {
+                theTexts().messageBox(191, 59, fileName, kBoxOk);
+                return 191;
+            }
     unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];
     header.encode(raw);
     current.encode(raw + DataFileHeader::kSize);
-    std::string reason;
-    if (!replaceFileWhole(fileName, raw, sizeof raw, reason)) {
-        const std::string detail = pathDetail(fileName) + " (" + reason + ")";
-        theTexts().messageBox(45, 77, detail.c_str(), kBoxOk);
+    // Written beside the old file and renamed over it when complete.
+    if (!replaceFileContents(fileName, raw, sizeof raw)) {
+        showWriteError(fileName);
         return 45;
     }
     if (created)

@@ -72,9 +72,8 @@ void applyReportParameters();
 int16_t marginFromText(const char* text);
 inline constexpr int kMarginDigits = 19;
 
-// Flag 0 writes "mortgage.p", 1 "mmodel.p": the header and the current block. The new
-// contents go into a file beside the old one, which is renamed over it only when every byte
-// reached the disk, so a failed save (full or read-only file system) never leaves a
-// half-written file. Without "mortgage.p" the save makes it with the model header and sets
-// *created. Returns 0, or 45 after the message "File write error" (the old file is as it was).
+// Flag 0 writes "mortgage.p", 1 creates "mmodel.p". The file is replaced whole or not at all.
+// Without "mortgage.p" the save makes it with the model header and sets *created. Returns 0,
+// or after its message 45 (the file could not be written; the old one is unchanged) or 191
+// (the model file is one of the program's input files).
 int16_t saveReportParameters(int flag, bool* created = nullptr);

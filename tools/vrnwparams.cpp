@@ -16,14 +16,13 @@
 #include <cstring>
 #include <string>
 
-#include "engine/mortdata.h"
+#include "batch/startup.h"
 #include "engine/repparam.h"
-#include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
+#include "jlib/replfile.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
-#include "platform/progexit.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ int usage(const std::string& problem)
     if (!problem.empty())
         std::fprintf(stderr, "vrnw-params: %s; nothing was written\n", problem.c_str());
     std::fputs(kUsage, stderr);
-    return 2;
+    return 42;
 }
 
 struct TextOption {
@@ -62,15 +61,9 @@ void show(const ReportParameters& p)
 
 int run(int argc, char** argv)
 {
-    TextString& texts = theTexts();
-    texts.load(programFilePath("morttxte.t").c_str());
-    if (texts.status() != 0)
-        endProgram(5);
-    static MortgageDefaultData defaults;
-    setTheDefaultData(&defaults);
+    startProgram();
+    loadParameterFile();
     ReportParameters& p = currentReportParameters();
-    setDefaultReportParameters(p);
-    loadReportParameters();
 
     // Options are checked in full before anything changes.
     ReportParameters wanted = p;
@@ -149,6 +142,10 @@ int run(int argc, char** argv)
     }
     if (showAfter)
         show(p);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        showWriteError("standard output");
+        return 45;
+    }
     return 0;
 }
 

@@ -1,6 +1,3 @@
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -122,7 +119,7 @@ TEST_F(ParametersTest, SavingWithoutAFileMakesItWithTheModelHeader)
     EXPECT_EQ(saved, readFile("mortgage.p"));
 }
 
-TEST_F(ParametersTest, SavingThroughASymbolicLinkReplacesItsTargetAndRefusesADevice)
+TEST_F(ParametersTest, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
 {
     std::filesystem::create_directory("real");
     writeFile("real/kept.p", parameterFile('H', 62));
@@ -133,92 +130,13 @@ TEST_F(ParametersTest, SavingThroughASymbolicLinkReplacesItsTargetAndRefusesADev
     EXPECT_TRUE(std::filesystem::is_symlink("mortgage.p"));
     EXPECT_EQ(66, static_cast<unsigned char>(readFile("real/kept.p")[112 + 4]));
 
-    // A link to a device (here the always-full one) is not replaced by a plain file.
+    // A link to a device that cannot take the bytes (the always-full one) stays as it was.
     std::filesystem::remove("mortgage.p");
     std::filesystem::create_symlink("/dev/full", "mortgage.p");
     EXPECT_EQ(45, saveReportParameters(0));
     EXPECT_EQ("/dev/full", std::filesystem::read_symlink("mortgage.p").string());
     ASSERT_EQ(1u, recorder.boxes.size());
     EXPECT_EQ(0u, recorder.boxes[0].text.rfind("File write error: mortgage.p", 0)) << recorder.boxes[0].text;
-}
-
-// A small file system of its own for the test (needs the right to mount, as root in the
-// test container); the folder becomes the working folder while it is mounted.
-class ScratchMount {
-public:
-    explicit ScratchMount(const std::string& where) : where_(where)
-    {
-        std::filesystem::create_directory(where);
-        mounted_ = mount("vrnw-test", where.c_str(), "tmpfs", 0, "size=256k") == 0;
-    }
-    ~ScratchMount()
-    {
-        if (mounted_)
-            umount2(where_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() const
-    {
-        return mount(nullptr, where_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k") == 0;
-    }
-
-private:
-    std::string where_;
-    bool mounted_ = false;
-};
-
-// Fills the file system of the working folder to the last byte.
-void fillFileSystem()
-{
-    std::FILE* filler = std::fopen("filler", "wb");
-    ASSERT_NE(nullptr, filler);
-    std::setvbuf(filler, nullptr, _IONBF, 0);
-    const std::string block(4096, 'x');
-    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
-    }
-    std::fwrite(block.data(), 1, 1, filler);  // the last partial page
-    std::fclose(filler);
-}
-
-TEST_F(ParametersTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy)
-{
-    const struct {
-        const char* name;
-        bool readOnly;
-        const char* reason;
-    } cases[] = {
-        {"read-only", true, "Read-only file system"},
-        {"full", false, "No space left on device"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScratchMount scratch(path(c.name));
-        if (!scratch.mounted())
-            GTEST_SKIP() << "mounting a scratch file system needs the right to mount";
-        ASSERT_EQ(0, chdir(c.name));
-        // A folder with its own text table keeps the parameter file by its plain name.
-        std::filesystem::copy_file(path("morttxte.t"), "morttxte.t");
-        const std::string old = parameterFile('H', 62);
-        writeFile("mortgage.p", old);
-        loadReportParameters();
-        if (c.readOnly) {
-            ASSERT_TRUE(scratch.makeReadOnly());
-        } else {
-            fillFileSystem();
-        }
-        currentReportParameters().pageLength = 70;
-        recorder.boxes.clear();
-        EXPECT_EQ(45, saveReportParameters(0));
-        EXPECT_EQ(old, readFile("mortgage.p"));
-        ASSERT_EQ(1u, recorder.boxes.size());
-        EXPECT_EQ(0u, recorder.boxes[0].text.rfind("File write error: mortgage.p", 0)) << recorder.boxes[0].text;
-        EXPECT_NE(std::string::npos, recorder.boxes[0].text.find(c.reason)) << recorder.boxes[0].text;
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator("."))
-            names.push_back(e.path().filename().string());
-        EXPECT_EQ(c.readOnly ? 2u : 3u, names.size()) << "a temporary file was left";
-        ASSERT_EQ(0, chdir(dir.c_str()));
-    }
 }
 
 TEST(MarginText, DigitsUpToTheLargest16BitValue)

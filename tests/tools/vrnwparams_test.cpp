@@ -79,7 +79,7 @@ TEST_F(ParamsToolTest, RefusesValuesBeyondTheDialogsLimitsAndWritesNothing)
     };
     for (const auto& c : cases) {
         const RunResult r = params(c.args);
-        EXPECT_EQ(2, r.exitCode) << c.message;
+        EXPECT_EQ(42, r.exitCode) << c.message;
         EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
         EXPECT_NE(std::string::npos, r.err.find("usage: vrnw-params")) << r.err;
         EXPECT_EQ(before, readFile("mortgage.p")) << c.message;
