@@ -184,4 +184,8 @@ inline constexpr uint16_t NoExpectedFile = 201;
 inline constexpr uint16_t ScheduleAmountTooLarge = 202;
 inline constexpr uint16_t AmountNotPositive = 203;
 
+// Messages of the parameter dialogs.
+inline constexpr uint16_t ParameterFileCreated = 350;
+inline constexpr uint16_t ParameterFileCaption = 351;
+
 }  // namespace TextId

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <new>
 
 #include "batch/entry.h"
@@ -102,9 +103,20 @@ ShowRequest mainWindowShow(ShowRequest requested)
 VarnW::VarnW() : name_(QString::fromLocal8Bit(theTexts().text(TextId::ApplicationTitle)))
 {
     openMortgageDialogs() = 0;
+    // The commands of the start menu only; while a mortgage window is open they are neither
+    // on the menu nor on the tool bar, and do nothing when they arrive anyway.
+    const auto noMortgageOpen = [] { return openMortgageDialogs() == 0; };
+    table_.add(CmdId::Client, [this] { cmClient(); }, noMortgageOpen);
+    table_.add(CmdId::FileNew, [this] { cmFileNew(); }, noMortgageOpen);
     table_.add(CmdId::About, [this] { cmAbout(); });
     table_.add(CmdId::HelpContents, [this] { cmHelpContents(); });
     table_.add(CmdId::HelpUsing, [this] { cmHelpUsing(); });
+    table_.add(CmdId::Margin, [this] { cmParameter<MarginDlg>(ResId::DialogMargin, &marginTexts); }, noMortgageOpen);
+    table_.add(CmdId::Text, [this] { cmParameter<TextDlg>(ResId::DialogText, &reportTexts); }, noMortgageOpen);
+    table_.add(CmdId::Agent, [this] { cmParameter<AgentDlg>(ResId::DialogAgent, &agentNames); }, noMortgageOpen);
+    table_.add(
+        CmdId::AgentCompany, [this] { cmParameter<AgentCompanyDlg>(ResId::DialogAgentCompany, &agentCompany); },
+        noMortgageOpen);
     table_.add(CmdId::Exit, [this] {
         if (frame_)
             frame_->close();
@@ -314,6 +326,45 @@ void VarnW::updateControlBar(bool noMortgageOpen)
     }
     controlBar->layoutSession();
     frame_->scheduleCommandEnabling();
+}
+
+void VarnW::cmClient()
+{
+    guardCommand(
+        [this] {
+            ClientDlg dialog(frame_, ResId::DialogClient);
+            if (dialog.execute() != 1)
+                return;
+            MortgageDefaultData* record = theDefaultData();
+            if (!record)
+                return;
+            const ClientDlgXfer& xfer = theClientXfer();
+            boundedCopy(record->clientFirstName, xfer.firstName, sizeof record->clientFirstName);
+            boundedCopy(record->clientLastName, xfer.lastName, sizeof record->clientLastName);
+            const int k = xfer.titles.selection;
+            const bool chosen = k >= 0 && k < static_cast<int>(std::size(clientTitles));
+            boundedCopy(record->clientTitle, chosen ? theTexts().text(clientTitles[k].textId) : "",
+                        sizeof record->clientTitle);
+        },
+        "varnw", __LINE__, __DATE__, kGuardStyle);
+}
+
+void VarnW::cmFileNew()
+{
+    newClient();
+    cmClient();
+}
+
+template <class Dialog, class Area>
+void VarnW::cmParameter(uint16_t resourceId, Area* area)
+{
+    guardCommand(
+        [&] {
+            Dialog dialog(frame_, resourceId);
+            dialog.setTransferBuffer(area);
+            dialog.execute();
+        },
+        "varnw", __LINE__, __DATE__, kGuardStyle);
 }
 
 void VarnW::cmAbout()

@@ -14,17 +14,11 @@
 #include "platform/qt/command.h"
 #include "platform/qt/frame.h"
 #include "platform/qt/xfer.h"
+#include "shell/varnwdlg.h"
 #include "windows/windowhost.h"
 
 class DefaultPrinterWatch;
 class VarnWMDIClient;
-
-// The transfer area of the client dialog.
-struct ClientDlgXfer {
-    char firstName[31] = {};
-    char lastName[31] = {};
-    ListData titles;
-};
 
 // How the window system asks the program to show its main window.
 enum class ShowRequest { Normal, Maximized, Minimized, MinimizedNoActivate };
@@ -71,6 +65,11 @@ public:
     // Members of the application object.
     int16_t mortgageWindowNumber = 0;
     uint16_t startMenu = 1;
+    // The transfer areas of the parameter dialogs.
+    MarginDlgXfer marginTexts;
+    TextDlgXfer reportTexts;
+    AgentDlgXfer agentNames;
+    AgentCompanyDlgXfer agentCompany;
     ControlBar* controlBar = nullptr;
     ControlBar::Gadget* fileNewButton = nullptr;
     ControlBar::Gadget* printSetupButton = nullptr;
@@ -98,6 +97,11 @@ protected:
 
 private:
     void buildControlBar();
+    void cmClient();
+    void cmFileNew();
+    // Runs a parameter dialog of the resource over its transfer area.
+    template <class Dialog, class Area>
+    void cmParameter(uint16_t resourceId, Area* area);
     void cmAbout();
     void cmHelpContents();
     void cmHelpUsing();

@@ -55,6 +55,7 @@ struct ControlTemplate {
     ControlKind kind;
     const char* text;
     int x, y, cx, cy;  // dialog units
+    bool hidden = false;  // made but not shown (it still takes part in the transfer)
 };
 
 struct DialogTemplate {

@@ -112,6 +112,8 @@ void TemplateDialog::build(const DialogTemplate& t)
         } else {
             w->setGeometry(r);
         }
+        if (c.hidden)
+            w->hide();
         if (c.id != -1)
             controls_[c.id] = w;
         w->setProperty("controlId", c.id);
