@@ -10,6 +10,8 @@ inline constexpr uint16_t MenuStart = 1;     // no mortgage window open
 inline constexpr uint16_t MenuMortgage = 5;  // mortgage windows open
 
 inline constexpr uint16_t DialogMortgage = 900;
+inline constexpr uint16_t DialogReportOption = 1000;
+inline constexpr uint16_t DialogAnniversary = 700;
 inline constexpr uint16_t DialogAbout = 2014;
 
 inline constexpr uint16_t IconProgram = 11;

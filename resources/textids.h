@@ -87,7 +87,7 @@ inline constexpr uint16_t MoreThanOneCase = 89;
 // Report types, detail button, anniversary list.
 inline constexpr uint16_t RowPerYear = 91;
 inline constexpr uint16_t RowPerPayment = 148;
-inline constexpr uint16_t Details = 92;
+inline constexpr uint16_t DetailButtonCaption = 92;
 inline constexpr uint16_t AnniversaryPayments = 93;
 inline constexpr uint16_t KeyAnniversary = 94;
 inline constexpr uint16_t AnnualRate = 95;
@@ -167,5 +167,17 @@ inline constexpr uint16_t CaseLineTooLong = 171;
 // Messages of the report pages.
 inline constexpr uint16_t NoRoomForRow = 180;
 inline constexpr uint16_t TooManyPages = 181;
+
+// Values the mortgage form and the anniversary dialog cannot hold.
+inline constexpr uint16_t AmountTooLarge = 300;
+inline constexpr uint16_t LargestAmountAccepted = 301;
+inline constexpr uint16_t NumberTooLarge = 302;
+inline constexpr uint16_t LargestNumberAccepted = 303;
+inline constexpr uint16_t FurtherPaymentsNotFewer = 304;
+inline constexpr uint16_t FurtherPaymentsWord = 305;
+inline constexpr uint16_t TooManyDecimals = 306;
+inline constexpr uint16_t MostDecimalsAccepted = 307;
+inline constexpr uint16_t ResultTooLarge = 308;
+inline constexpr uint16_t DefaultValueDoesNotFit = 309;
 
 }  // namespace TextId
