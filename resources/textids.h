@@ -168,16 +168,30 @@ inline constexpr uint16_t CaseLineTooLong = 171;
 inline constexpr uint16_t NoRoomForRow = 180;
 inline constexpr uint16_t TooManyPages = 181;
 
+// Messages of checked case values, outputs and the batch run.
+inline constexpr uint16_t BatchRunning = 190;
+inline constexpr uint16_t OutputIsInput = 191;
+inline constexpr uint16_t PaymentsPerYearNotValid = 192;
+inline constexpr uint16_t CompoundingNotValid = 193;
+inline constexpr uint16_t FurtherPaymentsNotValid = 194;
+inline constexpr uint16_t YearsNotValid = 195;
+inline constexpr uint16_t AmountNotValid = 196;
+inline constexpr uint16_t RateNotValid = 197;
+inline constexpr uint16_t ValueMissing = 198;
+inline constexpr uint16_t FolderNotFile = 199;
+inline constexpr uint16_t NotCompared = 200;
+inline constexpr uint16_t NoExpectedFile = 201;
+inline constexpr uint16_t ScheduleAmountTooLarge = 202;
+inline constexpr uint16_t AmountNotPositive = 203;
+
 // Values the mortgage form and the anniversary dialog cannot hold.
 inline constexpr uint16_t AmountTooLarge = 300;
 inline constexpr uint16_t LargestAmountAccepted = 301;
 inline constexpr uint16_t NumberTooLarge = 302;
 inline constexpr uint16_t LargestNumberAccepted = 303;
-inline constexpr uint16_t FurtherPaymentsNotFewer = 304;
 inline constexpr uint16_t FurtherPaymentsWord = 305;
 inline constexpr uint16_t TooManyDecimals = 306;
 inline constexpr uint16_t MostDecimalsAccepted = 307;
-inline constexpr uint16_t ResultTooLarge = 308;
 inline constexpr uint16_t DefaultValueDoesNotFit = 309;
 
 }  // namespace TextId

@@ -32,17 +32,17 @@ namespace {
 constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
 constexpr size_t kSlot = 20;  // every number field: 19 characters and the terminator
 
-// The largest values whose texts fit a slot with their separators and decimals.
-constexpr double kLargestAmount = 999999999999.99;
-constexpr const char* kLargestAmountText = "999,999,999,999.99";
+// The limits: the program's largest amount and interest rate (their texts fit every field),
+// the 16-bit whole numbers of the record, and whole currency units for anniversary amounts.
+constexpr const char* kLargestAmountText = "99,999,999.99";
 constexpr int kAmountDecimals = 2;
-constexpr double kLargestRate = 999999999.999999;  // percent
-constexpr const char* kLargestRateText = "999,999,999.999999";
+constexpr const char* kLargestRateText = "100";
 constexpr int kRateDecimalsShown = 2;  // at least
 constexpr int kRateDecimals = 6;       // at most
 constexpr long kLargestWhole = INT16_MAX;
 constexpr const char* kLargestWholeText = "32,767";
-constexpr const char* kLargestAnniversaryText = "2,147,483,647";
+constexpr long kLargestAnniversary = static_cast<long>(kLargestAmount);
+constexpr const char* kLargestAnniversaryText = "99,999,999";
 
 // "message: what value (limitWords limit)" as an error box.
 void refuse(uint16_t message, const char* what, const char* value, uint16_t limitWords, const char* limit)
@@ -85,7 +85,7 @@ bool wholeNumber(const char* text, long long limit, long long& value)
 }
 
 bool amountFits(double x) { return std::fabs(x) <= kLargestAmount; }
-bool rateFits(double percent) { return std::fabs(percent) <= kLargestRate; }
+bool rateFits(double percent) { return std::fabs(percent) <= kLargestRatePercent; }
 
 // The rate in percent with as many decimals as it has, at least 2 and at most 6, so the
 // text reads back as the value it shows.
@@ -130,7 +130,7 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
     for (const ReportType& r : ReportTypes)
         reportTypes_.strings.emplace_back(texts.text(r.textId));
     reportTypes_.selection = reportSettings().defaultReportType;
-    for (const PaymentFrequency& f : PaymentFrequencies)
+    for (const PaymentFrequencies::Entry& f : PaymentFrequencies::all())
         xfer_.frequency.strings.emplace_back(texts.text(f.textId));
 
     for (int id : {CtlId::Compounding, CtlId::Years, CtlId::FurtherPayments})
@@ -172,8 +172,8 @@ void MortgageDlg::evFrequencyChange()
     if (!list || !label)
         return;
     const int k = list->currentIndex();
-    if (k >= 0 && k < static_cast<int>(std::size(PaymentFrequencies)))
-        label->setText(QString::fromLocal8Bit(theTexts().text(PaymentFrequencies[k].textId)));
+    if (k >= 0 && k < static_cast<int>(PaymentFrequencies::all().size()))
+        label->setText(QString::fromLocal8Bit(theTexts().text(PaymentFrequencies::all()[k].textId)));
 }
 
 void MortgageDlg::cmHelp()
@@ -195,13 +195,16 @@ void MortgageDlg::buttonCommand(int id)
 bool MortgageDlg::transferData(TransferDirection direction)
 {
     if (direction == TransferDirection::Set) {
-        // A value that cannot be shown (only the default mortgage can hold one) is reported
-        // and its field left empty, instead of ending the program.
+        // A value beyond the program's limits (only the default mortgage can hold one) is
+        // reported with the name of its file and its field left empty, instead of ending the
+        // program.
         const TextString& texts = theTexts();
         const auto unfit = [&](uint16_t field, double x, const char* limit, uint16_t limitWords, char* text) {
+            const char* file = theDefaultData() ? theDefaultData()->fileName : "";
+            if (const char* slash = std::strrchr(file, '/'))
+                file = slash + 1;
             char what[100];
-            std::snprintf(what, sizeof what, "%s: %.60s", theDefaultData() ? theDefaultData()->fileName : "",
-                          texts.text(field));
+            std::snprintf(what, sizeof what, "%.30s: %.60s", file, texts.text(field));
             refuse(TextId::DefaultValueDoesNotFit, what, valueText(x).c_str(), limitWords, limit);
             text[0] = '\0';
         };
@@ -212,8 +215,8 @@ bool MortgageDlg::transferData(TransferDirection direction)
         integerText(xfer_.years, record_.years, sizeof xfer_.years);
         integerText(xfer_.furtherPayments, record_.furtherPayments, sizeof xfer_.furtherPayments);
         xfer_.frequency.selection = -1;
-        for (size_t k = 0; k < std::size(PaymentFrequencies); ++k)
-            if (PaymentFrequencies[k].perYear == record_.paymentsPerYear) {
+        for (size_t k = 0; k < PaymentFrequencies::all().size(); ++k)
+            if (PaymentFrequencies::all()[k].perYear == record_.paymentsPerYear) {
                 xfer_.frequency.selection = static_cast<int>(k);
                 break;
             }
@@ -242,8 +245,8 @@ bool MortgageDlg::transferData(TransferDirection direction)
         record_.years = static_cast<int16_t>(parseLong(xfer_.years));
         record_.furtherPayments = static_cast<int16_t>(parseLong(xfer_.furtherPayments));
         const int k = xfer_.frequency.selection;
-        if (k >= 0 && k < static_cast<int>(std::size(PaymentFrequencies)))
-            record_.paymentsPerYear = PaymentFrequencies[k].perYear;
+        if (k >= 0 && k < static_cast<int>(PaymentFrequencies::all().size()))
+            record_.paymentsPerYear = PaymentFrequencies::all()[k].perYear;
         record_.compoundingPerYear = static_cast<int16_t>(parseLong(xfer_.compounding));
         record_.payment = textToDouble(xfer_.payment);
         record_.principal = textToDouble(xfer_.principal);
@@ -292,7 +295,7 @@ bool MortgageDlg::fieldsFit()
         double largest;
         const char* largestText;
     } reals[] = {
-        {CtlId::Interest, xfer_.interest, TextId::AnnualRate, kRateDecimals, kLargestRate, kLargestRateText},
+        {CtlId::Interest, xfer_.interest, TextId::AnnualRate, kRateDecimals, kLargestRatePercent, kLargestRateText},
         {CtlId::Payment, xfer_.payment, TextId::PaymentWord, kAmountDecimals, kLargestAmount, kLargestAmountText},
         {CtlId::Principal, xfer_.principal, TextId::PrincipalWord, kAmountDecimals, kLargestAmount, kLargestAmountText},
     };
@@ -320,41 +323,28 @@ bool MortgageDlg::fieldsFit()
     if (!checkWhole(wholes[0]) || !checkReal(reals[0]) || !checkWhole(wholes[1]) || !checkWhole(wholes[2]))
         return false;
     // Further payments of a whole year or more belong to the years.
+    const auto frequencies = PaymentFrequencies::all();
     const int k = xfer_.frequency.selection;
-    const int perYear = k >= 0 && k < static_cast<int>(std::size(PaymentFrequencies)) ? PaymentFrequencies[k].perYear
-                                                                                       : record_.paymentsPerYear;
+    const int perYear =
+        k >= 0 && k < static_cast<int>(frequencies.size()) ? frequencies[k].perYear : record_.paymentsPerYear;
     wholeNumber(xfer_.furtherPayments, kLargestWhole, whole);
     if (whole >= perYear) {
         char detail[200];
         std::snprintf(detail, sizeof detail, "%.60s %lld (%.40s %d)", texts.text(TextId::FurtherPaymentsWord), whole,
                       texts.text(TextId::PaymentsPerYear), perYear);
-        texts.messageBox(TextId::FurtherPaymentsNotFewer, TextId::ErrorCaption, detail, kStyle);
+        texts.messageBox(TextId::FurtherPaymentsNotValid, TextId::ErrorCaption, detail, kStyle);
         focusField(CtlId::FurtherPayments);
         return false;
     }
     return checkReal(reals[1]) && checkReal(reals[2]);
 }
 
-bool MortgageDlg::solvedValuesFit()
-{
-    const struct {
-        double value;
-        uint16_t name;
-    } solved[] = {{record_.payment, TextId::PaymentWord}, {record_.principal, TextId::PrincipalWord}};
-    for (const auto& s : solved)
-        if (!amountFits(s.value)) {
-            refuse(TextId::ResultTooLarge, theTexts().text(s.name), valueText(s.value).c_str(),
-                   TextId::LargestAmountAccepted, kLargestAmountText);
-            return false;
-        }
-    return true;
-}
-
 bool MortgageDlg::calculate()
 {
     if (!validateAll() || !transferData(TransferDirection::Get))
         return false;
-    if (functions_.solve() != 0 || !solvedValuesFit())
+    // The solver refuses a result beyond the program's largest amount itself.
+    if (functions_.solve() != 0)
         return false;
     transferData(TransferDirection::Set);
     return true;
@@ -562,7 +552,7 @@ bool AnniversaryDlg::amountsFit()
             continue;
         const QByteArray text = field->text().toLocal8Bit();
         long long amount = 0;
-        if (wholeNumber(text.constData(), INT32_MAX, amount))
+        if (wholeNumber(text.constData(), kLargestAnniversary, amount))
             continue;
         char what[80];
         std::snprintf(what, sizeof what, "%.60s %d", theTexts().text(TextId::YearWord), k);

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "engine/mortdata.h"
+#include "engine/payfreq.h"
 #include "engine/mortfunc.h"
 #include "platform/qt/command.h"
 #include "platform/qt/xfer.h"
@@ -23,13 +24,6 @@
 #include "windows/logo.h"
 
 class QLineEdit;
-
-// Payment frequencies: payments per year and the text id of their name, in list order.
-struct PaymentFrequency {
-    int16_t perYear;
-    uint16_t textId;
-};
-inline constexpr PaymentFrequency PaymentFrequencies[] = {{12, 126}, {24, 99}, {26, 102}, {52, 156}};
 
 // Report types: the number and the text id of their name, in list order.
 struct ReportType {
@@ -93,8 +87,6 @@ private:
     // The texts of the transfer record fit the record's fields; else the first refusal is
     // shown, its field gets the focus, and the answer is false.
     bool fieldsFit();
-    // The values the solver computed can be shown in their fields; else a message.
-    bool solvedValuesFit();
     void focusField(int id);
 
     CoreData record_;
@@ -149,7 +141,7 @@ protected:
     void okCommand() override;
 
 private:
-    // Every amount fits the record's 32-bit field; else a message and the focus.
+    // Every amount is within the program's largest amount; else a message and the focus.
     bool amountsFit();
 
     XArray<QLineEdit, 25> edits_;

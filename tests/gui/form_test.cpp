@@ -225,9 +225,9 @@ TEST_F(FormTest, ValuesTheFieldsCannotHoldAreRefused)
         const char* typed;
         const char* message;  // a part of the message
     } cases[] = {
-        {CtlId::Principal, "12345678901234", "the largest amount accepted is 999,999,999,999.99"},
-        {CtlId::Payment, "1,000,000,000,000", "the largest amount accepted is 999,999,999,999.99"},
-        {CtlId::Interest, "1000000000", "the largest amount accepted is 999,999,999.999999"},
+        {CtlId::Principal, "12345678901234", "the largest amount accepted is 99,999,999.99"},
+        {CtlId::Payment, "100,000,000", "the largest amount accepted is 99,999,999.99"},
+        {CtlId::Interest, "100.000001", "the largest amount accepted is 100"},
         {CtlId::Years, "65561", "the largest number accepted is 32,767"},
         {CtlId::Compounding, "99999", "the largest number accepted is 32,767"},
         {CtlId::FurtherPayments, "9999999999999999999", "the largest number accepted is 32,767"},
@@ -257,31 +257,18 @@ TEST_F(FormTest, ValuesTheFieldsCannotHoldAreRefused)
     whenOpen<ReportOptionDlg>([](ReportOptionDlg& options) { options.controlAs<QPushButton>(CtlId::Ok)->click(); });
     click(CtlId::Report);
     ASSERT_EQ(1u, recorder.boxes.size());
-    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("999,999,999,999.99"));
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("99,999,999.99"));
     EXPECT_EQ(1, app->mdiClient()->subWindowList().size());
 
     // The limits themselves are taken: the largest principal, eleven further payments.
     recorder.boxes.clear();
-    retype(CtlId::Principal, "999,999,999,999.99");
+    retype(CtlId::Principal, "99,999,999.99");
     retype(CtlId::Years, "2");
     retype(CtlId::FurtherPayments, "11");
     click(CtlId::Calculate);
     EXPECT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text;
-    EXPECT_EQ("999,999,999,999.99", text(CtlId::Principal));
+    EXPECT_EQ("99,999,999.99", text(CtlId::Principal));
     EXPECT_EQ(11, form->record().furtherPayments);
-}
-
-// A result that its field could not show is reported; the fields keep what was typed.
-TEST_F(FormTest, AComputedAmountTooLargeToShowIsReported)
-{
-    retype(CtlId::Principal, "0");
-    retype(CtlId::Payment, "999,999,999,999.99");
-    retype(CtlId::Interest, "0.01");
-    retype(CtlId::Years, "50");
-    click(CtlId::Calculate);
-    ASSERT_EQ(1u, recorder.boxes.size());
-    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("too large")) << recorder.boxes[0].text;
-    EXPECT_EQ("0", text(CtlId::Principal));
 }
 
 // The rate is shown with the decimals it has, so the next Calculate uses what is shown.
@@ -298,7 +285,7 @@ TEST_F(FormTest, RateKeepsItsDecimals)
     EXPECT_EQ(payment, text(CtlId::Payment));
     EXPECT_DOUBLE_EQ(0.06125, form->record().rate);
 
-    for (const auto& [typed, shown] : {std::pair{"7", "7.00"}, {"7.1", "7.10"}, {"1,234.123456", "1,234.123456"}}) {
+    for (const auto& [typed, shown] : {std::pair{"7", "7.00"}, {"7.1", "7.10"}, {"12.123456", "12.123456"}}) {
         retype(CtlId::Interest, typed);
         retype(CtlId::Payment, "0");
         click(CtlId::Calculate);
@@ -323,7 +310,7 @@ TEST_F(LargePrincipalTest, IsReportedAndLeftOut)
     ASSERT_EQ(1u, recorder.boxes.size());
     EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("mortgage.v")) << recorder.boxes[0].text;
     EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("12345678901234")) << recorder.boxes[0].text;
-    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("999,999,999,999.99")) << recorder.boxes[0].text;
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("99,999,999.99")) << recorder.boxes[0].text;
     EXPECT_EQ("", text(CtlId::Principal));
     click(CtlId::Calculate);
     ASSERT_EQ(2u, recorder.boxes.size());

@@ -204,19 +204,19 @@ TEST_F(ReportOptionTest, AnAmountTooLargeForTheRecordIsRefusedAndTheDialogStaysO
 {
     report([&](ReportOptionDlg& options) {
         anniversaries(options, [&](AnniversaryDlg& dialog) {
-            retypeIn(dialog.edit(7), "2,147,483,648");
+            retypeIn(dialog.edit(7), "100,000,000");
             press(dialog, CtlId::Ok);
             ASSERT_EQ(1u, recorder.boxes.size());
-            EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("2,147,483,647")) << recorder.boxes[0].text;
+            EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("99,999,999")) << recorder.boxes[0].text;
             EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("Year 7")) << recorder.boxes[0].text;
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(dialog.edit(7), dialog.focusWidget());
-            retypeIn(dialog.edit(7), "2,147,483,647");
+            retypeIn(dialog.edit(7), "99,999,999");
             press(dialog, CtlId::Ok);
         });
         press(options, CtlId::Cancel);
     });
-    EXPECT_EQ(INT32_MAX, form->record().anniversary[7]);
+    EXPECT_EQ(99999999, form->record().anniversary[7]);
     EXPECT_EQ(1u, recorder.boxes.size());
 }
 
