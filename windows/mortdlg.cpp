@@ -27,10 +27,8 @@
 #include "windows/validate.h"
 #include "windows/windowhost.h"
 
-
 namespace {
 constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
-constexpr size_t kSlot = 20;  // every number field: 19 characters and the terminator
 
 // The limits: the program's largest amount and interest rate (their texts fit every field),
 // the 16-bit whole numbers of the record, and whole currency units for anniversary amounts.

@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "engine/mortdata.h"
-#include "engine/payfreq.h"
 #include "engine/mortfunc.h"
+#include "engine/payfreq.h"
 #include "platform/qt/command.h"
 #include "platform/qt/xfer.h"
 #include "platform/qt/templdlg.h"
