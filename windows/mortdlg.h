@@ -4,10 +4,10 @@
 // minimized. Before a report it asks for the report type (ReportOptionDlg), from where the
 // yearly anniversary payments are entered (AnniversaryDlg).
 //
-// No value can end the program or change without a word: a field whose text the record
-// cannot hold, or whose value could not be shown again as it was entered, is refused with a
-// message and gets the focus back; a value of the default mortgage that does not fit its
-// field is reported and the field left empty.
+// No value can end the program or change without a word: a field whose value the record or
+// the program cannot take, or that could not be shown again as it was entered, is refused
+// with a message naming the limit and gets the focus back; a value of the default mortgage
+// beyond the limits is reported when the form opens and its field left empty.
 #pragma once
 
 #include <QImage>
