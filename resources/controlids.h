@@ -55,6 +55,17 @@ inline constexpr int AgentHelp = 404;
 inline constexpr int CompanySave = 202;
 inline constexpr int CompanyName = 203;
 inline constexpr int CompanyHelp = 204;
+// The report option dialog.
+inline constexpr int ReportTypeList = 1001;
+inline constexpr int ReportOptionHelp = 1002;
+inline constexpr int AnniversaryDetail = 909;
+
+// The anniversary payments dialog: the edit of year k (1 to 24) is AnniversaryYear1 + k - 1;
+// the hidden edit carries entry 0.
+inline constexpr int AnniversaryYear1 = 701;
+inline constexpr int AnniversaryYear24 = 724;
+inline constexpr int AnniversaryHidden = 726;
+inline constexpr int AnniversaryHelp = 730;
 
 // The About box.
 inline constexpr int AboutVersion = 2015;

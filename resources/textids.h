@@ -87,7 +87,7 @@ inline constexpr uint16_t MoreThanOneCase = 89;
 // Report types, detail button, anniversary list.
 inline constexpr uint16_t RowPerYear = 91;
 inline constexpr uint16_t RowPerPayment = 148;
-inline constexpr uint16_t Details = 92;
+inline constexpr uint16_t DetailButtonCaption = 92;
 inline constexpr uint16_t AnniversaryPayments = 93;
 inline constexpr uint16_t KeyAnniversary = 94;
 inline constexpr uint16_t AnnualRate = 95;
@@ -187,5 +187,14 @@ inline constexpr uint16_t AmountNotPositive = 203;
 // Messages of the parameter dialogs.
 inline constexpr uint16_t ParameterFileCreated = 350;
 inline constexpr uint16_t ParameterFileCaption = 351;
+// Values the mortgage form and the anniversary dialog cannot hold.
+inline constexpr uint16_t AmountTooLarge = 300;
+inline constexpr uint16_t LargestAmountAccepted = 301;
+inline constexpr uint16_t NumberTooLarge = 302;
+inline constexpr uint16_t LargestNumberAccepted = 303;
+inline constexpr uint16_t FurtherPaymentsWord = 305;
+inline constexpr uint16_t TooManyDecimals = 306;
+inline constexpr uint16_t MostDecimalsAccepted = 307;
+inline constexpr uint16_t DefaultValueDoesNotFit = 309;
 
 }  // namespace TextId

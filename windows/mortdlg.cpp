@@ -2,7 +2,11 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/repparam.h"
@@ -11,6 +15,7 @@
 #include "jlib/interr.h"
 #include "jlib/sprintfx.h"
 #include "jlib/str2dfc.h"
+#include "jlib/textnum.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "platform/qt/helpeng.h"
@@ -23,6 +28,88 @@
 #include "windows/logoicon.h"
 #include "windows/validate.h"
 #include "windows/windowhost.h"
+
+namespace {
+constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
+
+// The limits: the program's largest amount and interest rate (their texts fit every field),
+// the 16-bit whole numbers of the record, and whole currency units for anniversary amounts.
+constexpr const char* kLargestAmountText = "99,999,999.99";
+constexpr int kAmountDecimals = 2;
+constexpr const char* kLargestRateText = "100";
+constexpr int kRateDecimalsShown = 2;  // at least
+constexpr int kRateDecimals = 6;       // at most
+constexpr long kLargestWhole = INT16_MAX;
+constexpr const char* kLargestWholeText = "32,767";
+constexpr long kLargestAnniversary = static_cast<long>(kLargestAmount);
+constexpr const char* kLargestAnniversaryText = "99,999,999";
+
+// "message: what value (limitWords limit)" as an error box.
+void refuse(uint16_t message, const char* what, const char* value, uint16_t limitWords, const char* limit)
+{
+    const TextString& texts = theTexts();
+    char detail[200];
+    std::snprintf(detail, sizeof detail, "%.60s %.40s (%.60s %s)", what, value, texts.text(limitWords), limit);
+    texts.messageBox(message, TextId::ErrorCaption, detail, kStyle);
+}
+
+// Decimals of a number text that matter: those after the point, less trailing zeros.
+int decimalsOf(const char* text)
+{
+    const char* point = std::strchr(text, '.');
+    if (!point)
+        return 0;
+    int count = 0;
+    int significant = 0;
+    for (const char* p = point + 1; *p; ++p)
+        if (*p >= '0' && *p <= '9') {
+            ++count;
+            if (*p != '0')
+                significant = count;
+        }
+    return significant;
+}
+
+// A whole number of digits (separators skipped); false when it exceeds limit.
+bool wholeNumber(const char* text, long long limit, long long& value)
+{
+    value = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9')
+            continue;
+        value = value * 10 + (*p - '0');
+        if (value > limit)
+            return false;
+    }
+    return true;
+}
+
+bool amountFits(double x) { return std::fabs(x) <= kLargestAmount; }
+bool rateFits(double percent) { return std::fabs(percent) <= kLargestRatePercent; }
+
+// The rate in percent with as many decimals as it has, at least 2 and at most 6, so the
+// text reads back as the value it shows.
+void rateText(char* dest, double percent, size_t n)
+{
+    char scratch[64];
+    std::snprintf(scratch, sizeof scratch, "%.*f", kRateDecimals, percent);
+    char* end = scratch + std::strlen(scratch);
+    char* keep = std::strchr(scratch, '.') + 1 + kRateDecimalsShown;
+    while (end > keep && end[-1] == '0')
+        --end;
+    *end = '\0';
+    insertThousands(scratch);
+    boundedCopy(dest, scratch, n);
+}
+
+// A value from outside the form, for a message.
+std::string valueText(double x)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", x);
+    return text;
+}
+}  // namespace
 
 MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(parent, resourceId, Use::Child)
 {
@@ -53,8 +140,10 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
 
     if (auto* list = controlAs<QComboBox>(CtlId::Frequency))
         connect(list, &QComboBox::currentIndexChanged, this, [this] { evFrequencyChange(); });
-    commands_.add(CmdId::ScheduleAndReport, [this] { scheduleAndReport(); });
-    commands_.add(CmdId::SolveAndReport, [this] { solveAndReport(); });
+    commands_.add(CmdId::ScheduleAndReport,
+                  [this] { guardCommand([this] { scheduleAndReport(); }, "mortdlg", __LINE__, __DATE__, kStyle); });
+    commands_.add(CmdId::SolveAndReport,
+                  [this] { guardCommand([this] { solveAndReport(); }, "mortdlg", __LINE__, __DATE__, kStyle); });
     logo_.setMinimizedQuery([] { return windowHost() && windowHost()->mainWindowMinimized(); });
 
     if (++openMortgageDialogs() == 1) {
@@ -107,10 +196,26 @@ void MortgageDlg::buttonCommand(int id)
     }
 }
 
-void MortgageDlg::transferData(TransferDirection direction)
+bool MortgageDlg::transferData(TransferDirection direction)
 {
     if (direction == TransferDirection::Set) {
-        amountText(xfer_.interest, record_.rate * 100, sizeof xfer_.interest, 2);
+        // A value beyond the program's limits (only the default mortgage can hold one) is
+        // reported with the name of its file and its field left empty, instead of ending the
+        // program.
+        const TextString& texts = theTexts();
+        const auto unfit = [&](uint16_t field, double x, const char* limit, uint16_t limitWords, char* text) {
+            const char* file = theDefaultData() ? theDefaultData()->fileName : "";
+            if (const char* slash = std::strrchr(file, '/'))
+                file = slash + 1;
+            char what[100];
+            std::snprintf(what, sizeof what, "%.30s: %.60s", file, texts.text(field));
+            refuse(TextId::DefaultValueDoesNotFit, what, valueText(x).c_str(), limitWords, limit);
+            text[0] = '\0';
+        };
+        if (rateFits(record_.rate * 100))
+            rateText(xfer_.interest, record_.rate * 100, sizeof xfer_.interest);
+        else
+            unfit(TextId::AnnualRate, record_.rate * 100, kLargestRateText, TextId::LargestAmountAccepted, xfer_.interest);
         integerText(xfer_.years, record_.years, sizeof xfer_.years);
         integerText(xfer_.furtherPayments, record_.furtherPayments, sizeof xfer_.furtherPayments);
         xfer_.frequency.selection = -1;
@@ -122,21 +227,31 @@ void MortgageDlg::transferData(TransferDirection direction)
         if (xfer_.frequency.selection < 0)
             internalError(41, "mortdlg", 344, __DATE__);
         integerText(xfer_.compounding, record_.compoundingPerYear, sizeof xfer_.compounding);
-        amountText(xfer_.payment, record_.payment, sizeof xfer_.payment, 2);
-        amountText(xfer_.principal, record_.principal, sizeof xfer_.principal, 2);
+        if (amountFits(record_.payment))
+            amountText(xfer_.payment, record_.payment, sizeof xfer_.payment, kAmountDecimals);
+        else
+            unfit(TextId::PaymentWord, record_.payment, kLargestAmountText, TextId::LargestAmountAccepted, xfer_.payment);
+        if (amountFits(record_.principal))
+            amountText(xfer_.principal, record_.principal, sizeof xfer_.principal, kAmountDecimals);
+        else
+            unfit(TextId::PrincipalWord, record_.principal, kLargestAmountText, TextId::LargestAmountAccepted,
+                  xfer_.principal);
         for (int k = 0; k < 25; ++k)
             integerText(anniversaries_[k], record_.anniversary[k], sizeof anniversaries_[k]);
         transfer_.transfer(TransferDirection::Set);
     } else if (direction == TransferDirection::Get) {
         transfer_.transfer(TransferDirection::Get);
+        if (!fieldsFit())
+            return false;
         record_.rate = textToDouble(xfer_.interest) / 100;
-        // Years and further payments are read as plain integers, without separators.
-        record_.years = static_cast<int16_t>(std::atol(xfer_.years));
-        record_.furtherPayments = static_cast<int16_t>(std::atol(xfer_.furtherPayments));
+        // Years and further payments are read as plain integers, without separators; the
+        // check above has made sure they fit 16 bits.
+        record_.years = static_cast<int16_t>(parseLong(xfer_.years));
+        record_.furtherPayments = static_cast<int16_t>(parseLong(xfer_.furtherPayments));
         const int k = xfer_.frequency.selection;
         if (k >= 0 && k < static_cast<int>(PaymentFrequencies::all().size()))
             record_.paymentsPerYear = PaymentFrequencies::all()[k].perYear;
-        record_.compoundingPerYear = static_cast<int16_t>(std::atol(xfer_.compounding));
+        record_.compoundingPerYear = static_cast<int16_t>(parseLong(xfer_.compounding));
         record_.payment = textToDouble(xfer_.payment);
         record_.principal = textToDouble(xfer_.principal);
         for (int j = 0; j < 25; ++j)
@@ -152,22 +267,108 @@ void MortgageDlg::transferData(TransferDirection direction)
     } else {
         transfer_.transfer(direction);
     }
+    return true;
+}
+
+void MortgageDlg::focusField(int id)
+{
+    if (auto* edit = controlAs<QLineEdit>(id)) {
+        edit->setFocus();
+        edit->selectAll();
+    }
+}
+
+bool MortgageDlg::fieldsFit()
+{
+    const TextString& texts = theTexts();
+    long long whole = 0;
+    const struct {
+        int id;
+        const char* text;
+        uint16_t name;
+    } wholes[] = {
+        {CtlId::Compounding, xfer_.compounding, TextId::CompoundingPerYear},
+        {CtlId::Years, xfer_.years, TextId::YearsWord},
+        {CtlId::FurtherPayments, xfer_.furtherPayments, TextId::FurtherPaymentsWord},
+    };
+    const struct {
+        int id;
+        const char* text;
+        uint16_t name;
+        int decimals;
+        double largest;
+        const char* largestText;
+    } reals[] = {
+        {CtlId::Interest, xfer_.interest, TextId::AnnualRate, kRateDecimals, kLargestRatePercent, kLargestRateText},
+        {CtlId::Payment, xfer_.payment, TextId::PaymentWord, kAmountDecimals, kLargestAmount, kLargestAmountText},
+        {CtlId::Principal, xfer_.principal, TextId::PrincipalWord, kAmountDecimals, kLargestAmount, kLargestAmountText},
+    };
+    // In the order of the fields on the form.
+    const auto checkWhole = [&](const auto& f) {
+        if (wholeNumber(f.text, kLargestWhole, whole))
+            return true;
+        refuse(TextId::NumberTooLarge, texts.text(f.name), f.text, TextId::LargestNumberAccepted, kLargestWholeText);
+        focusField(f.id);
+        return false;
+    };
+    const auto checkReal = [&](const auto& f) {
+        char number[16];
+        if (decimalsOf(f.text) > f.decimals) {
+            std::snprintf(number, sizeof number, "%d", f.decimals);
+            refuse(TextId::TooManyDecimals, texts.text(f.name), f.text, TextId::MostDecimalsAccepted, number);
+        } else if (!(textToDouble(f.text) <= f.largest)) {
+            refuse(TextId::AmountTooLarge, texts.text(f.name), f.text, TextId::LargestAmountAccepted, f.largestText);
+        } else {
+            return true;
+        }
+        focusField(f.id);
+        return false;
+    };
+    if (!checkWhole(wholes[0]) || !checkReal(reals[0]) || !checkWhole(wholes[1]) || !checkWhole(wholes[2]))
+        return false;
+    // Further payments of a whole year or more belong to the years.
+    const auto frequencies = PaymentFrequencies::all();
+    const int k = xfer_.frequency.selection;
+    const int perYear =
+        k >= 0 && k < static_cast<int>(frequencies.size()) ? frequencies[k].perYear : record_.paymentsPerYear;
+    wholeNumber(xfer_.furtherPayments, kLargestWhole, whole);
+    if (whole >= perYear) {
+        char detail[200];
+        std::snprintf(detail, sizeof detail, "%.60s %lld (%.40s %d)", texts.text(TextId::FurtherPaymentsWord), whole,
+                      texts.text(TextId::PaymentsPerYear), perYear);
+        texts.messageBox(TextId::FurtherPaymentsNotValid, TextId::ErrorCaption, detail, kStyle);
+        focusField(CtlId::FurtherPayments);
+        return false;
+    }
+    return checkReal(reals[1]) && checkReal(reals[2]);
 }
 
 bool MortgageDlg::calculate()
 {
-    transferData(TransferDirection::Get);
+    if (!validateAll() || !transferData(TransferDirection::Get))
+        return false;
+    // The solver refuses a result beyond the program's largest amount itself.
     if (functions_.solve() != 0)
         return false;
     transferData(TransferDirection::Set);
     return true;
 }
 
+// The report type first; OK solves and reports. Whatever a step throws is shown and the
+// form goes on working.
 void MortgageDlg::cmReport()
 {
-    // The report option dialog is not part of this version: the report type stays the one
-    // selected in the form's list.
-    solveAndReport();
+    guardCommand(
+        [this] {
+            {
+                ReportOptionDlg options(this, ResId::DialogReportOption);
+                if (options.execute() != 1)
+                    return;
+            }
+            reportType_ = static_cast<int16_t>(reportTypes_.selection < 0 ? 0 : reportTypes_.selection);
+            solveAndReport();
+        },
+        "mortdlg", 215, __DATE__, kStyle);
 }
 
 std::vector<MortReport*> MortgageDlg::reportWindows() const
@@ -196,7 +397,8 @@ void MortgageDlg::scheduleAndReport()
 
 bool MortgageDlg::buildSchedule()
 {
-    transferData(TransferDirection::Get);
+    if (!validateAll() || !transferData(TransferDirection::Get))
+        return false;
     const bool built = functions_.ComputeSchedule() == 0;
     transferData(TransferDirection::Set);
     return built;
@@ -217,7 +419,7 @@ void MortgageDlg::openReport()
             latestReport_ = report.release();
             reports_.push_back(latestReport_);
         },
-        "mortdlg", 182, __DATE__, kBoxTaskModal | kBoxIconExclamation);
+        "mortdlg", 182, __DATE__, kStyle);
 }
 
 // Done: the mortgage window closes at once; nothing is asked and nothing is kept.
@@ -257,4 +459,141 @@ void MortgageDlg::animateMinimized()
 {
     if (minimized_)
         paintIcon(false);
+}
+
+ReportOptionDlg::ReportOptionDlg(QWidget* parent, uint16_t resourceId)
+    : TemplateDialog(parent, resourceId, Use::Modal),
+      form_(qobject_cast<MortgageDlg*>(parent)),
+      detail_(*this, CtlId::AnniversaryDetail, theTexts().text(TextId::DetailButtonCaption))
+{
+    if (!form_)
+        return;
+    // Every opening starts on the default type, not on the one chosen last time.
+    ListData& types = form_->reportTypeList();
+    types.selection = reportSettings().defaultReportType;
+    transfer_.addList(control(CtlId::ReportTypeList), &types);
+    transfer_.transfer(TransferDirection::Set);
+    if (form_->record().lastAnniversaryYear() != 0)
+        detail_.setTicked(true);
+}
+
+void ReportOptionDlg::buttonCommand(int id)
+{
+    if (id == CtlId::AnniversaryDetail) {
+        cmAnniversary();
+    } else if (id == CtlId::ReportOptionHelp) {
+        if (WindowHost* host = windowHost())
+            helpRequest(this, host->helpFile(), HelpCommand::Context, ResId::DialogReportOption);
+    }
+}
+
+void ReportOptionDlg::okCommand()
+{
+    if (!validateAll())
+        return;
+    transfer_.transfer(TransferDirection::Get);
+    accept();
+}
+
+void ReportOptionDlg::cmAnniversary()
+{
+    if (!form_)
+        return;
+    // OK stores the amounts in the form's record itself; the result tells nothing more.
+    AnniversaryDlg anniversaries(this, ResId::DialogAnniversary);
+    anniversaries.execute();
+}
+
+namespace {
+// The mortgage form behind the report option dialog that opened an anniversary dialog.
+MortgageDlg* formOf(const QWidget* anniversaryDialog)
+{
+    const QWidget* options = anniversaryDialog->parentWidget();
+    return options ? qobject_cast<MortgageDlg*>(options->parentWidget()) : nullptr;
+}
+
+int anniversaryEditId(int entry)
+{
+    return entry == 0 ? CtlId::AnniversaryHidden : CtlId::AnniversaryYear1 + entry - 1;
+}
+}  // namespace
+
+AnniversaryDlg::AnniversaryDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(parent, resourceId, Use::Modal)
+{
+    MortgageDlg* form = formOf(this);
+    for (int k = 0; k < XArray<QLineEdit, 25>::size(); ++k) {
+        edits_[k] = controlAs<QLineEdit>(anniversaryEditId(k));
+        // The hidden entry is never typed in: nothing to check, and a refusal could not be
+        // mended there.
+        if (k != 0)
+            attachValidator(anniversaryEditId(k), std::make_unique<NumericValidator>(0, 1, 0));
+        if (form)
+            transfer_.addText(edits_[k], form->anniversaryTexts()[k], sizeof form->anniversaryTexts()[k]);
+    }
+    transferData(TransferDirection::Set);
+}
+
+QLineEdit* AnniversaryDlg::edit(int year) const { return edits_[year]; }
+
+void AnniversaryDlg::transferData(TransferDirection direction)
+{
+    MortgageDlg* form = formOf(this);
+    if (!form)
+        internalError(41, "mortdlg", 399, __DATE__);
+    CoreData& record = form->record();
+    auto& texts = form->anniversaryTexts();
+    if (direction == TransferDirection::Set) {
+        for (int k = 0; k < 25; ++k)
+            integerText(texts[k], record.anniversary[k], sizeof texts[k]);
+        transfer_.transfer(TransferDirection::Set);
+    } else if (direction == TransferDirection::Get) {
+        transfer_.transfer(TransferDirection::Get);
+        for (int k = 0; k < 25; ++k)
+            record.anniversary[k] = textToLong(texts[k]);
+    } else {
+        transfer_.transfer(direction);
+    }
+    // The tick tells whether the record holds anniversary payments, including those of
+    // years 25 to 99 that this dialog cannot show.
+    if (auto* options = qobject_cast<ReportOptionDlg*>(parentWidget())) {
+        bool any = record.lastAnniversaryYear() != 0;
+        for (int k = 0; k < 25; ++k)
+            any = any || record.anniversary[k] != 0;
+        options->detailButton().setTicked(any);
+    }
+}
+
+bool AnniversaryDlg::amountsFit()
+{
+    for (int k = 1; k < 25; ++k) {
+        QLineEdit* field = edits_[k];
+        if (!field)
+            continue;
+        const QByteArray text = field->text().toLocal8Bit();
+        long long amount = 0;
+        if (wholeNumber(text.constData(), kLargestAnniversary, amount))
+            continue;
+        char what[80];
+        std::snprintf(what, sizeof what, "%.60s %d", theTexts().text(TextId::YearWord), k);
+        refuse(TextId::AmountTooLarge, what, text.constData(), TextId::LargestAmountAccepted, kLargestAnniversaryText);
+        field->setFocus();
+        field->selectAll();
+        return false;
+    }
+    return true;
+}
+
+void AnniversaryDlg::okCommand()
+{
+    if (!validateAll() || !amountsFit())
+        return;
+    transferData(TransferDirection::Get);
+    accept();
+}
+
+void AnniversaryDlg::buttonCommand(int id)
+{
+    if (id == CtlId::AnniversaryHelp)
+        if (WindowHost* host = windowHost())
+            helpRequest(this, host->helpFile(), HelpCommand::Context, ResId::DialogAnniversary);
 }

@@ -1,22 +1,32 @@
 // The mortgage form: the template dialog 900 inside one mortgage window. It holds the
 // window's mortgage record, keeps the count of open forms (switching the frame's tool bar
 // and menu at the first open and the last close), and shows the logo while its window is
-// minimized.
+// minimized. Before a report it asks for the report type (ReportOptionDlg), from where the
+// yearly anniversary payments are entered (AnniversaryDlg).
+//
+// No value can end the program or change without a word: a field whose value the record or
+// the program cannot take, or that could not be shown again as it was entered, is refused
+// with a message naming the limit and gets the focus back; a value of the default mortgage
+// beyond the limits is reported when the form opens and its field left empty.
 #pragma once
 
 #include <QImage>
 #include <QPointer>
-#include <vector>
 #include <cstdint>
+#include <vector>
 
 #include "engine/mortdata.h"
 #include "engine/mortfunc.h"
 #include "engine/payfreq.h"
+#include "jlib/xarray.h"
 #include "platform/qt/command.h"
-#include "platform/qt/xfer.h"
 #include "platform/qt/templdlg.h"
+#include "platform/qt/xfer.h"
 #include "report/mreport.h"
+#include "windows/detailbu.h"
 #include "windows/logo.h"
+
+class QLineEdit;
 
 // Report types: the number and the text id of their name, in list order.
 struct ReportType {
@@ -53,7 +63,8 @@ public:
     void evFrequencyChange();
 
     // Get (controls to record) or Set (record to controls), with the form's conversions.
-    void transferData(TransferDirection direction);
+    // Get gives false, and leaves the record as it was, when a field is refused.
+    bool transferData(TransferDirection direction);
     // Solves the missing quantity and shows it; false (controls unchanged) when refused.
     bool calculate();
     void cmReport();
@@ -81,6 +92,10 @@ private:
     // Builds the schedule from the controls; false when it could not be built.
     bool buildSchedule();
     void openReport();
+    // The texts of the transfer record fit the record's fields; else the first refusal is
+    // shown, its field gets the focus, and the answer is false.
+    bool fieldsFit();
+    void focusField(int id);
 
     CoreData record_;
     MortFunc functions_{record_};
@@ -95,4 +110,50 @@ private:
     QImage icon_;
     std::vector<QPointer<MortReport>> reports_;
     MortReport* latestReport_ = nullptr;
+};
+
+// The report type for the next report, and the way to the anniversary payments. Its list
+// is the form's report-type list, set to the default type at every opening.
+class ReportOptionDlg : public TemplateDialog {
+    Q_OBJECT
+public:
+    // parent: the mortgage form whose list and record the dialog works on.
+    ReportOptionDlg(QWidget* parent, uint16_t resourceId);
+
+    void cmAnniversary();
+    DetailButton& detailButton() { return detail_; }
+
+protected:
+    void buttonCommand(int id) override;
+    void okCommand() override;
+
+private:
+    MortgageDlg* form_ = nullptr;
+    DetailButton detail_;
+    Transfer transfer_;
+};
+
+// The lump-sum payments at the end of years 1 to 24, as the form's 25 anniversary texts
+// (entry 0 rides along in a hidden field). OK stores them in the form's record.
+class AnniversaryDlg : public TemplateDialog {
+    Q_OBJECT
+public:
+    // parent: the report option dialog of a mortgage form.
+    AnniversaryDlg(QWidget* parent, uint16_t resourceId);
+
+    // Set: the record's amounts 0 to 24 into the texts and the edits; Get: the reverse.
+    // After either, the parent's detail button is ticked when an amount is not zero.
+    void transferData(TransferDirection direction);
+    QLineEdit* edit(int year) const;
+
+protected:
+    void buttonCommand(int id) override;
+    void okCommand() override;
+
+private:
+    // Every amount is within the program's largest amount; else a message and the focus.
+    bool amountsFit();
+
+    XArray<QLineEdit, 25> edits_;
+    Transfer transfer_;
 };

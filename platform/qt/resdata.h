@@ -48,14 +48,20 @@ enum class ControlKind {
     DefaultPushButton,
     GroupBox,
     Icon,
+    OwnerDrawButton,  // a push button whose face the program draws (OwnerDrawButton)
 };
+
+// Style flags of a control template.
+inline constexpr unsigned kCtlHidden = 0x1;      // not shown
+inline constexpr unsigned kCtlDisabled = 0x2;    // takes no input and no focus
+inline constexpr unsigned kCtlRightAlign = 0x4;  // an edit's text stands at its right end
 
 struct ControlTemplate {
     int id;  // -1 for controls the program never addresses
     ControlKind kind;
     const char* text;
     int x, y, cx, cy;  // dialog units
-    bool hidden = false;  // made but not shown (it still takes part in the transfer)
+    unsigned style = 0;  // kCtl* flags
 };
 
 struct DialogTemplate {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/qt/ownerdraw.h"
 #include "platform/qt/qtres.h"
 #include "platform/qt/resdata.h"
 #include "platform/qt/validator.h"
@@ -47,8 +48,9 @@ void TemplateDialog::build(const DialogTemplate& t)
     setWindowTitle(QString::fromLatin1(t.caption));
     const QRect frame = toPixels(font, t.x, t.y, t.cx, t.cy);
     setFixedSize(frame.size());
+    // A modal dialog's position counts from its parent's top left corner.
     if (use_ == Use::Modal)
-        move(frame.topLeft());
+        move(frame.topLeft() + (parentWidget() ? parentWidget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0)));
 
     for (const ControlTemplate& c : t.controls) {
         const QRect r = toPixels(font, c.x, c.y, c.cx, c.cy);
@@ -68,7 +70,13 @@ void TemplateDialog::build(const DialogTemplate& t)
             w = label;
             break;
         }
-        case ControlKind::Edit: w = new QLineEdit(this); break;
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(this);
+            if (c.style & kCtlRightAlign)
+                edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            w = edit;
+            break;
+        }
         case ControlKind::DropDownList: {
             auto* combo = new QComboBox(this);
             combo->setEditable(false);
@@ -78,9 +86,15 @@ void TemplateDialog::build(const DialogTemplate& t)
         }
         case ControlKind::ListBox: w = new QListWidget(this); break;
         case ControlKind::PushButton:
-        case ControlKind::DefaultPushButton: {
-            auto* button = new QPushButton(text, this);
-            button->setAutoDefault(false);
+        case ControlKind::DefaultPushButton:
+        case ControlKind::OwnerDrawButton: {
+            QPushButton* button = nullptr;
+            if (c.kind == ControlKind::OwnerDrawButton) {
+                button = new OwnerDrawButton(text, this);
+            } else {
+                button = new QPushButton(text, this);
+                button->setAutoDefault(false);
+            }
             if (c.kind == ControlKind::DefaultPushButton)
                 button->setDefault(true);
             const int id = c.id;
@@ -112,8 +126,10 @@ void TemplateDialog::build(const DialogTemplate& t)
         } else {
             w->setGeometry(r);
         }
-        if (c.hidden)
+        if (c.style & kCtlHidden)
             w->hide();
+        if (c.style & kCtlDisabled)
+            w->setEnabled(false);
         if (c.id != -1)
             controls_[c.id] = w;
         w->setProperty("controlId", c.id);

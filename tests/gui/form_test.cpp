@@ -30,7 +30,7 @@ protected:
         record.compoundingPerYear = 2;
         record.paymentsPerYear = perYear;
         record.years = 25;
-        record.principal = 100000;
+        record.principal = principal;
         DataFileHeader header;
         const DefaultsEncoding file = encodeDefaultsFile(header, record);
         ASSERT_TRUE(file.ok) << file.problem;
@@ -55,6 +55,7 @@ protected:
     void click(int id) { QTest::mouseClick(form->controlAs<QPushButton>(id), Qt::LeftButton); }
 
     int16_t perYear = 12;
+    double principal = 100000;
     VarnWMDIChild* window = nullptr;
     MortgageDlg* form = nullptr;
 };
@@ -195,9 +196,10 @@ TEST_F(FormTest, FrequencyChangesTheLabelAtOnceAndTheRecordOnlyAtTheNextTransfer
     EXPECT_EQ(QString("Two weeks"), form->controlAs<QLabel>(CtlId::PeriodUnit)->text());
 }
 
-TEST_F(FormTest, ReportAndEnterSolveBuildTheScheduleAndOpenAReportWindow)
+TEST_F(FormTest, ReportAndEnterAskTheTypeThenSolveBuildTheScheduleAndOpenAReportWindow)
 {
     retype(CtlId::Payment, "0");
+    whenOpen<ReportOptionDlg>([](ReportOptionDlg& options) { options.controlAs<QPushButton>(CtlId::Ok)->click(); });
     QTest::keyClick(edit(CtlId::Payment), Qt::Key_Return);  // Enter acts as the default Report button
     settle();
     EXPECT_TRUE(recorder.boxes.empty());
@@ -208,10 +210,114 @@ TEST_F(FormTest, ReportAndEnterSolveBuildTheScheduleAndOpenAReportWindow)
 
     // Refused inputs: the solver's message and no further window.
     retype(CtlId::Interest, "0");
+    whenOpen<ReportOptionDlg>([](ReportOptionDlg& options) { options.controlAs<QPushButton>(CtlId::Ok)->click(); });
     click(CtlId::Report);
     settle();
     ASSERT_EQ(1u, recorder.boxes.size());
     EXPECT_EQ(1u, form->reportWindows().size());
+}
+
+// No typed value ends the program or changes without a word: a value the record or the
+// field cannot hold is refused with a message naming the limit, the field gets the focus
+// back, and the form keeps every text and the record as they were.
+TEST_F(FormTest, ValuesTheFieldsCannotHoldAreRefused)
+{
+    const struct {
+        int field;
+        const char* typed;
+        const char* message;  // a part of the message
+    } cases[] = {
+        {CtlId::Principal, "12345678901234", "the largest amount accepted is 99,999,999.99"},
+        {CtlId::Payment, "100,000,000", "the largest amount accepted is 99,999,999.99"},
+        {CtlId::Interest, "100.000001", "the largest amount accepted is 100"},
+        {CtlId::Years, "65561", "the largest number accepted is 32,767"},
+        {CtlId::Compounding, "99999", "the largest number accepted is 32,767"},
+        {CtlId::FurtherPayments, "9999999999999999999", "the largest number accepted is 32,767"},
+        {CtlId::FurtherPayments, "12", "Further payments must be fewer than the payments of a year"},
+        {CtlId::Interest, "6.1234567", "the most decimals accepted: 6"},
+        {CtlId::Payment, "715.925", "the most decimals accepted: 2"},
+    };
+    for (const auto& c : cases) {
+        recorder.boxes.clear();
+        const QString before = text(c.field);
+        retype(c.field, c.typed);
+        click(CtlId::Calculate);
+        ASSERT_EQ(1u, recorder.boxes.size()) << c.typed;
+        EXPECT_NE(std::string::npos, recorder.boxes[0].text.find(c.message)) << recorder.boxes[0].text;
+        EXPECT_EQ(QString(c.typed), text(c.field));
+        EXPECT_TRUE(edit(c.field)->hasFocus()) << c.typed;
+        EXPECT_EQ(25, form->record().years);
+        EXPECT_EQ(2, form->record().compoundingPerYear);
+        EXPECT_DOUBLE_EQ(100000, form->record().principal);
+        EXPECT_DOUBLE_EQ(0, form->record().payment);
+        retype(c.field, before);
+    }
+
+    // The same through Report: the message, no report, the window stays.
+    recorder.boxes.clear();
+    retype(CtlId::Principal, "12345678901234");
+    whenOpen<ReportOptionDlg>([](ReportOptionDlg& options) { options.controlAs<QPushButton>(CtlId::Ok)->click(); });
+    click(CtlId::Report);
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("99,999,999.99"));
+    EXPECT_EQ(1, app->mdiClient()->subWindowList().size());
+
+    // The limits themselves are taken: the largest principal, eleven further payments.
+    recorder.boxes.clear();
+    retype(CtlId::Principal, "99,999,999.99");
+    retype(CtlId::Years, "2");
+    retype(CtlId::FurtherPayments, "11");
+    click(CtlId::Calculate);
+    EXPECT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text;
+    EXPECT_EQ("99,999,999.99", text(CtlId::Principal));
+    EXPECT_EQ(11, form->record().furtherPayments);
+}
+
+// The rate is shown with the decimals it has, so the next Calculate uses what is shown.
+TEST_F(FormTest, RateKeepsItsDecimals)
+{
+    retype(CtlId::Interest, "6.125");
+    retype(CtlId::Payment, "0");
+    click(CtlId::Calculate);
+    EXPECT_EQ("6.125", text(CtlId::Interest));
+    const QString payment = text(CtlId::Payment);
+    retype(CtlId::Payment, "0");
+    click(CtlId::Calculate);
+    EXPECT_EQ("6.125", text(CtlId::Interest));
+    EXPECT_EQ(payment, text(CtlId::Payment));
+    EXPECT_DOUBLE_EQ(0.06125, form->record().rate);
+
+    for (const auto& [typed, shown] : {std::pair{"7", "7.00"}, {"7.1", "7.10"}, {"12.123456", "12.123456"}}) {
+        retype(CtlId::Interest, typed);
+        retype(CtlId::Payment, "0");
+        click(CtlId::Calculate);
+        EXPECT_EQ(QString(shown), text(CtlId::Interest));
+    }
+    EXPECT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text;
+}
+
+class LargePrincipalTest : public FormTest {
+protected:
+    void prepareFiles() override
+    {
+        principal = 12345678901234;
+        FormTest::prepareFiles();
+    }
+};
+
+// A principal of 14 digits in "mortgage.v": the window opens and says so, the field is left
+// empty, and Calculate goes on as with an empty principal.
+TEST_F(LargePrincipalTest, IsReportedAndLeftOut)
+{
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("mortgage.v")) << recorder.boxes[0].text;
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("12345678901234")) << recorder.boxes[0].text;
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("99,999,999.99")) << recorder.boxes[0].text;
+    EXPECT_EQ("", text(CtlId::Principal));
+    click(CtlId::Calculate);
+    ASSERT_EQ(2u, recorder.boxes.size());
+    EXPECT_NE(std::string::npos, recorder.boxes[1].text.find("Missing data")) << recorder.boxes[1].text;
+    EXPECT_EQ(1, app->mdiClient()->subWindowList().size());
 }
 
 class OddFrequencyTest : public FormTest {

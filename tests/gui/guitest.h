@@ -2,8 +2,11 @@
 // running application object whose main window is shown (offscreen).
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "platform/qt/helpeng.h"
@@ -26,6 +29,29 @@ protected:
     // The command ids of the tool bar in order; 0 for a separator.
     std::vector<int> toolBarOrder() const;
     DecoratedFrame& frame() const { return *app->mainWindow(); }
+
+    // Works the next modal dialog of type D as soon as it is open (the action must close
+    // it). A dialog that never opens fails the test instead of hanging it.
+    template <class D>
+    static void whenOpen(std::function<void(D&)> action)
+    {
+        auto* timer = new QTimer(qApp);
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, action, tries] {
+            if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                action(*dialog);
+                return;
+            }
+            if (++*tries > 400) {
+                timer->stop();
+                timer->deleteLater();
+                ADD_FAILURE() << "the dialog did not open";
+            }
+        });
+        timer->start(5);
+    }
 
     std::unique_ptr<VarnW> app;
     RecordingHelpBackend help;

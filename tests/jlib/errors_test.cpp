@@ -1,11 +1,16 @@
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "jlib/aborting.h"
 #include "jlib/flawtag.h"
+#include "jlib/guard.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
 #include "jlib/textstr.h"
 #include "jlib/thisyr.h"
+#include "jlib/xarray.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -70,6 +75,45 @@ TEST_F(ErrorsTest, FlawTagBeepsOnceWhenMadeAndAgainWhenShown)
     const std::string longDetail(250, 'z');
     EXPECT_EXIT((setMessageBackend(nullptr), FlawTag(HERE("x"), 32, longDetail.c_str())),
                 ::testing::ExitedWithCode(41), "flawtag");
+}
+
+// The command guard shows what a command throws and lets the program go on; only what it
+// cannot name ends the program, as internal error 38 at the caller's module and line.
+TEST_F(ErrorsTest, CommandGuardShowsWhatACommandThrows)
+{
+    loadProgramTexts();
+    const struct {
+        std::function<void()> command;
+        GuardOutcome outcome;
+        const char* message;
+    } cases[] = {
+        {[] {}, GuardOutcome::Done, nullptr},
+        {[] { throw FlawTag("detailbu", 30, "Jul 23 1994", 27, "detailButton"); }, GuardOutcome::Flaw, "detailButton"},
+        {[] { throw std::bad_alloc(); }, GuardOutcome::OutOfMemory, "Not enough memory"},
+        {[] { throw std::runtime_error("schedule"); }, GuardOutcome::Exception, "schedule"},
+    };
+    for (const auto& c : cases) {
+        recorder.boxes.clear();
+        EXPECT_EQ(c.outcome, guardCommand(c.command, "mortdlg", 215, "Jul 23 1994", 0));
+        if (c.message) {
+            ASSERT_FALSE(recorder.boxes.empty());
+            EXPECT_NE(std::string::npos, recorder.boxes.back().text.find(c.message)) << recorder.boxes.back().text;
+        }
+    }
+    EXPECT_EXIT((setMessageBackend(nullptr), guardCommand([] { throw 7; }, "mortdlg", 215, "Jul 23 1994", 0)),
+                ::testing::ExitedWithCode(38), "mortdlg\\(215\\)");
+}
+
+TEST_F(ErrorsTest, PointerArrayTestsEveryIndex)
+{
+    int a = 1;
+    XArray<int, 25> items;
+    items[0] = &a;
+    items[24] = &a;
+    EXPECT_EQ(&a, items[24]);
+    EXPECT_EQ(nullptr, items[1]);
+    for (int k : {-1, 25})
+        EXPECT_EXIT((setMessageBackend(nullptr), static_cast<void>(items[k])), ::testing::ExitedWithCode(41), "xarray\\(128\\)");
 }
 
 }  // namespace

@@ -1,0 +1,367 @@
+// The report option and anniversary dialogs and the detail button, driven as a user would:
+// Report on the form, keystrokes into the dialogs' edits, clicks on their buttons. Modal
+// dialogs are worked from a timer once they are open.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "engine/defwrite.h"
+#include "engine/repparam.h"
+#include "platform/dc/recdc.h"
+#include "resources/controlids.h"
+#include "resources/resourceids.h"
+#include "tests/gui/guitest.h"
+#include "windows/mortdlg.h"
+#include "windows/varnwmdi.h"
+
+namespace {
+
+void press(TemplateDialog& dialog, int id) { QTest::mouseClick(dialog.controlAs<QPushButton>(id), Qt::LeftButton); }
+
+void retypeIn(QLineEdit* edit, const QString& keys)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, keys);
+}
+
+// A form over the default mortgage 100,000 at 7.25 %, twice-yearly compounding, monthly, 25
+// years; anniversary amounts of the default data can be given per test.
+class ReportOptionTest : public GuiTest {
+protected:
+    void prepareFiles() override
+    {
+        MORTGAGE_DATA record;
+        record.rate = 0.0725;
+        record.compoundingPerYear = 2;
+        record.paymentsPerYear = 12;
+        record.years = 25;
+        record.principal = principal;
+        for (const auto& [year, amount] : stored)
+            record.anniversary[year] = amount;
+        DataFileHeader header;
+        const DefaultsEncoding file = encodeDefaultsFile(header, record);
+        ASSERT_TRUE(file.ok) << file.problem;
+        writeFile(path("mortgage.v"), file.bytes);
+    }
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        window = newMortgage();
+        form = window->clientDialog();
+        QApplication::setActiveWindow(&frame());
+    }
+    void TearDown() override
+    {
+        reportSettings().defaultReportType = 0;
+        GuiTest::TearDown();
+    }
+    QLineEdit* edit(int id) const { return form->controlAs<QLineEdit>(id); }
+    QString text(int id) const { return edit(id)->text(); }
+    void retype(int id, const QString& keys) { retypeIn(edit(id), keys); }
+    void click(int id) { QTest::mouseClick(form->controlAs<QPushButton>(id), Qt::LeftButton); }
+    // Report, then action in the report option dialog (which must close it).
+    void report(std::function<void(ReportOptionDlg&)> action)
+    {
+        whenOpen<ReportOptionDlg>(std::move(action));
+        click(CtlId::Report);
+        settle();
+    }
+    // In the report option dialog: the anniversary dialog, action in it (which must close it).
+    static void anniversaries(ReportOptionDlg& options, std::function<void(AnniversaryDlg&)> action)
+    {
+        whenOpen<AnniversaryDlg>(std::move(action));
+        press(options, CtlId::AnniversaryDetail);
+    }
+    bool reported() const
+    {
+        for (const auto& box : recorder.boxes)
+            if (box.text.find("report window") != std::string::npos)
+                return true;
+        return false;
+    }
+
+    double principal = 100000;
+    std::vector<std::pair<int, int32_t>> stored;
+    VarnWMDIChild* window = nullptr;
+    MortgageDlg* form = nullptr;
+};
+
+TEST_F(ReportOptionTest, EveryOpeningStartsOnTheDefaultReportType)
+{
+    for (int defaultType : {0, 1}) {
+        reportSettings().defaultReportType = static_cast<int16_t>(defaultType);
+        for (int chosen : {0, 1}) {
+            report([&](ReportOptionDlg& options) {
+                auto* list = options.controlAs<QListWidget>(CtlId::ReportTypeList);
+                EXPECT_EQ(2, list->count());
+                EXPECT_EQ(defaultType, list->currentRow()) << "default " << defaultType << ", chosen " << chosen;
+                list->setCurrentRow(chosen);
+                press(options, CtlId::Ok);
+            });
+            EXPECT_EQ(chosen, form->reportTypeList().selection);
+        }
+    }
+    EXPECT_TRUE(reported());
+}
+
+TEST_F(ReportOptionTest, CancelSolvesNothingAndOpensNothing)
+{
+    report([](ReportOptionDlg& options) { press(options, CtlId::Cancel); });
+    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_EQ("0.00", text(CtlId::Payment));
+    EXPECT_EQ(0, form->record().balance.count());
+
+    // OK solves and builds the schedule.
+    report([](ReportOptionDlg& options) { press(options, CtlId::Ok); });
+    EXPECT_TRUE(reported());
+    EXPECT_EQ("715.92", text(CtlId::Payment));
+    EXPECT_GT(form->record().balance.count(), 0);
+}
+
+TEST_F(ReportOptionTest, AnAmountEnteredTicksTheButtonAndClearingItRemovesTheTick)
+{
+    report([&](ReportOptionDlg& options) {
+        EXPECT_EQ(0, options.detailButton().ticked());
+        anniversaries(options, [](AnniversaryDlg& dialog) {
+            // Entry 0 rides in a hidden field that takes no input.
+            EXPECT_TRUE(dialog.edit(0)->isHidden());
+            EXPECT_FALSE(dialog.edit(0)->isEnabled());
+            EXPECT_EQ("0", dialog.edit(3)->text());
+            // Only digits and separators are taken.
+            retypeIn(dialog.edit(3), "5a,0-0.0");
+            press(dialog, CtlId::Ok);
+        });
+        EXPECT_EQ(1, options.detailButton().ticked());
+        EXPECT_EQ(5000, form->record().anniversary[3]);
+        EXPECT_STREQ("5,000", form->anniversaryTexts()[3]);
+
+        anniversaries(options, [](AnniversaryDlg& dialog) {
+            EXPECT_EQ("5,000", dialog.edit(3)->text());
+            retypeIn(dialog.edit(3), "");
+            press(dialog, CtlId::Ok);
+        });
+        EXPECT_EQ(0, options.detailButton().ticked());
+        EXPECT_EQ(0, form->record().anniversary[3]);
+        press(options, CtlId::Cancel);
+    });
+}
+
+TEST_F(ReportOptionTest, CancelInTheAnniversaryDialogChangesNothing)
+{
+    report([&](ReportOptionDlg& options) {
+        anniversaries(options, [](AnniversaryDlg& dialog) {
+            retypeIn(dialog.edit(1), "10,000");
+            press(dialog, CtlId::Ok);
+        });
+        anniversaries(options, [](AnniversaryDlg& dialog) {
+            retypeIn(dialog.edit(1), "7");
+            retypeIn(dialog.edit(24), "300");
+            press(dialog, CtlId::Cancel);
+        });
+        EXPECT_EQ(1, options.detailButton().ticked());
+        press(options, CtlId::Cancel);
+    });
+    EXPECT_EQ(10000, form->record().anniversary[1]);
+    EXPECT_EQ(0, form->record().anniversary[24]);
+    EXPECT_STREQ("10,000", form->anniversaryTexts()[1]);
+    EXPECT_STREQ("0", form->anniversaryTexts()[24]);
+}
+
+// Amounts entered, then Cancel in the report option dialog: they stay, survive a Calculate
+// and lower the balance at the end of year 3 in the next report.
+TEST_F(ReportOptionTest, AmountsKeptAfterCancelReachTheNextReport)
+{
+    report([&](ReportOptionDlg& options) {
+        anniversaries(options, [](AnniversaryDlg& dialog) {
+            retypeIn(dialog.edit(3), "5,000");
+            press(dialog, CtlId::Ok);
+        });
+        press(options, CtlId::Cancel);
+    });
+    EXPECT_FALSE(reported());
+    click(CtlId::Calculate);
+    EXPECT_EQ(5000, form->record().anniversary[3]);
+
+    report([&](ReportOptionDlg& options) {
+        EXPECT_EQ(1, options.detailButton().ticked());
+        press(options, CtlId::Ok);
+    });
+    ASSERT_TRUE(reported());
+    const double* balance = form->record().balance.data();
+    ASSERT_GT(form->record().balance.count(), 40);
+    EXPECT_NEAR(5000, balance[35] - balance[36], 300);  // the lump sum and one month's principal
+    EXPECT_NEAR(0, balance[34] - balance[35], 300);
+}
+
+TEST_F(ReportOptionTest, AnAmountTooLargeForTheRecordIsRefusedAndTheDialogStaysOpen)
+{
+    report([&](ReportOptionDlg& options) {
+        anniversaries(options, [&](AnniversaryDlg& dialog) {
+            retypeIn(dialog.edit(7), "100,000,000");
+            press(dialog, CtlId::Ok);
+            ASSERT_EQ(1u, recorder.boxes.size());
+            EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("99,999,999")) << recorder.boxes[0].text;
+            EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("Year 7")) << recorder.boxes[0].text;
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.edit(7), dialog.focusWidget());
+            retypeIn(dialog.edit(7), "99,999,999");
+            press(dialog, CtlId::Ok);
+        });
+        press(options, CtlId::Cancel);
+    });
+    EXPECT_EQ(99999999, form->record().anniversary[7]);
+    EXPECT_EQ(1u, recorder.boxes.size());
+}
+
+TEST_F(ReportOptionTest, HelpButtonsAskForTheirDialogsTopics)
+{
+    report([&](ReportOptionDlg& options) {
+        anniversaries(options, [](AnniversaryDlg& dialog) {
+            press(dialog, CtlId::AnniversaryHelp);
+            press(dialog, CtlId::Cancel);
+        });
+        press(options, CtlId::ReportOptionHelp);
+        press(options, CtlId::Cancel);
+    });
+    ASSERT_EQ(2u, help.requests.size());
+    EXPECT_EQ(HelpCommand::Context, help.requests[0].command);
+    EXPECT_EQ(700u, help.requests[0].data);
+    EXPECT_EQ(1000u, help.requests[1].data);
+}
+
+// Pictures of both dialogs and of the detail button unticked and ticked, to look at.
+TEST_F(ReportOptionTest, Pictures)
+{
+    QDir().mkpath(VRNW_SHOTS);
+    const QString shots = QString(VRNW_SHOTS) + "/";
+    report([&](ReportOptionDlg& options) {
+        QPushButton* button = options.controlAs<QPushButton>(CtlId::AnniversaryDetail);
+        EXPECT_TRUE(button->grab().save(shots + "detail-button-unticked.png"));
+        EXPECT_TRUE(options.grab().save(shots + "report-option-dialog.png"));
+        anniversaries(options, [&](AnniversaryDlg& dialog) {
+            retypeIn(dialog.edit(3), "5,000");
+            retypeIn(dialog.edit(15), "12,500");
+            EXPECT_TRUE(dialog.grab().save(shots + "anniversary-dialog.png"));
+            press(dialog, CtlId::Ok);
+        });
+        button->setFocus();
+        EXPECT_TRUE(button->grab().save(shots + "detail-button-ticked-focused.png"));
+        press(options, CtlId::Cancel);
+    });
+}
+
+class LateAnniversaryTest : public ReportOptionTest {
+protected:
+    void prepareFiles() override
+    {
+        stored = {{30, 2000}, {99, 1}};
+        ReportOptionTest::prepareFiles();
+    }
+};
+
+// Years 25 to 99 cannot be seen in the dialog, yet they tick the button, also after the
+// anniversary dialog has shown the years 1 to 24 (all zero).
+TEST_F(LateAnniversaryTest, TickTheButton)
+{
+    report([](ReportOptionDlg& options) {
+        EXPECT_EQ(1, options.detailButton().ticked());
+        anniversaries(options, [](AnniversaryDlg& dialog) {
+            for (int k = 1; k <= 24; ++k)
+                EXPECT_EQ("0", dialog.edit(k)->text());
+            press(dialog, CtlId::Ok);
+        });
+        EXPECT_EQ(1, options.detailButton().ticked());
+        press(options, CtlId::Cancel);
+    });
+    EXPECT_EQ(2000, form->record().anniversary[30]);
+}
+
+// The detail button's drawing on the recording device: the geometry for a button of
+// 125 x 14 dialog units, the frame as the default button, the cross when ticked.
+TEST_F(ReportOptionTest, DetailButtonDrawing)
+{
+    ReportOptionDlg options(form, ResId::DialogReportOption);
+    DetailButton& detail = options.detailButton();
+    const QRect pixels = TemplateDialog::toPixels(options.font(), 6, 79, 125, 14);
+    EXPECT_EQ(pixels, options.control(CtlId::AnniversaryDetail)->geometry());
+    const int r = pixels.width(), b = pixels.height();
+    const DcRect item{0, 0, r, b};
+    using Op = RecordingDeviceContext::Op;
+
+    RecordingDeviceContext dc;
+    detail.drawEntireItem(dc, item, 0);
+    EXPECT_EQ((DcRect{4, 4, 16, 16}), detail.tickBox());
+    EXPECT_EQ((DcRect{r - 24, 4, r - 4, 24}), detail.arrowBox());
+    EXPECT_EQ((DcRect{16, 6, r - 24, b - 6}), detail.textRect());
+    const DcPoint arrow[7] = {{r - 16, 10}, {r - 12, 10}, {r - 12, 16}, {r - 10, 16}, {r - 14, 20}, {r - 18, 16}, {r - 16, 16}};
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(arrow[k], detail.arrow()[k]) << k;
+
+    // Frame, caption, tick box, grey arrow box, black arrow; no cross, no focus rectangle.
+    ASSERT_EQ(5u, dc.calls.size());
+    EXPECT_EQ(Op::Rectangle, dc.calls[0].op);
+    EXPECT_EQ(item, dc.calls[0].rect);
+    EXPECT_EQ(Op::DrawText, dc.calls[1].op);
+    EXPECT_EQ("Anniversary Payment Detail", dc.calls[1].text);
+    EXPECT_EQ(detail.textRect(), dc.calls[1].rect);
+    EXPECT_EQ(kTextCenter | kTextWordBreak | kTextNoClip, dc.calls[1].format);
+    EXPECT_EQ(detail.tickBox(), dc.calls[2].rect);
+    EXPECT_EQ(detail.arrowBox(), dc.calls[3].rect);
+    EXPECT_EQ((DcColor{192, 192, 192}), dc.calls[3].brush.color);
+    EXPECT_EQ(Op::Polygon, dc.calls[4].op);
+    EXPECT_EQ(std::vector<DcPoint>(arrow, arrow + 7), dc.calls[4].points);
+    EXPECT_EQ(kBlack, dc.calls[4].brush.color);
+
+    // Ticked and focused: the cross (two diagonals) and the focus rectangle around the text.
+    detail.setTicked(true);
+    dc.calls.clear();
+    detail.drawEntireItem(dc, item, kItemFocus);
+    ASSERT_EQ(8u, dc.calls.size());
+    EXPECT_EQ(Op::FocusRect, dc.calls[2].op);
+    EXPECT_EQ(detail.textRect(), dc.calls[2].rect);
+    EXPECT_EQ(Op::LineTo, dc.calls[4].op);
+    EXPECT_EQ((DcPoint{4, 4}), dc.calls[4].from);
+    EXPECT_EQ((DcPoint{16, 16}), dc.calls[4].at);
+    EXPECT_EQ((DcPoint{16, 4}), dc.calls[5].from);
+    EXPECT_EQ((DcPoint{4, 16}), dc.calls[5].at);
+    // The brushes are put back.
+    EXPECT_EQ(kWhite, dc.calls[0].brush.color);
+
+    // The frame's rectangles before the caption: plain or as the default button, for a
+    // whole drawing and for a press.
+    const struct {
+        bool isDefault;
+        bool pressed;
+        std::vector<DcRect> frame;
+    } cases[] = {
+        {false, false, {item}},
+        {true, false, {item, item.inflated(-1)}},
+        {false, true, {item}},
+        {true, true, {item, item.inflated(1), item, item.inflated(-1), item.inflated(-2)}},
+    };
+    for (const auto& c : cases) {
+        detail.button()->setDefault(c.isDefault);
+        dc.calls.clear();
+        if (c.pressed)
+            detail.drawSelectionChange(dc, item, kItemSelected);
+        else
+            detail.drawEntireItem(dc, item, 0);
+        std::vector<DcRect> frame;
+        for (const auto& call : dc.calls) {
+            if (call.op != Op::Rectangle)
+                break;
+            frame.push_back(call.rect);
+        }
+        EXPECT_EQ(c.frame, frame) << "default " << c.isDefault << ", pressed " << c.pressed;
+        EXPECT_EQ(Op::DrawText, dc.calls[frame.size()].op);
+    }
+}
+
+}  // namespace
