@@ -6,6 +6,7 @@
 #include "engine/repparam.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ int MortCalc::validate()
     }
     if (d.years > maxYears) {
         char detail[128];
-        std::snprintf(detail, sizeof detail, "%s %d", theTexts().text(62), maxYears);
+        std::snprintf(detail, sizeof detail, "%s %d %s", theTexts().text(TextId::Maximum), maxYears,
+                      theTexts().text(TextId::YearsUnit));
         showSolveMessage(86, detail);
         return 0;
     }
@@ -124,7 +126,10 @@ int16_t MortCalc::solve()
     }
     if (maxYears >= T)
         return 0;
-    showSolveMessage(88, nullptr, kBoxOk);
+    char detail[128];
+    std::snprintf(detail, sizeof detail, "%s %d %s", theTexts().text(TextId::Maximum), maxYears,
+                  theTexts().text(TextId::YearsUnit));
+    showSolveMessage(88, detail, kBoxOk);
     return 46;
 }
 

@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   fonts-liberation fontconfig
-  poppler-utils xvfb xauth
+  poppler-utils xvfb xauth openbox xdotool x11-utils
   clang libclang-rt-14-dev
   time python3
 )

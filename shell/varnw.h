@@ -16,6 +16,7 @@
 #include "platform/qt/xfer.h"
 #include "windows/windowhost.h"
 
+class QLabel;
 class VarnWMDIClient;
 
 // The transfer area of the client dialog.
@@ -88,6 +89,9 @@ protected:
 
 private:
     void buildControlBar();
+    // The status bar tells how to begin while no mortgage window is open and the start-up
+    // picture is gone.
+    void updateBeginHint();
     void cmAbout();
     void cmHelpContents();
     void cmHelpUsing();
@@ -96,6 +100,7 @@ private:
     QString name_;
     DecoratedFrame* frame_ = nullptr;
     VarnWMDIClient* client_ = nullptr;
+    QLabel* beginHint_ = nullptr;
     CommandTable table_;
     bool f1Down_ = false;
     bool shuttingDown_ = false;

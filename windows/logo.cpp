@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "jlib/delay.h"
 #include "jlib/textstr.h"
@@ -44,7 +45,7 @@ FontSpec font(const char* face, int height, int width, int weight, bool italic)
 
 Logo::Logo() : pause_([] { delay(linePauseMs()); }) {}
 
-const char* Logo::makersName() { return "Varnholt"; }
+const char* Logo::makersName() { return programMaker; }
 
 void Logo::sizeTo(int width, int height)
 {
@@ -57,6 +58,8 @@ void Logo::sizeTo(int width, int height)
     const int h = trunc(signHeightBase_ * double(scale_));
     housePen_ = Pen{PenStyle::Solid, penWidth_, {255, 0, 0}};
     signFont_ = font("Arial", h, h / 2, kWeightBold, false);
+    // Drawn without antialiasing, so that drawing the sign again in white erases it entirely.
+    signFont_.quality = kQualityNoAntialias;
 }
 
 DcPoint Logo::map(int x, int y) const { return {trunc(x * double(scale_) + xOffset_), trunc(y * double(scale_))}; }
@@ -133,29 +136,65 @@ void Logo::drawWhole(DeviceContext& dc)
 void Logo::drawSplashTexts(DeviceContext& dc)
 {
     const TextString& texts = theTexts();
-    const int h = trunc(30 * double(scale_) / 4);
-    std::unique_ptr<Font> fontA = dc.createFont(font("Arial", h, trunc(h * 0.5), kWeightBold, true));
-    const Font* previousFont = dc.selectFont(fontA.get());
-    int t = trunc(15 * double(scale_));
-    dc.drawText(texts.text(TextId::MortgageCalculator), DcRect{0, t, trunc(20 * double(scale_) + xOffset_), trunc(t + 1.2 * h)}, kTextCenter);
-    t = trunc(t + 1.5 * h);
-    dc.drawText(texts.text(TextId::ProgramName), DcRect{0, t, trunc(20 * double(scale_) + xOffset_), trunc(t + 1.2 * h)}, kTextCenter);
-    dc.selectFont(previousFont);
+    // The texts lie on the white picture: no background of their own (an opaque one would cut
+    // gaps into the house's lines).
+    const int previousMode = dc.setBackgroundMode(kTransparent);
 
+    // Beside the house on the left: the program's two lines.
+    const int h = trunc(30 * double(scale_) / 4);
+    const int leftRight = trunc(20 * double(scale_) + xOffset_);
+    int t = trunc(15 * double(scale_));
+    const DcRect first{0, t, leftRight, trunc(t + 1.2 * h)};
+    t = trunc(t + 1.5 * h);
+    const DcRect second{0, t, leftRight, trunc(t + 1.2 * h)};
+    drawFittedLines(dc, font("Arial", h, trunc(h * 0.5), kWeightBold, true),
+                    {{texts.text(TextId::SplashFirstLine), first}, {texts.text(TextId::SplashSecondLine), second}},
+                    kTextCenter);
+
+    // Beside the house on the right: version, copyright, maker, rights.
     const int h2 = (2 * h) / 3;
-    std::unique_ptr<Font> fontB = dc.createFont(font("Arial", h2, trunc(h2 * 0.5), kWeightBold, false));
-    previousFont = dc.selectFont(fontB.get());
     const int d = trunc(h2 * 1.2);
     DcRect r{trunc(80 * double(scale_) + xOffset_), trunc(30 * double(scale_)), width_, trunc(30 * double(scale_)) + d};
     char version[64];
     std::snprintf(version, sizeof version, "%s %2.2f", texts.text(TextId::Version), programVersion / 100.0);
-    char owner[96];
-    std::snprintf(owner, sizeof owner, "%s%s", makersName(), texts.text(TextId::Corporation));
-    const std::string lines[4] = {version, texts.text(TextId::Copyright), owner, texts.text(TextId::AllRightsReserved)};
+    const std::string lines[4] = {version, texts.text(TextId::Copyright), programMakerCompany,
+                                  texts.text(TextId::AllRightsReserved)};
+    std::vector<SplashLine> right;
     for (const std::string& line : lines) {
-        dc.drawText(line, r, kTextCenter | kTextVCenter | kTextSingleLine);
+        right.push_back({line, r});
         r.top += d;
         r.bottom += d;
     }
+    drawFittedLines(dc, font("Arial", h2, trunc(h2 * 0.5), kWeightBold, false), right,
+                    kTextCenter | kTextVCenter | kTextSingleLine);
+    dc.setBackgroundMode(previousMode);
+}
+
+void Logo::drawFittedLines(DeviceContext& dc, FontSpec spec, const std::vector<SplashLine>& lines, unsigned format)
+{
+    // The rectangles reach from the picture's edge to the house. A text wider than its
+    // rectangle would be cut or run into the house, so the group's font is made smaller, in
+    // proportion, until every text fits; the rectangles stay where they were computed.
+    std::unique_ptr<Font> f = dc.createFont(spec);
+    const Font* previousFont = dc.selectFont(f.get());
+    auto widest = [&] {
+        double ratio = 1;
+        for (const SplashLine& line : lines) {
+            const int w = dc.textExtent(line.text).cx;
+            if (w > line.rect.width() && w > 0)
+                ratio = std::min(ratio, std::max(0, line.rect.width()) / double(w));
+        }
+        return ratio;
+    };
+    for (double ratio = widest(); ratio < 1 && spec.height > 1; ratio = widest()) {
+        const int smaller = std::min(spec.height - 1, trunc(spec.height * ratio));
+        spec.height = std::max(1, smaller);
+        spec.width = trunc(spec.height * 0.5);
+        std::unique_ptr<Font> smallerFont = dc.createFont(spec);
+        dc.selectFont(smallerFont.get());
+        f = std::move(smallerFont);
+    }
+    for (const SplashLine& line : lines)
+        dc.drawText(line.text, line.rect, format);
     dc.selectFont(previousFont);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/dc/devctx.h"
 
@@ -36,6 +38,12 @@ public:
     static const char* makersName();
 
 private:
+    struct SplashLine {
+        std::string text;
+        DcRect rect;
+    };
+    // Draws each text in its rectangle in one font, made smaller where a text would not fit.
+    void drawFittedLines(DeviceContext& dc, FontSpec spec, const std::vector<SplashLine>& lines, unsigned format);
     DcPoint map(int x, int y) const;
     void drawHouse(DeviceContext& dc);
     void drawNamePlate(DeviceContext& dc);

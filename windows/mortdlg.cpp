@@ -189,8 +189,8 @@ void MortgageDlg::openReport()
     reportType_ = static_cast<int16_t>(reportTypes_.selection < 0 ? 0 : reportTypes_.selection);
     // The report window comes with a later version; say so instead of doing nothing.
     messageBeep(0);
-    showMessageBox("The amortization schedule is computed; the report window is not part of this version.",
-                   theTexts().text(TextId::WarningCaption), kBoxTaskModal | kBoxIconInformation);
+    showMessageBox(theTexts().text(TextId::ReportWindowMissing), theTexts().text(TextId::WarningCaption),
+                   kBoxTaskModal | kBoxIconInformation);
 }
 
 // Done: the mortgage window closes at once; nothing is asked and nothing is kept.

@@ -1,9 +1,12 @@
 // The logo's geometry and animation, recorded on a device context with fixed metrics.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "platform/dc/recdc.h"
 #include "tests/testutil.h"
 #include "windows/logo.h"
+#include "windows/logoicon.h"
 
 namespace {
 
@@ -116,15 +119,60 @@ TEST_F(LogoTest, SplashTextsAndVersionLine)
     const auto texts = calls(Op::DrawText);
     ASSERT_EQ(6u, texts.size());
     // h = 15, fonts of 15 and 10; text rectangles as computed from the scale 2 and offset 100.
-    EXPECT_EQ("Mortgage calculator", texts[0].text);
+    EXPECT_EQ("Mortgage", texts[0].text);
     EXPECT_EQ((DcRect{0, 30, 140, 48}), texts[0].rect);
     EXPECT_EQ(15, texts[0].fontHeight);
-    EXPECT_EQ("Varnholt", texts[1].text);
+    EXPECT_EQ("Calculator", texts[1].text);
     EXPECT_EQ((DcRect{0, 52, 140, 70}), texts[1].rect);
     EXPECT_EQ("Version 1.02", texts[2].text);
     EXPECT_EQ((DcRect{260, 60, 400, 72}), texts[2].rect);
     EXPECT_EQ(10, texts[2].fontHeight);
     EXPECT_EQ((DcRect{260, 72, 400, 84}), texts[3].rect);
+    EXPECT_EQ("Orvek Corporation", texts[4].text);
+    EXPECT_EQ(kTransparent, texts[0].backgroundMode);
+}
+
+// Text wider than its rectangle (a tall picture leaves little room beside the house): the
+// group's font gets smaller until each text fits; the rectangles stay as computed.
+TEST_F(LogoTest, SplashTextsTooWideForTheirRoomGetASmallerFont)
+{
+    logo.sizeTo(200, 200);
+    logo.drawSplashTexts(dc);
+    const auto texts = calls(Op::DrawText);
+    ASSERT_EQ(6u, texts.size());
+    EXPECT_EQ((DcRect{0, 30, 40, 48}), texts[0].rect);
+    EXPECT_EQ((DcRect{160, 60, 200, 72}), texts[2].rect);
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        EXPECT_LE(static_cast<int>(t.text.size()) * (t.fontHeight / 2), t.rect.width());
+    }
+    EXPECT_LT(texts[0].fontHeight, 15);
+    EXPECT_EQ(texts[0].fontHeight, texts[1].fontHeight);
+    EXPECT_EQ(texts[2].fontHeight, texts[5].fontHeight);
+}
+
+// The minimized main window's icon on real pixels: each step moves the sign, and the next
+// step erases it without a trace (the sign is drawn without antialiasing), so two steps give
+// the picture back exactly.
+TEST_F(LogoTest, MainIconStepsChangeThePixelsAndEraseWithoutGhosts)
+{
+    minimized = true;
+    logo.sizeTo(36, 36);
+    EXPECT_EQ(kQualityNoAntialias, logo.signFont().quality);
+    QImage icon;
+    ASSERT_TRUE(paintLogoIcon(logo, icon, 36, 36, true));
+    const QImage first = icon.copy();
+    ASSERT_TRUE(paintLogoIcon(logo, icon, 36, 36, false));
+    const QImage second = icon.copy();
+    ASSERT_TRUE(paintLogoIcon(logo, icon, 36, 36, false));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first, icon);
+    // Only black, white and the house's red: no grey left where a sign was.
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QRgb p = second.pixel(x, y) & 0xFFFFFF;
+            EXPECT_TRUE(p == 0xFFFFFF || p == 0 || p == 0xFF0000) << x << "," << y << " " << std::hex << p;
+        }
 }
 
 TEST_F(LogoTest, HouseLinesPauseEachTime)
