@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,28 +142,33 @@ void Logo::drawSplashTexts(DeviceContext& dc)
     // gaps into the house's lines).
     const int previousMode = dc.setBackgroundMode(kTransparent);
 
-    // Beside the house on the left: the program's two lines.
+    // Beside the house on the left: the program's two lines. Their room ends at the house: the
+    // first line's at the roof's left end, the second's at the left wall.
     const int h = trunc(30 * double(scale_) / 4);
-    const int leftRight = trunc(20 * double(scale_) + xOffset_);
+    const int wall = trunc(20 * double(scale_) + xOffset_);
+    const int eave = trunc(10 * double(scale_) + xOffset_);
     int t = trunc(15 * double(scale_));
-    const DcRect first{0, t, leftRight, trunc(t + 1.2 * h)};
+    const DcRect first{0, t, wall, trunc(t + 1.2 * h)};
     t = trunc(t + 1.5 * h);
-    const DcRect second{0, t, leftRight, trunc(t + 1.2 * h)};
+    const DcRect second{0, t, wall, trunc(t + 1.2 * h)};
     drawFittedLines(dc, font("Arial", h, trunc(h * 0.5), kWeightBold, true),
-                    {{texts.text(TextId::SplashFirstLine), first}, {texts.text(TextId::SplashSecondLine), second}},
+                    {{texts.text(TextId::SplashFirstLine), first, 0, eave},
+                     {texts.text(TextId::SplashSecondLine), second, 0, wall}},
                     kTextCenter);
 
-    // Beside the house on the right: version, copyright, maker, rights.
+    // Beside the house on the right, between the right wall and the picture's edge: version,
+    // copyright, maker, rights.
     const int h2 = (2 * h) / 3;
     const int d = trunc(h2 * 1.2);
-    DcRect r{trunc(80 * double(scale_) + xOffset_), trunc(30 * double(scale_)), width_, trunc(30 * double(scale_)) + d};
+    const int rightWall = trunc(80 * double(scale_) + xOffset_);
+    DcRect r{rightWall, trunc(30 * double(scale_)), width_, trunc(30 * double(scale_)) + d};
     char version[64];
     std::snprintf(version, sizeof version, "%s %2.2f", texts.text(TextId::Version), programVersion / 100.0);
     const std::string lines[4] = {version, texts.text(TextId::Copyright), programMakerCompany,
                                   texts.text(TextId::AllRightsReserved)};
     std::vector<SplashLine> right;
     for (const std::string& line : lines) {
-        right.push_back({line, r});
+        right.push_back({line, r, rightWall, width_});
         r.top += d;
         r.bottom += d;
     }
@@ -172,29 +179,46 @@ void Logo::drawSplashTexts(DeviceContext& dc)
 
 void Logo::drawFittedLines(DeviceContext& dc, FontSpec spec, const std::vector<SplashLine>& lines, unsigned format)
 {
-    // The rectangles reach from the picture's edge to the house. A text wider than its
-    // rectangle would be cut or run into the house, so the group's font is made smaller, in
-    // proportion, until every text fits; the rectangles stay where they were computed.
+    // Each text gets a rectangle as wide as the text (with a small margin for slanted letters),
+    // at the computed height, centred where the computed rectangle was. Where that would cut
+    // a text at the picture's edge or run it into the house, the group moves sideways as one
+    // block, as little as needed; where no place holds every text, the group's font is made
+    // smaller until one does.
     std::unique_ptr<Font> f = dc.createFont(spec);
     const Font* previousFont = dc.selectFont(f.get());
-    auto widest = [&] {
-        double ratio = 1;
-        for (const SplashLine& line : lines) {
-            const int w = dc.textExtent(line.text).cx;
-            if (w > line.rect.width() && w > 0)
-                ratio = std::min(ratio, std::max(0, line.rect.width()) / double(w));
+    const DcRect& computed = lines.front().rect;
+    const int centre = (computed.left + computed.right) / 2;
+    std::vector<int> widths(lines.size());
+    // The centre of the group that keeps every text in its room, or none.
+    auto place = [&]() -> std::optional<int> {
+        const int margin = std::max(1, spec.height / 8);
+        int lowest = std::numeric_limits<int>::min();
+        int highest = std::numeric_limits<int>::max();
+        for (size_t k = 0; k < lines.size(); ++k) {
+            widths[k] = dc.textExtent(lines[k].text).cx + 2 * margin;
+            lowest = std::max(lowest, lines[k].roomLeft + (widths[k] + 1) / 2);
+            highest = std::min(highest, lines[k].roomRight - (widths[k] + 1) / 2);
         }
-        return ratio;
+        if (lowest > highest)
+            return std::nullopt;
+        return std::clamp(centre, lowest, highest);
     };
-    for (double ratio = widest(); ratio < 1 && spec.height > 1; ratio = widest()) {
-        const int smaller = std::min(spec.height - 1, trunc(spec.height * ratio));
-        spec.height = std::max(1, smaller);
+    std::optional<int> at = place();
+    while (!at && spec.height > 1) {
+        spec.height = std::max(1, std::min(spec.height - 1, spec.height * 19 / 20));
         spec.width = trunc(spec.height * 0.5);
         std::unique_ptr<Font> smallerFont = dc.createFont(spec);
         dc.selectFont(smallerFont.get());
         f = std::move(smallerFont);
+        at = place();
     }
-    for (const SplashLine& line : lines)
-        dc.drawText(line.text, line.rect, format);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        DcRect r = lines[k].rect;
+        if (at) {
+            r.left = *at - (widths[k] + 1) / 2;
+            r.right = r.left + widths[k];
+        }
+        dc.drawText(lines[k].text, r, format);
+    }
     dc.selectFont(previousFont);
 }

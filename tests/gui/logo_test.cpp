@@ -118,33 +118,37 @@ TEST_F(LogoTest, SplashTextsAndVersionLine)
     logo.drawSplashTexts(dc);
     const auto texts = calls(Op::DrawText);
     ASSERT_EQ(6u, texts.size());
-    // h = 15, fonts of 15 and 10; text rectangles as computed from the scale 2 and offset 100.
+    // Scale 2 and offset 100: fonts of 15 and 10; each text's rectangle is as wide as the text
+    // and a margin of 1, centred where the computed rectangle was (x 70 on the left, 330 on
+    // the right), at the computed heights.
     EXPECT_EQ("Mortgage", texts[0].text);
-    EXPECT_EQ((DcRect{0, 30, 140, 48}), texts[0].rect);
+    EXPECT_EQ((DcRect{41, 30, 99, 48}), texts[0].rect);
     EXPECT_EQ(15, texts[0].fontHeight);
     EXPECT_EQ("Calculator", texts[1].text);
-    EXPECT_EQ((DcRect{0, 52, 140, 70}), texts[1].rect);
+    EXPECT_EQ((DcRect{34, 52, 106, 70}), texts[1].rect);
     EXPECT_EQ("Version 1.02", texts[2].text);
-    EXPECT_EQ((DcRect{260, 60, 400, 72}), texts[2].rect);
+    EXPECT_EQ((DcRect{299, 60, 361, 72}), texts[2].rect);
     EXPECT_EQ(10, texts[2].fontHeight);
-    EXPECT_EQ((DcRect{260, 72, 400, 84}), texts[3].rect);
+    EXPECT_EQ((DcRect{296, 72, 363, 84}), texts[3].rect);
     EXPECT_EQ("Orvek Corporation", texts[4].text);
     EXPECT_EQ(kTransparent, texts[0].backgroundMode);
 }
 
-// Text wider than its rectangle (a tall picture leaves little room beside the house): the
-// group's font gets smaller until each text fits; the rectangles stay as computed.
+// Too little room beside the house (a square picture): the group's font gets smaller until
+// every text fits between the picture's edge and the house.
 TEST_F(LogoTest, SplashTextsTooWideForTheirRoomGetASmallerFont)
 {
     logo.sizeTo(200, 200);
     logo.drawSplashTexts(dc);
     const auto texts = calls(Op::DrawText);
     ASSERT_EQ(6u, texts.size());
-    EXPECT_EQ((DcRect{0, 30, 40, 48}), texts[0].rect);
-    EXPECT_EQ((DcRect{160, 60, 200, 72}), texts[2].rect);
-    for (const auto& t : texts) {
+    const int roomRight[6] = {20, 40, 200, 200, 200, 200};  // roof's end, left wall, edge
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const auto& t = texts[k];
         SCOPED_TRACE(t.text);
         EXPECT_LE(static_cast<int>(t.text.size()) * (t.fontHeight / 2), t.rect.width());
+        EXPECT_GE(t.rect.left, k < 2 ? 0 : 160);
+        EXPECT_LE(t.rect.right, roomRight[k]);
     }
     EXPECT_LT(texts[0].fontHeight, 15);
     EXPECT_EQ(texts[0].fontHeight, texts[1].fontHeight);

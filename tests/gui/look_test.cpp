@@ -193,6 +193,7 @@ TEST_F(LookTest, SplashTextsFitBesideTheHouseFrom640x480To1280x1024)
         logo.drawSplashTexts(dc);
         const double s = logo.scale();
         const int houseLeft = static_cast<int>(20 * s + logo.xOffset());
+        const int roofLeft = static_cast<int>(10 * s + logo.xOffset());
         const int houseRight = static_cast<int>(80 * s + logo.xOffset());
         int drawn = 0;
         for (const auto& call : dc.calls) {
@@ -207,7 +208,8 @@ TEST_F(LookTest, SplashTextsFitBesideTheHouseFrom640x480To1280x1024)
             EXPECT_LE(measure.textExtent(call.text).cx, call.rect.width());
             EXPECT_GE(call.rect.left, 0);
             EXPECT_LE(call.rect.right, picture.width());
-            EXPECT_TRUE(call.rect.right <= houseLeft || call.rect.left >= houseRight);
+            // Beside the house: the first line also keeps clear of the roof's end.
+            EXPECT_TRUE(call.rect.right <= (drawn == 1 ? roofLeft : houseLeft) || call.rect.left >= houseRight);
             EXPECT_EQ(kTransparent, call.backgroundMode);
         }
         EXPECT_EQ(6, drawn);
