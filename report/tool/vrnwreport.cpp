@@ -9,12 +9,16 @@
 // (Letter, 300 dpi by default) and draws every page into the PDF, and with --png into one
 // PNG image per page. Messages go to standard error; the exit code is 0 on success and the
 // text id of the message otherwise.
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -23,22 +27,26 @@
 #include <string>
 
 #include "batch/casefile.h"
+#include "batch/startup.h"
 #include "engine/mortcalc.h"
 #include "engine/mortdata.h"
 #include "engine/repparam.h"
 #include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
+#include "jlib/replfile.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
 #include "report/mortpage.h"
+#include "resources/textids.h"
 
 namespace {
 
 constexpr uint16_t kUsageText = 42;      // "Usage error"
 constexpr uint16_t kOpenErrorText = 32;  // "File open error"
 constexpr uint16_t kWriteErrorText = 45; // "File write error"
+constexpr uint16_t kOutputIsInputText = TextId::OutputIsInput;
 constexpr const char* kUsage =
     "vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]";
 
@@ -135,6 +143,48 @@ Options parseOptions(int argc, char** argv)
     return o;
 }
 
+// An output that is the same file as the case file or a file the start-up read is refused.
+void refuseInputAsOutput(const std::string& output, const std::string& caseFile)
+{
+    for (const std::string& input : {caseFile, programFilePath("morttxte.t"), userFilePath("mortgage.p"),
+                                     userFilePath("mortgage.v")})
+        if (sameFile(output.c_str(), input.c_str()))
+            fail(kOutputIsInputText, output);
+}
+
+// A private file in the temporary folder, removed when it goes.
+struct ScratchFile {
+    ScratchFile()
+    {
+        const char* folder = std::getenv("TMPDIR");
+        name = std::string(folder && *folder ? folder : "/tmp") + "/vrnw-report-XXXXXX";
+        const int fd = mkstemp(name.data());
+        if (fd < 0)
+            fail(kWriteErrorText, name);
+        ::close(fd);
+    }
+    ~ScratchFile() { ::unlink(name.c_str()); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    std::string contents() const
+    {
+        std::string bytes;
+        if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
+            char chunk[65536];
+            size_t n;
+            while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+                bytes.append(chunk, n);
+            if (std::ferror(f))
+                bytes.clear();
+            std::fclose(f);
+        }
+        return bytes;
+    }
+
+    std::string name;
+};
+
 // The page images: one PNG per page, named after the PDF ("case.pdf" gives case-001.png …).
 void writePngPages(MortPagePlan& plan, const Options& o, int width, int height)
 {
@@ -159,7 +209,12 @@ void writePngPages(MortPagePlan& plan, const Options& o, int width, int height)
         char name[32];
         std::snprintf(name, sizeof name, "-%03ld.png", static_cast<long>(p));
         const std::string file = o.pngDir + "/" + base + name;
-        if (!image.save(QString::fromLocal8Bit(file.c_str()), "PNG"))
+        refuseInputAsOutput(file, o.caseFile);
+        // Encoded in memory and written whole, so every byte's write is checked.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+            !replaceFileContents(file.c_str(), bytes.constData(), static_cast<size_t>(bytes.size())))
             fail(kWriteErrorText, file);
     }
 }
@@ -167,15 +222,9 @@ void writePngPages(MortPagePlan& plan, const Options& o, int width, int height)
 int run(int argc, char** argv)
 {
     // The start-up of vrnw: text table, default mortgage data, report parameters.
-    TextString& texts = theTexts();
-    texts.load(programFilePath("morttxte.t").c_str());
-    if (texts.status() != 0)
-        endProgram(5);
-    static MortgageDefaultData defaults;
-    setTheDefaultData(&defaults);
-    setDefaultReportParameters(currentReportParameters());
-    loadReportParameters();
-    applyReportParameters();
+    const MortgageDefaultData* defaults = startProgram();
+    loadParameterFile();
+    const TextString& texts = theTexts();
 
     const Options o = parseOptions(argc, argv);
     const int16_t reportType =
@@ -184,19 +233,26 @@ int run(int argc, char** argv)
         fail(kUsageText, "-t " + std::to_string(reportType) + "; " + kUsage);
 
     static CoreData record;
-    record = defaults;
+    record = *defaults;
     uint16_t highestAnniversary = 0;
-    readCaseFile(o.caseFile.c_str(), record, highestAnniversary);
+    if (const CaseRefusal r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report))
+        return r.code;
+    // No output may replace the case file or a file the start-up read.
+    refuseInputAsOutput(o.pdfFile, o.caseFile);
 
     MortCalc calc(record);
     if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
         return -1;  // the message is shown; the caller ends with its id
     writeNormalisedCase(stdout, record, highestAnniversary);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        fail(kWriteErrorText, "standard output");
 
+    // Qt writes the PDF into a scratch file; its bytes are checked and then written over the
+    // PDF's name as a whole, so a failed run leaves an old PDF as it was.
+    ScratchFile scratch;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromLocal8Bit(o.pdfFile.c_str()));
+    printer.setOutputFileName(QString::fromLocal8Bit(scratch.name.c_str()));
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setFullPage(true);
     printer.setResolution(o.dpi);
@@ -229,6 +285,12 @@ int run(int argc, char** argv)
         plan.DrawPage(dc, false, {}, p, 1);
     }
     if (!painter.end())
+        fail(kWriteErrorText, o.pdfFile);
+    const std::string pdf = scratch.contents();
+    // A complete PDF ends with its end-of-file marker; a cut one does not.
+    const size_t marker = pdf.rfind("%%EOF");
+    if (marker == std::string::npos || pdf.find_first_not_of(" \r\n", marker + 5) != std::string::npos ||
+        !replaceFileContents(o.pdfFile.c_str(), pdf.data(), pdf.size()))
         fail(kWriteErrorText, o.pdfFile);
 
     if (!o.pngDir.empty())
