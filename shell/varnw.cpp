@@ -14,6 +14,7 @@
 
 #include "batch/entry.h"
 #include "engine/mortdata.h"
+#include "engine/payfreq.h"
 #include "jlib/guard.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
@@ -127,7 +128,7 @@ void VarnW::newClient()
         // A stored frequency the forms cannot show would end the program at every new
         // mortgage window: warn once, here where the file was read, and use monthly payments.
         const int16_t perYear = defaults->paymentsPerYear;
-        if (perYear != 12 && perYear != 24 && perYear != 26 && perYear != 52) {
+        if (!PaymentFrequencies::valid(perYear)) {
             char detail[160];
             std::snprintf(detail, sizeof detail, "%s (%d)", defaults->fileName, perYear);
             theTexts().messageBox(TextId::DefaultFrequencyReplaced, TextId::WarningCaption, detail,

@@ -142,8 +142,12 @@ void VarnWMDIChild::changeEvent(QEvent* event)
     QMdiSubWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    if (MortgageDlg* dlg = clientDialog())
-        dlg->evSize(isMinimized(), QSize(kIconSide, kIconSide));
+    // Only a change of the minimized state resizes the form's logo (activation changes of
+    // the window arrive here too).
+    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (wasMinimized != isMinimized())
+        if (MortgageDlg* dlg = clientDialog())
+            dlg->evSize(isMinimized(), QSize(kIconSide, kIconSide));
     if (iconShown()) {
         clearMask();
         update();
