@@ -78,6 +78,8 @@ CaseRefusal refusal(int code)
     CaseRefusal r;
     r.code = code;
     r.message = lastErrorText();
+    if (r.message.empty())  // a failure that showed nothing: the text of its code
+        r.message = theTexts().text(static_cast<uint16_t>(code));
     return r;
 }
 
@@ -228,6 +230,8 @@ CaseRefusal MortTest::outputClash(const char* output, const char* expectedName) 
 CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int16_t mode)
 {
     status = 0;
+    if (lastError)
+        lastError->last.clear();  // the reason of an earlier case is not this one's
     try {
         // Both outputs are checked before anything is written.
         Chars normalised(caseName);
