@@ -69,7 +69,8 @@ int MortCalc::validate()
     }
     if (d.years > maxYears) {
         char detail[128];
-        std::snprintf(detail, sizeof detail, "%s %d", theTexts().text(62), maxYears);
+        std::snprintf(detail, sizeof detail, "%s %d %s", theTexts().text(TextId::Maximum), maxYears,
+                      theTexts().text(TextId::YearsUnit));
         showSolveMessage(86, detail);
         return 0;
     }
@@ -135,7 +136,10 @@ int16_t MortCalc::solve()
         }
     if (maxYears >= T)
         return 0;
-    showSolveMessage(88, nullptr, kBoxOk);
+    char detail[128];
+    std::snprintf(detail, sizeof detail, "%s %d %s", theTexts().text(TextId::Maximum), maxYears,
+                  theTexts().text(TextId::YearsUnit));
+    showSolveMessage(88, detail, kBoxOk);
     return 46;
 }
 

@@ -14,6 +14,7 @@
 #include "jlib/textstr.h"
 #include "jlib/thisyr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ int16_t MortFunc::BuildRows(int mode)
         rowCount = d.years + N + 1;
         if (rowCount > kMaxPaymentRows) {
             rowCount = kMaxPaymentRows;
-            texts.messageBox(88, 77, nullptr, kBoxOk);
+            texts.messageBox(TextId::ScheduleCutToTwoYears, TextId::WarningCaption, nullptr, kBoxOk);
             lastYear = 2;
         }
         rowsPerYear = F;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/mortdata.h"
@@ -17,6 +18,7 @@
 #include "jlib/thisyr.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
+#include "resources/version.h"
 
 namespace {
 ReportParameters current;
@@ -86,7 +88,9 @@ void setDefaultReportParameters(ReportParameters& block)
 void setModelHeader()
 {
     header = DataFileHeader{};
-    boundedCopy(header.title, "MORTGAGE parameter file from Orvek Corporation.", 32);
+    char title[96];
+    std::snprintf(title, sizeof title, "MORTGAGE parameter file from %s.", programMakerCompany);
+    boundedCopy(header.title, title, sizeof header.title);
     boundedCopy(header.fileName, kParameterFileName, sizeof header.fileName);
     boundedCopy(header.created, dateTimeText(), sizeof header.created);
     header.word96 = 10;

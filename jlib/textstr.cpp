@@ -1,5 +1,6 @@
 #include "jlib/textstr.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -11,6 +12,7 @@
 #include "jlib/interr.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
+#include "resources/version.h"
 
 int16_t locationSuffixFlag = 1;
 
@@ -21,6 +23,16 @@ constexpr const char* kModule = "textstr";
 // Largest block and count whose buffers (size + 1 bytes, count + 1 offsets) fit 64 KB.
 constexpr uint32_t kMaxBlockSize = 65534;
 constexpr uint32_t kMaxCount = 32766;
+
+// Text 78: the maker's company name framed by blanks.
+constexpr auto framedMakerCompany = [] {
+    std::array<char, sizeof programMakerCompany + 2> framed{};
+    framed[0] = ' ';
+    for (size_t k = 0; k + 1 < sizeof programMakerCompany; ++k)
+        framed[k + 1] = programMakerCompany[k];
+    framed[sizeof programMakerCompany] = ' ';
+    return framed;
+}();
 
 const char* const builtinTexts[80] = {
     "", "", "", "", "", "", "", "", "", "",
@@ -92,7 +104,7 @@ const char* const builtinTexts[80] = {
     "Version",
     "Please wait",
     "Warnig",
-    " Orvek Corporation ",
+    framedMakerCompany.data(),
     "This MUST be the last line!!",
 };
 

@@ -1,5 +1,6 @@
 // The dialog templates: positions and sizes in dialog units, controls in creation order.
 #include "resources/restables.h"
+#include "resources/version.h"
 
 namespace {
 using K = ControlKind;
@@ -241,7 +242,7 @@ const std::vector<DialogTemplate>& programDialogs()
              {2016, K::CenterText, "", 2, 27, 200, 17},
              {2018, K::GroupBox, "", 3, 50, 199, 42},
              {2017, K::RightText, "", 136, 55, 66, 8},
-             {-1, K::LeftText, "Varnholt Software", 7, 56, 128, 8},
+             {-1, K::LeftText, programMakerCompany, 7, 56, 128, 8},
              {-1, K::LeftText, "Tel.: not published", 54, 68, 120, 8},
              {-1, K::LeftText, "E-mail: not published", 37, 80, 140, 8},
              {1, K::DefaultPushButton, "OK", 84, 95, 28, 12},

@@ -81,7 +81,7 @@ inline constexpr uint16_t RateZero = 83;
 inline constexpr uint16_t PaymentBelowFirstInterest = 84;
 inline constexpr uint16_t PeriodExceedsMaximum = 86;
 inline constexpr uint16_t PaymentBelowInterest = 87;
-inline constexpr uint16_t PeriodExceedsMaximumCut = 88;
+inline constexpr uint16_t PeriodOverMaximum = 88;
 inline constexpr uint16_t MoreThanOneCase = 89;
 
 // Report types, detail button, anniversary list.
@@ -129,8 +129,8 @@ inline constexpr uint16_t CompoundingPerYear = 114;
 inline constexpr uint16_t KeyCompoundingPerYear = 115;
 inline constexpr uint16_t RuleLine = 118;
 inline constexpr uint16_t KeyRate = 122;
-inline constexpr uint16_t ProgramName = 123;
-inline constexpr uint16_t MortgageCalculator = 129;
+inline constexpr uint16_t SplashSecondLine = 123;
+inline constexpr uint16_t SplashFirstLine = 129;
 inline constexpr uint16_t Mortgage = 130;
 inline constexpr uint16_t ScheduleHeadline = 131;
 inline constexpr uint16_t ApplicationTitle = 132;
@@ -196,5 +196,10 @@ inline constexpr uint16_t FurtherPaymentsWord = 305;
 inline constexpr uint16_t TooManyDecimals = 306;
 inline constexpr uint16_t MostDecimalsAccepted = 307;
 inline constexpr uint16_t DefaultValueDoesNotFit = 309;
+// Texts of the window application's look.
+inline constexpr uint16_t ScheduleCutToTwoYears = 400;
+inline constexpr uint16_t DefaultFrequencyReplaced = 401;
+inline constexpr uint16_t BeginHint = 402;
+inline constexpr uint16_t YearsUnit = 403;
 
 }  // namespace TextId

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "platform/qt/helpeng.h"
 #include "platform/qt/qtmsgbox.h"
 #include "platform/qt/qtres.h"
+#include "platform/qt/wsflush.h"
 #include "resources/commandids.h"
 #include "resources/resourceids.h"
 #include "resources/restables.h"
@@ -178,12 +180,10 @@ void VarnW::newClient()
         // mortgage window: warn once, here where the file was read, and use monthly payments.
         const int16_t perYear = defaults->paymentsPerYear;
         if (!PaymentFrequencies::valid(perYear)) {
-            char message[160];
-            std::snprintf(message, sizeof message,
-                          "%s: payments per year %d is not one of 12, 24, 26 and 52; 12 is used", defaults->fileName,
-                          perYear);
-            messageBeep(0);
-            showMessageBox(message, theTexts().text(TextId::WarningCaption), kBoxTaskModal | kBoxIconExclamation);
+            char detail[160];
+            std::snprintf(detail, sizeof detail, "%s (%d)", defaults->fileName, perYear);
+            theTexts().messageBox(TextId::DefaultFrequencyReplaced, TextId::WarningCaption, detail,
+                                  kBoxTaskModal | kBoxIconExclamation);
             defaults->paymentsPerYear = 12;
         }
     }
@@ -228,7 +228,19 @@ void VarnW::initMainWindow()
     status->setFont(font);
     status->setSizeGripEnabled(false);
     status->setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
+    beginHint_ = new QLabel(QString::fromLocal8Bit(theTexts().text(TextId::BeginHint)), status);
+    beginHint_->setObjectName("beginHint");
+    status->addWidget(beginHint_, 1);
+    beginHint_->hide();
+    connect(client_, &VarnWMDIClient::splashFinished, this, [this] { updateBeginHint(); });
     frame_->updateCommandEnabling();
+}
+
+void VarnW::updateBeginHint()
+{
+    if (!beginHint_ || !client_ || shuttingDown_)
+        return;
+    beginHint_->setVisible(openMortgageDialogs() == 0 && client_->splashDone());
 }
 
 void VarnW::buildControlBar()
@@ -283,12 +295,14 @@ void VarnW::mortgageFormsOpen(bool open)
 {
     if (open) {
         updateControlBar(false);
+        updateBeginHint();
         return;
     }
     if (shuttingDown_ || !frame_)
         return;
     frame_->assignMenu(startMenu);
     updateControlBar(true);
+    updateBeginHint();
 }
 
 void VarnW::assignMenu(uint16_t menuId)
@@ -299,8 +313,11 @@ void VarnW::assignMenu(uint16_t menuId)
 
 void VarnW::setMainIcon(const QImage* picture)
 {
-    if (frame_)
-        frame_->setWindowIcon(picture ? QIcon(QPixmap::fromImage(*picture)) : QIcon());
+    if (!frame_)
+        return;
+    frame_->setWindowIcon(picture ? QIcon(QPixmap::fromImage(*picture)) : QIcon());
+    // Each step of the moving logo reaches the screen at once, not with the next event.
+    flushWindowSystem();
 }
 
 bool VarnW::canClose()

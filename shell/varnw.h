@@ -18,6 +18,7 @@
 #include "windows/windowhost.h"
 
 class DefaultPrinterWatch;
+class QLabel;
 class VarnWMDIClient;
 
 // How the window system asks the program to show its main window.
@@ -102,6 +103,9 @@ private:
     // Runs a parameter dialog of the resource over its transfer area.
     template <class Dialog, class Area>
     void cmParameter(uint16_t resourceId, Area* area);
+    // The status bar tells how to begin while no mortgage window is open and the start-up
+    // picture is gone.
+    void updateBeginHint();
     void cmAbout();
     void cmHelpContents();
     void cmHelpUsing();
@@ -110,6 +114,7 @@ private:
     QString name_;
     DecoratedFrame* frame_ = nullptr;
     VarnWMDIClient* client_ = nullptr;
+    QLabel* beginHint_ = nullptr;
     CommandTable table_;
     bool f1Down_ = false;
     bool shuttingDown_ = false;

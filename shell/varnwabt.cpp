@@ -20,7 +20,7 @@ struct VersionValue {
 
 // The program's own version values.
 const VersionValue programValues[] = {
-    {"040904E4", "CompanyName", "Varnholt Software"},
+    {"040904E4", "CompanyName", programMakerCompany},
     {"040904E4", "FileDescription", "Varnholt mortgage calculator"},
     {"040904E4", "FileVersion", "1.0"},
     {"040904E4", "InternalName", "vrnw"},
@@ -62,10 +62,18 @@ bool ProjectRCVersion::lookUp(const char* name, const char*& value) const
 VarnWAboutDlg::VarnWAboutDlg(QWidget* parent, uint16_t resourceId)
     : TemplateDialog(parent, resourceId, Use::Modal)
 {
+    // The box opens centred on the main window (the template's position would put it at the
+    // top left of the screen).
+    setAttribute(Qt::WA_Moved, false);
     setupWindow();
 }
 
-const char* VarnWAboutDlg::makersNotice() { return "Copyright (c) Varnholt Software.\nAll rights reserved."; }
+std::string VarnWAboutDlg::makersNotice()
+{
+    const TextString& texts = theTexts();
+    return std::string(texts.text(TextId::Copyright)) + " " + programMakerCompany + "\n" +
+           texts.text(TextId::AllRightsReserved);
+}
 
 void VarnWAboutDlg::setupWindow()
 {
@@ -74,11 +82,11 @@ void VarnWAboutDlg::setupWindow()
     std::snprintf(line, sizeof line, "%s %2.2f", theTexts().text(TextId::Version), programVersion / 100.0);
     if (auto* c = controlAs<QLabel>(2015))
         c->setText(QString::fromLocal8Bit(line));
-    const char* notice = makersNotice();
-    if (std::strlen(notice) >= 256)
+    const std::string notice = makersNotice();
+    if (notice.size() >= 256)
         internalError(41, HERE("varnwabt"));
     if (auto* c = controlAs<QLabel>(2016))
-        c->setText(QString::fromLocal8Bit(notice));
+        c->setText(QString::fromLocal8Bit(notice.c_str()));
     const char* special = nullptr;
     if (version.specialBuild(special))
         if (auto* c = controlAs<QLabel>(2017))

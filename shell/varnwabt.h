@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/qt/templdlg.h"
 
@@ -32,7 +33,7 @@ public:
     VarnWAboutDlg(QWidget* parent, uint16_t resourceId);
 
     // The maker's notice of control 2016.
-    static const char* makersNotice();
+    static std::string makersNotice();
 
 private:
     void setupWindow();

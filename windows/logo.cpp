@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "jlib/delay.h"
 #include "jlib/textstr.h"
@@ -44,7 +47,7 @@ FontSpec font(const char* face, int height, int width, int weight, bool italic)
 
 Logo::Logo() : pause_([] { delay(linePauseMs()); }) {}
 
-const char* Logo::makersName() { return "Varnholt"; }
+const char* Logo::makersName() { return programMaker; }
 
 void Logo::sizeTo(int width, int height)
 {
@@ -57,6 +60,8 @@ void Logo::sizeTo(int width, int height)
     const int h = trunc(signHeightBase_ * double(scale_));
     housePen_ = Pen{PenStyle::Solid, penWidth_, {255, 0, 0}};
     signFont_ = font("Arial", h, h / 2, kWeightBold, false);
+    // Drawn without antialiasing, so that drawing the sign again in white erases it entirely.
+    signFont_.quality = kQualityNoAntialias;
 }
 
 DcPoint Logo::map(int x, int y) const { return {trunc(x * double(scale_) + xOffset_), trunc(y * double(scale_))}; }
@@ -133,29 +138,87 @@ void Logo::drawWhole(DeviceContext& dc)
 void Logo::drawSplashTexts(DeviceContext& dc)
 {
     const TextString& texts = theTexts();
-    const int h = trunc(30 * double(scale_) / 4);
-    std::unique_ptr<Font> fontA = dc.createFont(font("Arial", h, trunc(h * 0.5), kWeightBold, true));
-    const Font* previousFont = dc.selectFont(fontA.get());
-    int t = trunc(15 * double(scale_));
-    dc.drawText(texts.text(TextId::MortgageCalculator), DcRect{0, t, trunc(20 * double(scale_) + xOffset_), trunc(t + 1.2 * h)}, kTextCenter);
-    t = trunc(t + 1.5 * h);
-    dc.drawText(texts.text(TextId::ProgramName), DcRect{0, t, trunc(20 * double(scale_) + xOffset_), trunc(t + 1.2 * h)}, kTextCenter);
-    dc.selectFont(previousFont);
+    // The texts lie on the white picture: no background of their own (an opaque one would cut
+    // gaps into the house's lines).
+    const int previousMode = dc.setBackgroundMode(kTransparent);
 
+    // Beside the house on the left: the program's two lines. Their room ends at the house: the
+    // first line's at the roof's left end, the second's at the left wall.
+    const int h = trunc(30 * double(scale_) / 4);
+    const int wall = trunc(20 * double(scale_) + xOffset_);
+    const int eave = trunc(10 * double(scale_) + xOffset_);
+    int t = trunc(15 * double(scale_));
+    const DcRect first{0, t, wall, trunc(t + 1.2 * h)};
+    t = trunc(t + 1.5 * h);
+    const DcRect second{0, t, wall, trunc(t + 1.2 * h)};
+    drawFittedLines(dc, font("Arial", h, trunc(h * 0.5), kWeightBold, true),
+                    {{texts.text(TextId::SplashFirstLine), first, 0, eave},
+                     {texts.text(TextId::SplashSecondLine), second, 0, wall}},
+                    kTextCenter);
+
+    // Beside the house on the right, between the right wall and the picture's edge: version,
+    // copyright, maker, rights.
     const int h2 = (2 * h) / 3;
-    std::unique_ptr<Font> fontB = dc.createFont(font("Arial", h2, trunc(h2 * 0.5), kWeightBold, false));
-    previousFont = dc.selectFont(fontB.get());
     const int d = trunc(h2 * 1.2);
-    DcRect r{trunc(80 * double(scale_) + xOffset_), trunc(30 * double(scale_)), width_, trunc(30 * double(scale_)) + d};
+    const int rightWall = trunc(80 * double(scale_) + xOffset_);
+    DcRect r{rightWall, trunc(30 * double(scale_)), width_, trunc(30 * double(scale_)) + d};
     char version[64];
     std::snprintf(version, sizeof version, "%s %2.2f", texts.text(TextId::Version), programVersion / 100.0);
-    char owner[96];
-    std::snprintf(owner, sizeof owner, "%s%s", makersName(), texts.text(TextId::Corporation));
-    const std::string lines[4] = {version, texts.text(TextId::Copyright), owner, texts.text(TextId::AllRightsReserved)};
+    const std::string lines[4] = {version, texts.text(TextId::Copyright), programMakerCompany,
+                                  texts.text(TextId::AllRightsReserved)};
+    std::vector<SplashLine> right;
     for (const std::string& line : lines) {
-        dc.drawText(line, r, kTextCenter | kTextVCenter | kTextSingleLine);
+        right.push_back({line, r, rightWall, width_});
         r.top += d;
         r.bottom += d;
+    }
+    drawFittedLines(dc, font("Arial", h2, trunc(h2 * 0.5), kWeightBold, false), right,
+                    kTextCenter | kTextVCenter | kTextSingleLine);
+    dc.setBackgroundMode(previousMode);
+}
+
+void Logo::drawFittedLines(DeviceContext& dc, FontSpec spec, const std::vector<SplashLine>& lines, unsigned format)
+{
+    // Each text gets a rectangle as wide as the text (with a small margin for slanted letters),
+    // at the computed height, centred where the computed rectangle was. Where that would cut
+    // a text at the picture's edge or run it into the house, the group moves sideways as one
+    // block, as little as needed; where no place holds every text, the group's font is made
+    // smaller until one does.
+    std::unique_ptr<Font> f = dc.createFont(spec);
+    const Font* previousFont = dc.selectFont(f.get());
+    const DcRect& computed = lines.front().rect;
+    const int centre = (computed.left + computed.right) / 2;
+    std::vector<int> widths(lines.size());
+    // The centre of the group that keeps every text in its room, or none.
+    auto place = [&]() -> std::optional<int> {
+        const int margin = std::max(1, spec.height / 8);
+        int lowest = std::numeric_limits<int>::min();
+        int highest = std::numeric_limits<int>::max();
+        for (size_t k = 0; k < lines.size(); ++k) {
+            widths[k] = dc.textExtent(lines[k].text).cx + 2 * margin;
+            lowest = std::max(lowest, lines[k].roomLeft + (widths[k] + 1) / 2);
+            highest = std::min(highest, lines[k].roomRight - (widths[k] + 1) / 2);
+        }
+        if (lowest > highest)
+            return std::nullopt;
+        return std::clamp(centre, lowest, highest);
+    };
+    std::optional<int> at = place();
+    while (!at && spec.height > 1) {
+        spec.height = std::max(1, std::min(spec.height - 1, spec.height * 19 / 20));
+        spec.width = trunc(spec.height * 0.5);
+        std::unique_ptr<Font> smallerFont = dc.createFont(spec);
+        dc.selectFont(smallerFont.get());
+        f = std::move(smallerFont);
+        at = place();
+    }
+    for (size_t k = 0; k < lines.size(); ++k) {
+        DcRect r = lines[k].rect;
+        if (at) {
+            r.left = *at - (widths[k] + 1) / 2;
+            r.right = r.left + widths[k];
+        }
+        dc.drawText(lines[k].text, r, format);
     }
     dc.selectFont(previousFont);
 }

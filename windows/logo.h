@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/dc/devctx.h"
 
@@ -36,6 +38,15 @@ public:
     static const char* makersName();
 
 private:
+    struct SplashLine {
+        std::string text;
+        DcRect rect;    // as computed from the scale
+        int roomLeft;   // the text stays between these: the picture's edge and the house
+        int roomRight;
+    };
+    // Draws each text centred where its rectangle was computed, in one font; the group moves
+    // sideways or its font gets smaller where a text would be cut or run into the house.
+    void drawFittedLines(DeviceContext& dc, FontSpec spec, const std::vector<SplashLine>& lines, unsigned format);
     DcPoint map(int x, int y) const;
     void drawHouse(DeviceContext& dc);
     void drawNamePlate(DeviceContext& dc);

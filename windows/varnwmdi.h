@@ -14,14 +14,41 @@
 
 class MortgageDlg;
 
+// A mortgage window. Minimized, it is an icon in the client area: a tile with the logo of its
+// form and the caption below it, restored by a double click or Enter and moved by dragging.
 class VarnWMDIChild : public QMdiSubWindow {
     Q_OBJECT
 public:
     VarnWMDIChild(QMdiArea* parent, const QString& caption, MortgageDlg* client);
     MortgageDlg* clientDialog() const;
 
+    // The size of the icon tile of a minimized mortgage window.
+    static QSize iconTileSize(const QFont& font);
+    // The size that shows the whole form with the window's frame and title bar.
+    QSize formFitSize() const;
+    // Where the logo stands in the icon tile.
+    static QRect iconLogoRect(const QFont& font);
+
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool iconShown() const;
+    void paintIconTile();
+
+    QPoint dragFrom_;
+    QPoint dragStart_;
+    bool dragging_ = false;
 };
 
 class VarnWMDIClient : public QMdiArea, public CommandTarget {
@@ -33,8 +60,14 @@ public:
 
     // The New command: a new numbered mortgage window (shown), or null after an error.
     VarnWMDIChild* initChild();
-    // Places the minimized windows in a row along the bottom.
+    // Places the icons of the minimized windows in rows along the bottom, left to right.
     void arrangeIcons();
+    // Tile and Cascade: the open (not minimized) windows, sized to their forms, in the client
+    // area above the icon rows.
+    void tile();
+    void cascade();
+    // The part of the client area left to open windows: all of it but the rows of icons.
+    QRect openWindowArea() const;
 
     // The main window was minimized (true) or restored.
     void mainWindowMinimized(bool minimized);
@@ -52,12 +85,19 @@ public:
     // The start-up picture as it was last drawn (for looking at it).
     const QImage& splashPicture() const { return splashCanvas_; }
 
+signals:
+    // The start-up picture has been taken away (or was not shown).
+    void splashFinished();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showSplash();
+    QList<VarnWMDIChild*> children(bool minimized) const;
+    int iconRowsHeight() const;
     void paintMainIcon(bool whole);
 
     int16_t* windowNumber_;

@@ -81,6 +81,10 @@ inline constexpr int kWeightNormal = 400;
 inline constexpr int kWeightBold = 700;
 
 // The creation parameters of a font.
+// The quality of a font whose glyphs are drawn without antialiasing: drawing a text again in
+// the background colour erases it without a trace.
+inline constexpr uint8_t kQualityNoAntialias = 3;
+
 struct FontSpec {
     // Negative: the character height without internal leading (the em height), in device
     // units; positive: the cell height (character height with internal leading); 0: the
@@ -96,7 +100,7 @@ struct FontSpec {
     uint8_t charSet = 0;         // 0 ANSI, 1 default
     uint8_t outPrecision = 0;    // 0 default, 4 TrueType
     uint8_t clipPrecision = 0;   // 0 default
-    uint8_t quality = 0;         // 0 default, 2 proof
+    uint8_t quality = 0;         // 0 default, 2 proof, 3 without antialiasing (kQualityNoAntialias)
     uint8_t pitchAndFamily = 0;  // 0x22: variable pitch, swiss (sans-serif) family
     std::string faceName;        // e.g. "Arial"; resolved to an installed compatible face
 };

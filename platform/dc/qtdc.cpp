@@ -76,6 +76,8 @@ QFont QtDeviceContext::fontFor(const FontSpec& desc, QPaintDevice* device)
     f.setUnderline(desc.underline);
     f.setStrikeOut(desc.strikeOut);
     f.setKerning(false);
+    if (desc.quality == kQualityNoAntialias)
+        f.setStyleStrategy(QFont::NoAntialias);
     if (desc.width > 0) {
         const QFontMetricsF fm(f, device);
         const double average = fm.averageCharWidth();

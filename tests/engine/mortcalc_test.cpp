@@ -105,7 +105,7 @@ TEST_F(SolverTest, RefusedInputsShowTheirMessageAndReturn46)
         {"compounding 0", [](CoreData& d) { d.compoundingPerYear = 0; }, "Compounding times per year is zero  "},
         {"payments 0", [](CoreData& d) { d.paymentsPerYear = 0; }, "Payments per year is zero  "},
         {"rate 0", [](CoreData& d) { d.rate = 0; }, "Annual interest rate is zero  "},
-        {"years 51", [](CoreData& d) { d.years = 51; }, "The amortization period exceeds the maximum: Maximum 50"},
+        {"years 51", [](CoreData& d) { d.years = 51; }, "The amortization period is longer than allowed: Maximum 50 years"},
         {"nothing given", [](CoreData& d) { d.principal = 0; d.years = 0; }, "Missing data: give two of principal, payment and period  "},
         {"payment only", [](CoreData& d) { d.principal = 0; d.years = 0; d.payment = 900; }, "Missing data: give two of principal, payment and period  "},
     };

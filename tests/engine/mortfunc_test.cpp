@@ -107,7 +107,7 @@ TEST_F(TextScheduleTest, LongPaymentScheduleShowsTwoYearsAfterAWarning)
     EXPECT_EQ(0, f.status);
     ASSERT_EQ(1u, recorder.boxes.size());
     EXPECT_EQ("Warning", recorder.boxes[0].caption);
-    EXPECT_EQ(0u, recorder.boxes[0].text.find("The amortization period exceeds the maximum"));
+    EXPECT_EQ("A schedule of every payment shows the first two years only  ", recorder.boxes[0].text);
     EXPECT_EQ(650, f.rowCount);
     EXPECT_EQ(2 + 2 * 52, f.rows.lineCount());
     EXPECT_EQ(104, f.lastIndex);

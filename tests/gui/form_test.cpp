@@ -320,6 +320,31 @@ TEST_F(LargePrincipalTest, IsReportedAndLeftOut)
     EXPECT_EQ(1, app->mdiClient()->subWindowList().size());
 }
 
+// A message reads right where it is used: a maximum carries its unit, and the period check
+// does not speak of the schedule of every payment.
+TEST_F(FormTest, PeriodMessagesNameTheMaximumWithItsUnit)
+{
+    const struct {
+        const char* years;
+        const char* payment;
+        const char* starts;
+    } cases[] = {
+        {"60", "0", "The amortization period is longer than allowed: Maximum 50 years"},
+        // 603.00 just covers the monthly interest of 100,000 at 7.25 %: the period is far too long.
+        {"0", "603.00", "The amortization period exceeds the maximum: Maximum 50 years"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.starts);
+        recorder.boxes.clear();
+        retype(CtlId::Years, c.years);
+        retype(CtlId::Payment, c.payment);
+        click(CtlId::Calculate);
+        ASSERT_EQ(1u, recorder.boxes.size());
+        EXPECT_EQ(0u, recorder.boxes[0].text.find(c.starts)) << recorder.boxes[0].text;
+        EXPECT_EQ(std::string::npos, recorder.boxes[0].text.find("two years"));
+    }
+}
+
 class OddFrequencyTest : public FormTest {
 protected:
     void prepareFiles() override

@@ -1,9 +1,12 @@
 // The logo's geometry and animation, recorded on a device context with fixed metrics.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "platform/dc/recdc.h"
 #include "tests/testutil.h"
 #include "windows/logo.h"
+#include "windows/logoicon.h"
 
 namespace {
 
@@ -115,16 +118,65 @@ TEST_F(LogoTest, SplashTextsAndVersionLine)
     logo.drawSplashTexts(dc);
     const auto texts = calls(Op::DrawText);
     ASSERT_EQ(6u, texts.size());
-    // h = 15, fonts of 15 and 10; text rectangles as computed from the scale 2 and offset 100.
-    EXPECT_EQ("Mortgage calculator", texts[0].text);
-    EXPECT_EQ((DcRect{0, 30, 140, 48}), texts[0].rect);
+    // Scale 2 and offset 100: fonts of 15 and 10; each text's rectangle is as wide as the text
+    // and a margin of 1, centred where the computed rectangle was (x 70 on the left, 330 on
+    // the right), at the computed heights.
+    EXPECT_EQ("Mortgage", texts[0].text);
+    EXPECT_EQ((DcRect{41, 30, 99, 48}), texts[0].rect);
     EXPECT_EQ(15, texts[0].fontHeight);
-    EXPECT_EQ("Varnholt", texts[1].text);
-    EXPECT_EQ((DcRect{0, 52, 140, 70}), texts[1].rect);
+    EXPECT_EQ("Calculator", texts[1].text);
+    EXPECT_EQ((DcRect{34, 52, 106, 70}), texts[1].rect);
     EXPECT_EQ("Version 1.02", texts[2].text);
-    EXPECT_EQ((DcRect{260, 60, 400, 72}), texts[2].rect);
+    EXPECT_EQ((DcRect{299, 60, 361, 72}), texts[2].rect);
     EXPECT_EQ(10, texts[2].fontHeight);
-    EXPECT_EQ((DcRect{260, 72, 400, 84}), texts[3].rect);
+    EXPECT_EQ((DcRect{296, 72, 363, 84}), texts[3].rect);
+    EXPECT_EQ("Orvek Corporation", texts[4].text);
+    EXPECT_EQ(kTransparent, texts[0].backgroundMode);
+}
+
+// Too little room beside the house (a square picture): the group's font gets smaller until
+// every text fits between the picture's edge and the house.
+TEST_F(LogoTest, SplashTextsTooWideForTheirRoomGetASmallerFont)
+{
+    logo.sizeTo(200, 200);
+    logo.drawSplashTexts(dc);
+    const auto texts = calls(Op::DrawText);
+    ASSERT_EQ(6u, texts.size());
+    const int roomRight[6] = {20, 40, 200, 200, 200, 200};  // roof's end, left wall, edge
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const auto& t = texts[k];
+        SCOPED_TRACE(t.text);
+        EXPECT_LE(static_cast<int>(t.text.size()) * (t.fontHeight / 2), t.rect.width());
+        EXPECT_GE(t.rect.left, k < 2 ? 0 : 160);
+        EXPECT_LE(t.rect.right, roomRight[k]);
+    }
+    EXPECT_LT(texts[0].fontHeight, 15);
+    EXPECT_EQ(texts[0].fontHeight, texts[1].fontHeight);
+    EXPECT_EQ(texts[2].fontHeight, texts[5].fontHeight);
+}
+
+// The minimized main window's icon on real pixels: each step moves the sign, and the next
+// step erases it without a trace (the sign is drawn without antialiasing), so two steps give
+// the picture back exactly.
+TEST_F(LogoTest, MainIconStepsChangeThePixelsAndEraseWithoutGhosts)
+{
+    minimized = true;
+    logo.sizeTo(36, 36);
+    EXPECT_EQ(kQualityNoAntialias, logo.signFont().quality);
+    QImage icon;
+    ASSERT_TRUE(paintLogoIcon(logo, icon, 36, 36, true));
+    const QImage first = icon.copy();
+    ASSERT_TRUE(paintLogoIcon(logo, icon, 36, 36, false));
+    const QImage second = icon.copy();
+    ASSERT_TRUE(paintLogoIcon(logo, icon, 36, 36, false));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first, icon);
+    // Only black, white and the house's red: no grey left where a sign was.
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QRgb p = second.pixel(x, y) & 0xFFFFFF;
+            EXPECT_TRUE(p == 0xFFFFFF || p == 0 || p == 0xFF0000) << x << "," << y << " " << std::hex << p;
+        }
 }
 
 TEST_F(LogoTest, HouseLinesPauseEachTime)

@@ -1,0 +1,17 @@
+#include "platform/qt/wsflush.h"
+
+#include <QGuiApplication>
+
+#if defined(VRNW_HAVE_XCB) && QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+void flushWindowSystem()
+{
+#if defined(VRNW_HAVE_XCB) && QT_CONFIG(xcb)
+    // On X11 the requests wait in the client's buffer; flushing hands them to the server.
+    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        if (xcb_connection_t* connection = x11->connection())
+            xcb_flush(connection);
+#endif
+}

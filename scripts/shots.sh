@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Pictures of the window application as a user sees it: a virtual display of 1280 x 1024 with
+# a window manager (Xvfb and openbox), the program driven by xdotool, the screen saved by the
+# build's xshot. Not a test; for looking at the program.
+#
+#   scripts/shots.sh [BUILD-DIR [OUT-DIR]]
+#
+# Saves in OUT-DIR (default BUILD-DIR/shots-x): splash.png (the start-up picture),
+# empty.png (the blank main window with its hint), icons.png (two minimized mortgage windows
+# as icons), tiled.png (after Tile), cascaded.png (after Cascade), about.png (the About box),
+# and mainicon.txt: the minimized main window's icon property as it changes, with the time of
+# each change (one every 500 ms, the sign in the other corner each time).
+#
+# The mortgage windows are minimized by clicking their title bars' minimize buttons, at the
+# places they have with the default fonts when the main window stands at 60,40 in 1100 x 800.
+set -euo pipefail
+build="$(cd "${1:-$(dirname "$0")/../build}" && pwd)"
+out="${2:-$build/shots-x}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+work="$(mktemp -d /tmp/vrnw-shots-XXXXXX)"
+cp "$build/run/vrnw" "$build/run/morttxte.t" "$build/run/varnwe.hlp" "$work/"
+
+display=":$((150 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+wm=0
+program=0
+cleanup() {
+  for pid in "$program" "$wm" "$xvfb"; do
+    [ "$pid" -ne 0 ] && kill "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+unset QT_QPA_PLATFORM
+sleep 1
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+
+shot() { "$build/tests/gui/xshot" "$out/$1" 2>/dev/null; }
+menu() { xdotool key "alt+$1"; sleep 0.6; xdotool key "$2"; sleep 1.2; }
+# The Mortgage menu of menu 5 (open mortgage windows), opened with the mouse.
+mortgage() { xdotool mousemove 134 48 click 1; sleep 0.6; xdotool key "$1"; sleep 1.2; }
+
+(cd "$work" && exec ./vrnw 2>/dev/null) &
+program=$!
+# The house is drawn line by line (22 x 30 ms), then held for two seconds.
+sleep 2.0
+shot splash.png
+sleep 2.5
+win=$(xdotool search --sync --onlyvisible --name '^Varnholt$' | head -1)
+xdotool windowsize --sync "$win" 1100 800
+xdotool windowmove --sync "$win" 60 40
+xdotool windowactivate --sync "$win"
+sleep 1
+shot empty.png
+
+for k in 1 2 3; do menu m n; done
+xdotool mousemove 383 308 click 1   # Mortgage 3's minimize button
+sleep 1.5
+xdotool mousemove 763 106 click 1   # Mortgage 2's minimize button
+sleep 1.5
+shot icons.png
+mortgage n
+mortgage t
+shot tiled.png
+mortgage c
+shot cascaded.png
+mortgage l
+xdotool mousemove 310 48 click 1    # the Help menu
+sleep 0.7
+xdotool key a
+sleep 1.2
+shot about.png
+xdotool key Return
+sleep 0.5
+
+xdotool windowminimize --sync "$win"
+sleep 1.5
+: > "$out/mainicon.txt"
+timeout 2.2 xprop -spy -id "$win" _NET_WM_ICON | while IFS= read -r line; do
+  case "$line" in
+    _NET_WM_ICON*) printf '%s %s\n' "$(date +%s.%N | cut -c1-14)" "$line" ;;
+    *) printf '%s\n' "$line" ;;
+  esac
+done >> "$out/mainicon.txt" || true
+echo "pictures in $out"
