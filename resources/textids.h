@@ -168,4 +168,11 @@ inline constexpr uint16_t CaseLineTooLong = 171;
 inline constexpr uint16_t NoRoomForRow = 180;
 inline constexpr uint16_t TooManyPages = 181;
 
+// Exports, totals, rate solving, scenario comparison and the balance chart of vrnw-report.
+inline constexpr uint16_t ScenarioComparison = 450;
+inline constexpr uint16_t BalanceChartTitle = 451;
+inline constexpr uint16_t RatePaymentTooSmall = 452;
+inline constexpr uint16_t RatePaymentTooLarge = 453;
+inline constexpr uint16_t RateNeedsTerms = 454;
+
 }  // namespace TextId

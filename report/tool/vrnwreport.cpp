@@ -2,6 +2,9 @@
 //
 //   vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]
 //
+// (The further options — exports, totals, solving the rate, accelerated payments, the chart,
+// the scenario comparison and --help — are parsed and written by reportextras.)
+//
 // Starts like vrnw (text table, "mortgage.v" and "mortgage.p" from the working directory),
 // reads one case in the batch keyword format, solves the missing quantity as the Calculate
 // button does, prints the solved case in the normalised case format on standard output,
@@ -32,6 +35,7 @@
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
 #include "report/mortpage.h"
+#include "report/tool/reportextras.h"
 
 namespace {
 
@@ -134,33 +138,29 @@ Options parseOptions(int argc, char** argv)
     return o;
 }
 
-// The page images: one PNG per page, named after the PDF ("case.pdf" gives case-001.png …).
-void writePngPages(MortPagePlan& plan, const Options& o, int width, int height)
+// The page images: one PNG per page, named after the PDF ("case.pdf" gives case-001.png …),
+// drawn and encoded on every core.
+void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportType, const Jvect<int32_t>& pageStarts,
+                   int32_t pageCount, QPrinter& printer, const Options& o)
 {
-    if (!QDir().mkpath(QString::fromLocal8Bit(o.pngDir.c_str())))
-        fail(kWriteErrorText, o.pngDir);
     std::string base = o.pdfFile.substr(o.pdfFile.find_last_of("/\\") + 1);
     const size_t dot = base.find_last_of('.');
     if (dot != std::string::npos && dot > 0)
         base.erase(dot);
-    const int dotsPerMeter = static_cast<int>(o.dpi / 0.0254 + 0.5);
-    for (int32_t p = 1; p <= *plan.pageCount; ++p) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            QtDeviceContext dc(painter);
-            plan.DrawPage(dc, false, {}, p, 1);
-        }
-        char name[32];
-        std::snprintf(name, sizeof name, "-%03ld.png", static_cast<long>(p));
-        const std::string file = o.pngDir + "/" + base + name;
-        if (!image.save(QString::fromLocal8Bit(file.c_str()), "PNG"))
-            fail(kWriteErrorText, file);
-    }
+    PngPages job;
+    job.record = &record;
+    job.reportType = reportType;
+    job.pageStarts = &pageStarts;
+    job.pageCount = pageCount;
+    job.printer = &printer;
+    job.width = plan.pageWidth;
+    job.height = plan.pageHeight;
+    job.dpi = o.dpi;
+    job.dir = o.pngDir;
+    job.base = base;
+    const std::string failed = writePngPagesOnAllCores(job);
+    if (!failed.empty())
+        fail(kWriteErrorText, failed);
 }
 
 int run(int argc, char** argv)
@@ -176,6 +176,11 @@ int run(int argc, char** argv)
     loadReportParameters();
     applyReportParameters();
 
+    // The scenario comparison has options of its own; the further options of one case are
+    // taken out before the report's own are parsed.
+    if (isCompareRun(argc, argv))
+        return runCompare(argc, argv);
+    const ExtraOptions extras = takeExtraOptions(argc, argv);
     const Options o = parseOptions(argc, argv);
     const int16_t reportType =
         static_cast<int16_t>(o.reportType >= 0 ? o.reportType : reportSettings().defaultReportType);
@@ -186,12 +191,16 @@ int run(int argc, char** argv)
     record = defaults;
     uint16_t highestAnniversary = 0;
     readCaseFile(o.caseFile.c_str(), record, highestAnniversary);
+    solveCaseRate(extras, record);
 
     MortCalc calc(record);
     if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
         return -1;  // the message is shown; the caller ends with its id
     writeNormalisedCase(stdout, record, highestAnniversary);
     std::fflush(stdout);
+    ExtraResults extraResults;
+    if (computeExtras(extras, record, o.caseFile, extraResults) != 0)
+        return -1;
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -221,17 +230,23 @@ int run(int argc, char** argv)
     QPainter painter;
     if (!painter.begin(&printer))
         fail(kOpenErrorText, o.pdfFile);
-    for (int32_t p = 1; p <= pageCount; ++p) {
-        if (p > 1 && !printer.newPage())
-            fail(kWriteErrorText, o.pdfFile);
-        QtDeviceContext dc(painter);
-        plan.DrawPage(dc, false, {}, p, 1);
+    {
+        PageProgress progress("PDF", pageCount);
+        for (int32_t p = 1; p <= pageCount; ++p) {
+            if (p > 1 && !printer.newPage())
+                fail(kWriteErrorText, o.pdfFile);
+            QtDeviceContext dc(painter);
+            plan.DrawPage(dc, false, {}, p, 1);
+            progress.show(p);
+        }
     }
+    addChartPage(extraResults, printer, painter);
     if (!painter.end())
         fail(kWriteErrorText, o.pdfFile);
 
     if (!o.pngDir.empty())
-        writePngPages(plan, o, width, height);
+        writePngPages(plan, record, reportType, pageStarts, pageCount, printer, o);
+    writeExtraFiles(extraResults);
     return 0;
 }
 
