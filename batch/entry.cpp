@@ -1,11 +1,13 @@
 #include "batch/entry.h"
 
 #include <new>
+#include <string>
 
 #include "batch/morttest.h"
 #include "engine/mortdata.h"
 #include "engine/repparam.h"
 #include "jlib/aborting.h"
+#include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
@@ -13,18 +15,19 @@
 #include "platform/progexit.h"
 
 namespace {
-char helpFile[80];
+// The help file's path: a plain name in a program folder, a full path when installed.
+std::string helpFile;
 }
 
-const char* helpFileName() { return helpFile; }
+const char* helpFileName() { return helpFile.c_str(); }
 
 namespace {
 int run(int argc, char** argv, WindowRoad windowRoad)
 {
-    boundedCopy(helpFile, "varnwe.hlp", sizeof helpFile);
+    helpFile = programFilePath("varnwe.hlp");
 
     TextString& texts = theTexts();
-    texts.load("morttxte.t");
+    texts.load(programFilePath("morttxte.t").c_str());
     if (texts.status() != 0)
         endProgram(5);
 

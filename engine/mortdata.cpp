@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "jlib/bytes.h"
 #include "jlib/dostext.h"
 #include "jlib/file.h"
+#include "jlib/fileplace.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 
@@ -95,7 +97,11 @@ CoreData& CoreData::operator=(const CoreData& other)
 
 void MortgageDefaultData::load()
 {
-    fileName = "mortgage.v";
+    // The default values lie in the program folder, or in the user's data folder when
+    // installed; the path lives as long as the program, since messages name it.
+    static std::string path;
+    path = userFilePath("mortgage.v");
+    fileName = path.c_str();
     if (access(fileName, R_OK) != 0)
         return;
     File file(fileName, "rt");

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/mortdata.h"
+#include "jlib/fileplace.h"
 #include "jlib/bytes.h"
 #include "jlib/file.h"
 #include "jlib/here.h"
@@ -20,6 +21,9 @@ ReportParameters current;
 ReportSettings settings;
 DataFileHeader header;
 const char* fileName = kParameterFileName;
+// Where the parameter file lies: its plain name in a program folder, the user's data folder
+// when installed.
+std::string parameterPath;
 }  // namespace
 
 ReportParameters& currentReportParameters() { return current; }
@@ -106,7 +110,8 @@ void applyReportParameters()
 
 void loadReportParameters()
 {
-    fileName = kParameterFileName;
+    parameterPath = userFilePath(kParameterFileName);
+    fileName = parameterPath.c_str();
     if (access(fileName, R_OK) != 0)
         return;
     File file(fileName, "rb");
@@ -126,7 +131,8 @@ void loadReportParameters()
 
 void saveReportParameters(int flag)
 {
-    fileName = flag == 1 ? kModelFileName : kParameterFileName;
+    parameterPath = userFilePath(kParameterFileName);
+    fileName = flag == 1 ? kModelFileName : parameterPath.c_str();
     File file(fileName, flag == 1 ? "w+b" : "r+b");
     std::fseek(file.stream(), 0, SEEK_SET);
     unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];

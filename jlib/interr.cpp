@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "jlib/fileplace.h"
 #include "jlib/textstr.h"
 #include "jlib/thisyr.h"
 #include "platform/msgbox.h"
@@ -15,7 +16,7 @@ void internalError(int16_t code, const char* module, int line, const char* build
     std::snprintf(entry, sizeof entry, "\n%s:\n\n    %s(%d)\n    %s; [%s]\n",
                   TextString::builtinText(code), module ? module : "", line,
                   buildDate ? buildDate : "", dateTimeText());
-    if (std::FILE* log = std::fopen(kErrorLogName, "a")) {
+    if (std::FILE* log = std::fopen(userFilePath(kErrorLogName).c_str(), "a")) {
         std::fputs(entry, log);
         std::fclose(log);
     }

@@ -10,6 +10,7 @@ packages=(
   poppler-utils xvfb xauth
   clang libclang-rt-14-dev
   time python3
+  qt6-svg-dev mandoc desktop-file-utils appstream lintian dpkg-dev
 )
 
 missing=()

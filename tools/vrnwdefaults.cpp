@@ -11,6 +11,7 @@
 
 #include "batch/casefile.h"
 #include "engine/defwrite.h"
+#include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
     if (!caseFile)
         return usage();
 
-    theTexts().load("morttxte.t");
+    theTexts().load(programFilePath("morttxte.t").c_str());
     if (theTexts().status() != 0)
         return 5;
     uint16_t highest = 0;

@@ -29,6 +29,7 @@
 #include "engine/mortcalc.h"
 #include "engine/mortdata.h"
 #include "engine/repparam.h"
+#include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
@@ -167,7 +168,7 @@ int run(int argc, char** argv)
 {
     // The start-up of vrnw: text table, default mortgage data, report parameters.
     TextString& texts = theTexts();
-    texts.load("morttxte.t");
+    texts.load(programFilePath("morttxte.t").c_str());
     if (texts.status() != 0)
         endProgram(5);
     static MortgageDefaultData defaults;
