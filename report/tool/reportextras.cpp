@@ -181,10 +181,7 @@ ExtraOptions takeExtraOptions(int& argc, char** argv)
                 usage(arg);
             return argv[++k];
         };
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kHelp, stdout);
-            endProgram(0);
-        } else if (arg == "--csv") {
+        if (arg == "--csv") {
             o.csvFile = value();
         } else if (arg == "--json") {
             o.jsonFile = value();
@@ -213,6 +210,18 @@ ExtraOptions takeExtraOptions(int& argc, char** argv)
     argc = kept;
     argv[argc] = nullptr;
     return o;
+}
+
+bool printHelpIfAsked(int argc, char** argv)
+{
+    for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
+            std::fputs(kHelp, stdout);
+            std::fflush(stdout);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool isCompareRun(int argc, char** argv)

@@ -28,9 +28,12 @@ struct ExtraOptions {
     int16_t accelerated = 0;  // 0, 26 or 52
 };
 
+// With --help or -h anywhere on the command line: prints the help on standard output and
+// returns true (the program then ends with 0, before it loads anything).
+bool printHelpIfAsked(int argc, char** argv);
+
 // Takes the options above out of argv (argc shrinks), leaving the report's own options for
-// their parser. A bad value ends the program with the usage message (42); --help prints the
-// help and ends with 0.
+// their parser. A bad value ends the program with the usage message (42).
 ExtraOptions takeExtraOptions(int& argc, char** argv);
 
 // True when the command line asks for a scenario comparison.

@@ -166,6 +166,8 @@ void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportTyp
 
 int run(int argc, char** argv)
 {
+    if (printHelpIfAsked(argc, argv))
+        return 0;
     // The start-up of vrnw: text table, default mortgage data, report parameters.
     TextString& texts = theTexts();
     texts.load(programFilePath("morttxte.t").c_str());
