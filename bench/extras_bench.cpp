@@ -1,5 +1,5 @@
 // Speed of the further outputs of vrnw-report inside one process: the CSV and JSON of the
-// longest weekly schedule (50 years, 2,652 payment slots), its totals and payoff (two
+// longest weekly schedule (50 years, 2,600 payments and 52 further slots), its totals and payoff (two
 // schedules), and solving the rate by bisection.
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,6 @@ CoreData& weeklyFiftyYears()
         d.compoundingPerYear = 2;
         d.paymentsPerYear = 52;
         d.years = 50;
-        d.anniversary[10] = 20000;
         MortCalc calc(d);
         calc.solve();
         calc.ComputeSchedule();

@@ -9,7 +9,12 @@ void appendFixed(std::string& out, double value, int decimals)
         out += "0";
         return;
     }
-    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
+    static constexpr double kHalfUnit[] = {0.5, 0.05, 0.005, 0.0005, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9};
+    if (decimals < 0)
+        decimals = 0;
+    if (decimals > 8)
+        decimals = 8;
+    if (std::fabs(value) < kHalfUnit[decimals])
         value = 0;
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);

@@ -13,6 +13,7 @@ public:
     CsvText& number(double value, int decimals = 2);
     CsvText& integer(long long value);
     void endRecord();
+    void reserve(size_t bytes) { text_.reserve(bytes); }
     const std::string& text() const { return text_; }
 
 private:
@@ -21,6 +22,6 @@ private:
     bool atRecordStart_ = true;
 };
 
-// value with the given decimals, '.' as the decimal point and no separators; a value that
+// value with the given decimals (0 to 8), '.' as the decimal point and no separators; a value that
 // rounds to zero is written without a minus sign.
 void appendFixed(std::string& out, double value, int decimals);

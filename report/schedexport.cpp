@@ -11,6 +11,7 @@ const char* const kFinalPaymentNote =
 std::string scheduleCsv(const std::vector<ScheduleRow>& rows)
 {
     CsvText csv;
+    csv.reserve(128 + rows.size() * 72);
     for (const char* name : {"Payment", "Year", "Payment in year", "Balance", "Interest", "Principal",
                              "Accumulated interest", "Anniversary payment", "Amount paid"})
         csv.field(name);

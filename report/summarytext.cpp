@@ -59,9 +59,8 @@ std::string acceleratedText(const AcceleratedComparison& c)
     std::string out;
     const char* name = c.paymentsPerYear == 52 ? "Weekly" : "Bi-weekly";
     line(out, "Monthly payment", moneyText(c.monthlyPayment));
-    line(out, (std::string(name) + " payment (" + (c.paymentsPerYear == 52 ? "a quarter" : "half") +
-               " of it, " + std::to_string(c.paymentsPerYear) + " a year)").c_str(),
-         moneyText(c.acceleratedPayment));
+    line(out, (std::string(name) + " payment, " + std::to_string(c.paymentsPerYear) + " a year").c_str(),
+         moneyText(c.acceleratedPayment) + (c.paymentsPerYear == 52 ? " (a quarter of it)" : " (half of it)"));
     line(out, "Monthly payoff",
          payoffWhen(c.monthly) + " (" + std::to_string(c.monthly.payments) + " payments, " +
              yearsText(c.monthly.payments / 12.0) + " years)");
