@@ -1,19 +1,45 @@
-// Case files of the batch test: one mortgage given by keyword lines ("Rate 8.5",
-// "Anniversary[5] 2000" ...), the keywords being texts of the text table, and the normalised
-// form the program writes back.
+// Case files: one mortgage given by keyword lines ("Rate 8.5", "Anniversary[5] 2000" ...),
+// the keywords being texts of the text table, and the normalised form the program writes
+// back. The batch test, vrnw-report and vrnw-defaults read cases through readCaseFile, so
+// every value is checked the same way wherever a case is read.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "engine/mortdata.h"
 
-// Reads the first case of a case file into record (values not given keep theirs).
-// highestAnniversary becomes the highest anniversary year read (0 at the case keyword).
-// A file that cannot be opened throws the file's FlawTag; a wrong keyword, a keyword before
-// the case keyword, an anniversary index outside 1 to 99 or an over-long line shows its
-// message and ends the program (exit codes 2, 3, 9, 3).
-void readCaseFile(const char* fileName, MORTGAGE_DATA& record, uint16_t& highestAnniversary);
+// What the case is read for: the keywords it must give and the values that must be above 0.
+enum class CaseUse {
+    Batch,     // nothing is solved: Rate, Years, Principal and Payment must be given, and
+               // principal and payment must be above 0
+    Report,    // the missing one of principal, payment and period is solved
+    Defaults,  // the values every new mortgage starts from; any of them may be 0
+};
+
+// Why a case was refused: the exit code, and the message as shown ("Wrong number: Rate x").
+// Code 0: the case was read and every value is good.
+struct CaseRefusal {
+    int code = 0;
+    std::string message;
+    explicit operator bool() const { return code != 0; }
+};
+
+// Reads the first case of a case file into record (values not given keep theirs) and checks
+// every value of the record. highestAnniversary becomes the highest anniversary year read
+// (0 at the case keyword). A refused case has its message shown and returned with its code:
+//   3  a line too long (171), a keyword before the case keyword or no case keyword (26)
+//   2  a keyword not in the table, or of 64 characters or more (25)
+//   9  an anniversary index outside 1 to 99 (80)
+//   29 a value that is no number, or no whole number where one is due (29), with its line
+//   192-198 a value outside its range or a value the case must give (the text of the id)
+// A file that cannot be opened (or a folder) throws the file's FlawTag.
+CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& record, uint16_t& highestAnniversary, CaseUse use);
+
+// Checks every value of a record by the rules of the case file (for values that did not come
+// from a file: the detail names the keyword and the value). Shows and returns the refusal.
+CaseRefusal checkCaseValues(const MORTGAGE_DATA& record, CaseUse use);
 
 // Writes the normalised case: every value, one per line, and the anniversary payments of
 // years 1 to highestAnniversary (at most 99).

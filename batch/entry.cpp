@@ -1,9 +1,9 @@
 #include "batch/entry.h"
 
-#include <new>
 #include <string>
 
 #include "batch/morttest.h"
+#include "batch/startup.h"
 #include "engine/mortdata.h"
 #include "engine/repparam.h"
 #include "jlib/aborting.h"
@@ -25,23 +25,12 @@ namespace {
 int run(int argc, char** argv, WindowRoad windowRoad)
 {
     helpFile = programFilePath("varnwe.hlp");
-
-    TextString& texts = theTexts();
-    texts.load(programFilePath("morttxte.t").c_str());
-    if (texts.status() != 0)
-        endProgram(5);
-
-    MortgageDefaultData* defaults = new (std::nothrow) MortgageDefaultData;
-    if (!defaults)
-        fatalAbort(texts, 27, 59, nullptr);
-    setTheDefaultData(defaults);
-
-    setDefaultReportParameters(currentReportParameters());
+    startProgram();
+    const TextString& texts = theTexts();
 
     const char* listName = "datalist";
     if (argc < 2) {
-        loadReportParameters();
-        applyReportParameters();
+        loadParameterFile();
         return windowRoad(argc, argv);
     }
 
@@ -53,8 +42,7 @@ int run(int argc, char** argv, WindowRoad windowRoad)
         switch (arg[1]) {
         case 'P':
             setModelHeader();
-            saveReportParameters(1);
-            endProgram(0);
+            endProgram(saveReportParameters(1));
         case 'a':
             mode = 0;
             break;
@@ -69,24 +57,22 @@ int run(int argc, char** argv, WindowRoad windowRoad)
         }
     }
 
-    loadReportParameters();
-    applyReportParameters();
-    runBatchTest(listName, mode);
-    setTheDefaultData(nullptr);
-    delete defaults;
-    return 0;
+    loadParameterFile();
+    const int code = runBatchTest(listName, mode);
+    endDefaultData();
+    return code;
 }
 }  // namespace
 
 int programEntry(int argc, char** argv, WindowRoad windowRoad)
 {
     // A file that passed its existence test but cannot be opened ("mortgage.v",
-    // "mortgage.p") or a model file that cannot be created ends the program like a file
-    // error of the batch run: the tag's message and exit code 41.
+    // "mortgage.p") ends the program like a file error of the batch run: the tag's message
+    // and exit code 41; a model file that cannot be created, with 45.
     try {
         return run(argc, argv, windowRoad);
     } catch (const FlawTag& tag) {
         tag.show(theTexts(), kBoxTaskModal | kBoxIconExclamation);
-        endProgram(41);
+        endProgram(tag.code == 45 || tag.code == 199 ? tag.code : 41);
     }
 }

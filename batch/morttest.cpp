@@ -1,28 +1,119 @@
 #include "batch/morttest.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <new>
 #include <string>
+#include <vector>
 
-#include "batch/casefile.h"
 #include "engine/repparam.h"
 #include "jlib/aborting.h"
 #include "jlib/chars.h"
 #include "jlib/detail.h"
 #include "jlib/file.h"
+#include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
+#include "jlib/replfile.h"
+#include "jlib/strfiltr.h"
 #include "jlib/textstr.h"
 #include "jlib/thisyr.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
+#include "resources/textids.h"
 
 namespace {
+
+using namespace TextId;
+
 constexpr int kListLineSize = 255;  // at most 254 characters before the line end
 constexpr int kCompareLineSize = 255;
+
+// Passes every message on and keeps the last error message, so that the summary line of a
+// case that was not compared can say why.
+class LastErrorBackend : public MessageBackend {
+public:
+    LastErrorBackend() : next_(setMessageBackend(this)) {}
+    ~LastErrorBackend() override { setMessageBackend(next_); }
+    LastErrorBackend(const LastErrorBackend&) = delete;
+    LastErrorBackend& operator=(const LastErrorBackend&) = delete;
+
+    int show(const std::string& text, const std::string& caption, unsigned style) override
+    {
+        if (caption == theTexts().text(ErrorCaption))
+            last = text;
+        return next_->show(text, caption, style);
+    }
+    void beep(unsigned type) override { next_->beep(type); }
+
+    std::string last;
+
+private:
+    MessageBackend* next_;
+};
+
+LastErrorBackend* lastError = nullptr;
+
+// The last error message as one summary line: line ends become blanks, trailing blanks go.
+std::string lastErrorText()
+{
+    std::string text = lastError ? lastError->last : std::string();
+    for (char& c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+CaseRefusal refusal(int code)
+{
+    CaseRefusal r;
+    r.code = code;
+    r.message = lastErrorText();
+    return r;
+}
+
+// A FlawTag of a case: its message, and the exit code of the kind of failure.
+CaseRefusal tagRefusal(const FlawTag& tag)
+{
+    tag.show(theTexts(), kBoxTaskModal | kBoxIconExclamation);
+    return refusal(tag.code == FileWriteError || tag.code == FolderNotFile ? tag.code : 41);
+}
+
+// One batch run per folder: a lock on the working folder (where the summary and the results
+// go) for the life of the run; the system drops it when the process ends in any way. A
+// second run finds it taken and ends with message 190.
+class FolderLock {
+public:
+    FolderLock() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        // A folder that cannot be opened cannot take the summary either; that error says why.
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(fd_);
+            theTexts().messageBox(BatchRunning, ErrorCaption, nullptr, kBoxOk);
+            endProgram(BatchRunning);
+        }
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
 MortTest::MortTest(const char* listName, int16_t mode)
@@ -33,47 +124,128 @@ MortTest::MortTest(const char* listName, int16_t mode)
 
 void MortTest::run(const char* listName, int16_t mode)
 {
-    if (status != 0)
-        return;
     const TextString& texts = theTexts();
+    listName_ = listName;
     File list(listName, "rt");
-    File summary(kSummaryName, "wt");
-    std::FILE* rep = summary.stream();
-    std::fprintf(rep, "%s %s\n\n", texts.text(147), dateTimeText());
+    if (sameFile(kSummaryName, listName)) {
+        texts.messageBox(OutputIsInput, ErrorCaption, kSummaryName, kBoxOk);
+        endProgram(OutputIsInput);
+    }
 
+    // The list's entries first: every case file named in it is an input that no output of
+    // another case may replace. An entry is a case name, or the message of a line too long.
+    struct Entry {
+        std::string name;
+        bool tooLong = false;
+    };
+    std::vector<Entry> entries;
     char line[kListLineSize];
     while (readTextLine(list.stream(), line, kListLineSize)) {
         char* end = std::strchr(line, '\n');
-        if (!end) {
-            texts.messageBox(23, 59, lineDetail(line).c_str(), kBoxOk);
-            endProgram(3);
+        if (!end && !std::feof(list.stream())) {
+            // Too long for a name: the rest of the line is passed over.
+            entries.push_back({lineDetail(line), true});
+            int c;
+            while ((c = std::fgetc(list.stream())) != EOF && c != '\n') {
+            }
+            continue;
         }
-        *end = 0;
-        const char* caseName = line;
+        if (end)
+            *end = 0;  // a last line without a line end is a name as well
+        if (hasNonBlank(line))
+            entries.push_back({line, false});
+    }
+    list.close();
+    for (const Entry& e : entries)
+        if (!e.tooLong)
+            caseNames_.push_back(e.name.c_str());
+
+    ReplacingFile summary(kSummaryName);
+    std::FILE* rep = summary.stream();
+    std::fprintf(rep, "%s %s\n\n", texts.text(BatchSummaryTitle), dateTimeText());
+    auto fail = [&](const CaseRefusal& r) {
+        std::fprintf(rep, "%s: %s\n", texts.text(NotCompared), r.message.c_str());
+        if (exitCode == 0)
+            exitCode = r.code;
+    };
+
+    for (const Entry& e : entries) {
+        std::fprintf(rep, "%s %s - ", texts.text(DataFile), e.name.c_str());
+        if (e.tooLong) {
+            texts.messageBox(LineTooLong, ErrorCaption, e.name.c_str(), kBoxOk);
+            fail(refusal(3));
+            continue;
+        }
+        const char* caseName = e.name.c_str();
         Chars resultName(caseName);
         stripDirectory(resultName);
         changeExtension(resultName, "out");
         Chars expectedName(resultName);
         changeExtension(expectedName, "std");
 
-        std::fprintf(rep, "%s %s - ", texts.text(56), caseName);
-        oneCase(caseName, resultName.text(), mode);
-
-        File result(resultName.text(), "rt");
-        File expected(expectedName.text(), "rt");
-        const int32_t differs = compareFiles(result.stream(), expected.stream());
-        if (differs == 0)
-            std::fprintf(rep, "%s\n", texts.text(65));
-        else
-            std::fprintf(rep, "%s %ld\n", texts.text(57), static_cast<long>(differs));
+        const CaseRefusal r = oneCase(caseName, resultName.text(), mode);
+        if (r) {
+            fail(r);
+            continue;
+        }
+        if (access(expectedName.text(), F_OK) != 0) {
+            texts.messageBox(NoExpectedFile, ErrorCaption, pathDetail(expectedName.text()).c_str(), kBoxOk);
+            fail(refusal(NoExpectedFile));
+            continue;
+        }
+        try {
+            File result(resultName.text(), "rt");
+            File expected(expectedName.text(), "rt");
+            const int32_t differs = compareFiles(result.stream(), expected.stream());
+            if (differs == 0)
+                std::fprintf(rep, "%s\n", texts.text(Ok));
+            else
+                std::fprintf(rep, "%s %ld\n", texts.text(DifferentAtLine), static_cast<long>(differs));
+        } catch (const FlawTag& tag) {
+            fail(tagRefusal(tag));
+        }
     }
+    if (!summary.commitOrReport())
+        endProgram(FileWriteError);
 }
 
-void MortTest::oneCase(const char* caseName, const char* resultName, int16_t mode)
+CaseRefusal MortTest::outputClash(const char* output, const char* expectedName) const
 {
-    if (status == 0) {
+    std::vector<std::string> inputs(caseNames_.begin(), caseNames_.end());
+    for (const char* name : {listName_, expectedName, kSummaryName})
+        inputs.emplace_back(name);
+    inputs.push_back(programFilePath("morttxte.t"));
+    inputs.push_back(userFilePath("mortgage.p"));
+    inputs.push_back(userFilePath("mortgage.v"));
+    for (const std::string& input : inputs)
+        if (sameFile(output, input.c_str())) {
+            theTexts().messageBox(OutputIsInput, ErrorCaption, pathDetail(output).c_str(), kBoxOk);
+            return refusal(OutputIsInput);
+        }
+    return {};
+}
+
+CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int16_t mode)
+{
+    status = 0;
+    try {
+        // Both outputs are checked before anything is written.
+        Chars normalised(caseName);
+        Chars expectedName(resultName);
+        if (normalised.status() != 0 || expectedName.status() != 0) {
+            theTexts().messageBox(NotEnoughMemory, ErrorCaption, nullptr, kBoxOk);
+            return refusal(NotEnoughMemory);
+        }
+        changeExtension(normalised, "dat");
+        changeExtension(expectedName, "std");
+        if (CaseRefusal r = outputClash(resultName, expectedName.text()))
+            return r;
+        if (CaseRefusal r = outputClash(normalised.text(), expectedName.text()))
+            return r;
+
         caseRecord = *theDefaultData();
-        readCase(caseName);
+        if (CaseRefusal r = readCase(caseName, normalised.text()))
+            return r;
         calculator.clear();
         calculator.Render(mode);
         status = calculator.status;
@@ -81,33 +253,28 @@ void MortTest::oneCase(const char* caseName, const char* resultName, int16_t mod
             calculator.WritePages(resultName);
             status = calculator.status;
         }
+        if (status != 0)
+            return refusal(status);
+    } catch (const FlawTag& tag) {
+        return tagRefusal(tag);
     }
-    // A case that was not computed must not be judged on a result file left by an earlier
-    // run: that file is removed, so its comparison reports the missing result.
-    if (status != 0)
-        std::remove(resultName);
+    return {};
 }
 
-int16_t MortTest::readCase(const char* caseName)
+CaseRefusal MortTest::readCase(const char* caseName, const char* normalisedName)
 {
-    if (status != 0)
-        return 0;
-    readCaseFile(caseName, caseRecord, highestAnniversary);
-    Chars normalised(caseName);
-    if (normalised.status() != 0) {
-        status = 27;
-        theTexts().messageBox(27, 59, nullptr, kBoxOk);
-        return 0;
-    }
-    changeExtension(normalised, "dat");
-    return writeNormalisedCaseFile(normalised.text());
+    if (CaseRefusal r = readCaseFile(caseName, caseRecord, highestAnniversary, CaseUse::Batch))
+        return r;
+    return writeNormalisedCaseFile(normalisedName);
 }
 
-int16_t MortTest::writeNormalisedCaseFile(const char* fileName)
+CaseRefusal MortTest::writeNormalisedCaseFile(const char* fileName)
 {
-    File out(fileName, "wt");
+    ReplacingFile out(fileName);
     writeNormalisedCase(out.stream(), caseRecord, highestAnniversary);
-    return 0;
+    if (!out.commitOrReport())
+        return refusal(FileWriteError);
+    return {};
 }
 
 int32_t MortTest::compareFiles(std::FILE* result, std::FILE* expected)
@@ -123,20 +290,29 @@ int32_t MortTest::compareFiles(std::FILE* result, std::FILE* expected)
     }
 }
 
-void runBatchTest(const char* listName, int16_t mode)
+int runBatchTest(const char* listName, int16_t mode)
 {
     const unsigned style = kBoxTaskModal | kBoxIconExclamation;
+    LastErrorBackend remember;
+    lastError = &remember;
+    struct Forget {
+        ~Forget() { lastError = nullptr; }
+    } forget;
+    FolderLock lock;
     try {
         MortTest test(listName, mode);
+        return test.exitCode;
     } catch (const FlawTag& tag) {
         tag.show(theTexts(), style);
-        endProgram(41);
+        endProgram(tag.code == FileWriteError || tag.code == FolderNotFile ? tag.code : 41);
     } catch (const ProgramExit&) {
         throw;
     } catch (const std::bad_alloc& e) {
         showError(theTexts(), 27, 59, style, "%s %d", e.what(), 0);
+        return NotEnoughMemory;
     } catch (const std::exception& e) {
         showError(theTexts(), 38, 59, style, "%s", e.what());
+        return SystemException;
     } catch (...) {
         internalError(38, HERE("morttest"));
     }

@@ -1,10 +1,14 @@
 // The batch regression test: recomputes the cases named in a list file, writes each schedule
 // as text pages, compares it with the expected file and writes the summary "mortgage.rep".
+// Every case gets one complete summary line (OK, different at line n, or why it was not
+// compared) and the run goes on with the next case.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
+#include "batch/casefile.h"
 #include "engine/mortfunc.h"
 
 class MortTest {
@@ -13,20 +17,31 @@ public:
     MortTest(const char* listName, int16_t mode);
 
     void run(const char* listName, int16_t mode);
-    void oneCase(const char* caseName, const char* resultName, int16_t mode);
-    int16_t readCase(const char* caseName);
-    int16_t writeNormalisedCaseFile(const char* fileName);
+    // Reads, computes and writes one case; the refusal when it could not be computed or
+    // written (its message already shown).
+    CaseRefusal oneCase(const char* caseName, const char* resultName, int16_t mode);
+    // Reads the case and writes its normalised file.
+    CaseRefusal readCase(const char* caseName, const char* normalisedName);
+    CaseRefusal writeNormalisedCaseFile(const char* fileName);
+    // Refuses (message 191) an output that is the same file as an input of the run: a case
+    // file of the list, the list, the expected file, the summary or a start-up file.
+    CaseRefusal outputClash(const char* output, const char* expectedName) const;
     // 0 when equal, else the 1-based number of the first line that differs.
     static int32_t compareFiles(std::FILE* result, std::FILE* expected);
 
     CoreData caseRecord;
     MortFunc calculator{caseRecord};
     uint16_t highestAnniversary;
-    int16_t status = 0;
+    int16_t status = 0;      // of the current case
+    int exitCode = 0;        // 0, or the code of the first case that was not compared
+    const char* listName_ = nullptr;
+    std::vector<const char*> caseNames_;  // every case file the list names
 };
 
 inline constexpr const char* kSummaryName = "mortgage.rep";
 
-// Runs the test with the batch run's handlers around it. Mode 0 renders one row per year,
-// mode 1 one row per payment.
-void runBatchTest(const char* listName, int16_t mode);
+// Runs the test with the batch run's handlers around it and returns the exit code: 0 when
+// every case was compared (equal or not), else the code of the first failure. Mode 0
+// renders one row per year, mode 1 one row per payment. A second run in the same folder
+// while one runs ends at once with message 190 (exit 190).
+int runBatchTest(const char* listName, int16_t mode);

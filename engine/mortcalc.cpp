@@ -1,11 +1,14 @@
 #include "engine/mortcalc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <cstdint>
 
 #include "engine/repparam.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 
@@ -122,6 +125,14 @@ int16_t MortCalc::solve()
         d.years = toInt16(years);
         d.furtherPayments = toInt16(further);
     }
+    // A solved amount beyond what every output can show is refused like a wrong input.
+    for (const auto& [value, keyword] : {std::pair{d.payment, TextId::KeyPayment}, std::pair{d.principal, TextId::KeyPrincipal}})
+        if (!(roundCents(value) <= kLargestAmount)) {
+            char detail[96];
+            std::snprintf(detail, sizeof detail, "%s %.2f", theTexts().text(keyword), value);
+            showSolveMessage(TextId::AmountNotValid, detail, kBoxOk);
+            return 46;
+        }
     if (maxYears >= T)
         return 0;
     showSolveMessage(88, nullptr, kBoxOk);
@@ -159,7 +170,6 @@ int16_t MortCalc::ComputeSchedule()
 
     const double i = periodicRate(d);
     if (d.principal * i >= d.payment) {
-        status = 84;
         theTexts().messageBox(84, 59, nullptr, kBoxOk);
         status = 46;
         return status;
@@ -178,11 +188,18 @@ int16_t MortCalc::ComputeSchedule()
     bool ended = false;
     long year = 0;
     int untilYearEnd = F;  // payments left until the end of the current year
+    // The largest amount a row of either schedule shows: a year's interest and principal
+    // (the parts of a payment are never larger), the interest so far, the principal.
+    double yearInterest = 0, yearPrincipal = 0, largest = previous;
     for (long k = 1; k <= N && !ended; ++k) {
         const double interest = previous * i;
         interestPart[k] = interest;
+        yearInterest += interest;
+        yearPrincipal += payment - interest;
         double b = previous + interest - payment;
         if (--untilYearEnd == 0) {
+            largest = std::max({largest, yearInterest, yearPrincipal});
+            yearInterest = yearPrincipal = 0;
             untilYearEnd = F;
             // Lump sums exist for the ends of years 1 to 99 only.
             if (++year < MORTGAGE_DATA::kAnniversaries)
@@ -197,6 +214,12 @@ int16_t MortCalc::ComputeSchedule()
         principalPart[k] = payment - interest;
         interestSoFar += interest;
         accumulated[k] = interestSoFar;
+    }
+    largest = std::max({largest, yearInterest, yearPrincipal, interestSoFar});
+    if (!(roundCents(largest) <= kLargestAmount)) {
+        theTexts().messageBox(TextId::ScheduleAmountTooLarge, 59, nullptr, kBoxOk);
+        status = 46;
+        return status;
     }
     return 0;
 }

@@ -33,5 +33,12 @@ public:
     int32_t scheduleLength = 0;  // number of payment slots N = (years + 1) × payments per year
 };
 
+// The largest amount the program takes or shows: its money text "99,999,999.99" fills the
+// 13-character columns of the text schedule and the report exactly. Case values, solved
+// values and every amount of a schedule stay within it.
+inline constexpr double kLargestAmount = 99999999.99;
+// The highest annual interest rate in percent a case may give.
+inline constexpr double kLargestRatePercent = 100;
+
 // The longest schedule the 16-bit vector count can hold (N + 1 entries).
 inline constexpr int32_t kMaxSchedulePayments = 65534;

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/payfreq.h"
 #include "engine/repparam.h"
 #include "engine/tabheader.h"
-#include "jlib/file.h"
+#include "jlib/replfile.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
 #include "jlib/strfiltr.h"
@@ -26,16 +27,13 @@ const TabColumn kColumnCaptions[] = {
     {63, 13, "Accumulated\nInterest\n=============\n"},
 };
 
-// Text id of the period name in the terms, by payments per year.
+// Text id of the period word in the terms, by payments per year.
 uint16_t periodWordId(int paymentsPerYear)
 {
-    switch (paymentsPerYear) {
-    case 12: return 128;
-    case 24: return 101;
-    case 26: return 104;
-    case 52: return 158;
-    default: internalError(41, HERE(kModule));
-    }
+    const PaymentFrequencies::Entry* f = PaymentFrequencies::find(paymentsPerYear);
+    if (!f)
+        internalError(41, HERE(kModule));
+    return f->termsTextId;
 }
 
 }  // namespace
@@ -279,7 +277,8 @@ void MortFunc::WritePages(const char* fileName)
         return;
     }
 
-    File file(fileName, "wt");
+    // The pages go to a new file that replaces the old one only when complete.
+    ReplacingFile file(fileName);
     std::FILE* out = file.stream();
     for (Draft* block : {&title, &parties, &terms}) {
         block->Write(out, 1, 0);
@@ -306,6 +305,7 @@ void MortFunc::WritePages(const char* fileName)
         }
         const int written = last >= first ? rows.Write(out, first, last) : 0;
         if (written < last - first + 1 || rows.status() != 0) {
+            showWriteError(fileName);
             status = 45;
             return;
         }
@@ -324,6 +324,6 @@ void MortFunc::WritePages(const char* fileName)
         footer.Write(out, 1, 0);
         std::fputc('\n', out);
     }
-    if (std::fflush(out) != 0 || std::ferror(out))
+    if (!file.commitOrReport())
         status = 45;
 }

@@ -8,6 +8,8 @@
 #include "jlib/fileplace.h"
 #include "jlib/bytes.h"
 #include "jlib/file.h"
+#include "jlib/flawtag.h"
+#include "jlib/replfile.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
 #include "jlib/sprintfx.h"
@@ -129,16 +131,28 @@ void loadReportParameters()
     applyReportParameters();
 }
 
-void saveReportParameters(int flag)
+int16_t saveReportParameters(int flag)
 {
     parameterPath = userFilePath(kParameterFileName);
     fileName = flag == 1 ? kModelFileName : parameterPath.c_str();
-    File file(fileName, flag == 1 ? "w+b" : "r+b");
-    std::fseek(file.stream(), 0, SEEK_SET);
+    // "mortgage.p" is only ever rewritten, never created: it must be there.
+    if (flag != 1 && access(fileName, F_OK) != 0)
+        throw FlawTag(HERE("repparam"), 32, fileName);
+    // The model file never replaces one of the files the program reads.
+    if (flag == 1)
+        for (const std::string& input :
+             {parameterPath, userFilePath("mortgage.v"), programFilePath("morttxte.t")})
+            if (sameFile(fileName, input.c_str())) {
+                theTexts().messageBox(191, 59, fileName, kBoxOk);
+                return 191;
+            }
     unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];
     header.encode(raw);
     current.encode(raw + DataFileHeader::kSize);
-    std::fwrite(raw, 1, sizeof raw, file.stream());
-    if (std::fflush(file.stream()) != 0 || std::ferror(file.stream()))
-        theTexts().messageBox(45, 77, fileName, kBoxOk);
+    // Written beside the old file and renamed over it when complete.
+    if (!replaceFileContents(fileName, raw, sizeof raw)) {
+        showWriteError(fileName);
+        return 45;
+    }
+    return 0;
 }

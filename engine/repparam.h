@@ -65,5 +65,8 @@ void setDefaultReportParameters(ReportParameters& block);
 void setModelHeader();
 void loadReportParameters();
 void applyReportParameters();
-// Flag 0 writes "mortgage.p" (which must exist), 1 creates "mmodel.p".
-void saveReportParameters(int flag);
+// Flag 0 writes "mortgage.p" (which must exist: a FlawTag 32 otherwise), 1 creates
+// "mmodel.p". The file is replaced whole or not at all. Returns 0, or after its message 45
+// (the file could not be written; the old one is unchanged) or 191 (the model file is one
+// of the program's input files).
+int16_t saveReportParameters(int flag);

@@ -10,6 +10,7 @@
 
 #include "batch/casefile.h"
 #include "batch/morttest.h"
+#include "engine/mortcalc.h"
 #include "engine/mortdata.h"
 #include "engine/mortfunc.h"
 #include "engine/repparam.h"
@@ -22,8 +23,10 @@
 #include "jlib/strfiltr.h"
 #include "jlib/textnum.h"
 #include "jlib/textstr.h"
+#include "platform/dc/recdc.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
+#include "report/mortpage.h"
 
 namespace {
 
@@ -166,6 +169,36 @@ void fuzzCaseFile(const uint8_t* data, size_t size)
     });
 }
 
+void fuzzReport(const uint8_t* data, size_t size)
+{
+    // vrnw-report's road without Qt: read the case, solve, build the schedule, count the
+    // pages and draw the first, a middle and the last one on the recording device.
+    guarded([&] {
+        writeBytes("r.cas", data, size);
+        CoreData record;
+        record = *theDefaultData();
+        uint16_t highest = 0;
+        if (readCaseFile("r.cas", record, highest, CaseUse::Report))
+            return;
+        MortCalc calc(record);
+        if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
+            return;
+        Jvect<int32_t> starts;
+        int32_t count = 0;
+        RecordingDeviceContext dc(2550, 3300, 300);
+        MortPagePlan plan(&record, static_cast<int16_t>(size % 2), &starts, &count);
+        plan.SetupPage(dc, 2550, 3300);
+        if (plan.status != 0)
+            return;
+        const int32_t pages = plan.CountPages(dc, false, {});
+        if (plan.status != 0)
+            return;
+        for (const int32_t p : {int32_t{1}, (pages + 1) / 2, pages})
+            if (p >= 1 && p <= pages)
+                plan.DrawPage(dc, false, {}, p, 1);
+    });
+}
+
 void fuzzNumbers(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -201,6 +234,7 @@ FuzzHarness fuzzHarness(const char* name)
                {"defaults", fuzzDefaultsFile},
                {"parameters", fuzzParameterFile},
                {"casefile", fuzzCaseFile},
+               {"report", fuzzReport},
                {"numbers", fuzzNumbers}};
     for (const auto& h : all)
         if (std::strcmp(name, h.name) == 0)

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Readers by name: "texttable", "defaults", "parameters", "casefile", "numbers".
+// Readers by name: "texttable", "defaults", "parameters", "casefile", "report", "numbers".
 using FuzzHarness = void (*)(const uint8_t* data, size_t size);
 FuzzHarness fuzzHarness(const char* name);
 
@@ -15,6 +15,8 @@ void fuzzTextTable(const uint8_t* data, size_t size);
 void fuzzDefaultsFile(const uint8_t* data, size_t size);
 void fuzzParameterFile(const uint8_t* data, size_t size);
 void fuzzCaseFile(const uint8_t* data, size_t size);
+// A case taken the command-line report's way: read, solved, scheduled, paged and drawn.
+void fuzzReport(const uint8_t* data, size_t size);
 void fuzzNumbers(const uint8_t* data, size_t size);
 
 // Prepares the process once: a private working folder, the exit hook, a silent message

@@ -6,6 +6,7 @@
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
+#include "jlib/replfile.h"
 
 File::~File() { close(); }
 
@@ -29,6 +30,9 @@ std::FILE* File::open(const char* name, const char* mode)
     for (const char* m = mode; *m && k + 1 < sizeof plainMode; ++m)
         if (*m != 't')
             plainMode[k++] = *m;
+    // A folder opens for reading on this system but yields no bytes: it is no file.
+    if (isFolder(name))
+        throw FlawTag(HERE("file"), 199, pathDetail(name).c_str());
     stream_ = std::fopen(name, plainMode);
     if (!stream_)
         throw FlawTag(HERE("file"), 32, pathDetail(name).c_str());

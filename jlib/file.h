@@ -1,5 +1,6 @@
 // A file object that owns one C stream and reports a failed open by throwing a FlawTag
-// (code 19 without a name, 32 with the name when the stream cannot be opened).
+// (code 19 without a name, 32 with the name when the stream cannot be opened, 199 with the
+// name when it is a folder).
 #pragma once
 
 #include <cstdio>

@@ -168,6 +168,22 @@ inline constexpr uint16_t CaseLineTooLong = 171;
 inline constexpr uint16_t NoRoomForRow = 180;
 inline constexpr uint16_t TooManyPages = 181;
 
+// Messages of checked case values, outputs and the batch run.
+inline constexpr uint16_t BatchRunning = 190;
+inline constexpr uint16_t OutputIsInput = 191;
+inline constexpr uint16_t PaymentsPerYearNotValid = 192;
+inline constexpr uint16_t CompoundingNotValid = 193;
+inline constexpr uint16_t FurtherPaymentsNotValid = 194;
+inline constexpr uint16_t YearsNotValid = 195;
+inline constexpr uint16_t AmountNotValid = 196;
+inline constexpr uint16_t RateNotValid = 197;
+inline constexpr uint16_t ValueMissing = 198;
+inline constexpr uint16_t FolderNotFile = 199;
+inline constexpr uint16_t NotCompared = 200;
+inline constexpr uint16_t NoExpectedFile = 201;
+inline constexpr uint16_t ScheduleAmountTooLarge = 202;
+inline constexpr uint16_t AmountNotPositive = 203;
+
 // Exports, totals, rate solving, scenario comparison and the balance chart of vrnw-report.
 inline constexpr uint16_t ScenarioComparison = 450;
 inline constexpr uint16_t BalanceChartTitle = 451;

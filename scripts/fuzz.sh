@@ -14,7 +14,7 @@ root=$(pwd)
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(texttable defaults parameters casefile numbers)
+[ ${#targets[@]} -gt 0 ] || targets=(texttable defaults parameters casefile report numbers)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DVRNW_FUZZ=ON -DVRNW_GUI=OFF -DVRNW_BENCH=OFF >/dev/null

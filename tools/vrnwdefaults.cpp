@@ -4,15 +4,23 @@
 //                 [--agent-first F] [--agent-last L] [--company C] [-o FILE]
 //
 // The case file uses the batch keywords of the text table ("morttxte.t" in the working
-// directory); values it does not give keep the built-in defaults.
+// directory); values it does not give keep the built-in defaults. Its values are checked as
+// the batch test and vrnw-report check them. The file is replaced whole or not at all.
+//
+// Exit codes: 0 written; 1 a value that cannot be stored (a byte 26); 42 usage; 45 the file
+// could not be written; 191 the output is the case file or the text table; 5, 31, 32 the
+// text table; 41 the case file cannot be opened, 199 it is a folder; the case file's own
+// codes (2, 3, 9, 29, 192 to 197).
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "batch/casefile.h"
+#include "batch/startup.h"
 #include "engine/defwrite.h"
 #include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
+#include "jlib/replfile.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "jlib/thisyr.h"
@@ -25,7 +33,7 @@ int usage()
     std::fprintf(stderr,
                  "usage: vrnw-defaults CASEFILE [--title T] [--client-first F] [--client-last L]\n"
                  "                     [--agent-first F] [--agent-last L] [--company C] [-o FILE]\n");
-    return 2;
+    return 42;
 }
 
 }  // namespace
@@ -69,16 +77,20 @@ int main(int argc, char** argv)
     if (!caseFile)
         return usage();
 
-    theTexts().load(programFilePath("morttxte.t").c_str());
-    if (theTexts().status() != 0)
-        return 5;
+    loadTextTable();
     uint16_t highest = 0;
     try {
-        readCaseFile(caseFile, record, highest);
+        if (const CaseRefusal r = readCaseFile(caseFile, record, highest, CaseUse::Defaults))
+            return r.code;
     } catch (const FlawTag& tag) {
         tag.show(theTexts(), kBoxOk);
-        return 41;
+        return tag.code == 199 ? 199 : 41;
     }
+    for (const std::string& input : {std::string(caseFile), programFilePath("morttxte.t")})
+        if (sameFile(output, input.c_str())) {
+            theTexts().messageBox(191, 59, output, kBoxOk);
+            return 191;
+        }
     for (const Name& n : names)
         if (n.value) {
             if (std::strlen(n.value) >= n.size)
@@ -100,12 +112,14 @@ int main(int argc, char** argv)
                      encoded.problem.c_str(), output);
         return 1;
     }
-    std::FILE* out = std::fopen(output, "wb");
-    if (!out || std::fwrite(encoded.bytes.data(), 1, encoded.bytes.size(), out) != encoded.bytes.size() ||
-        std::fclose(out) != 0) {
-        std::fprintf(stderr, "vrnw-defaults: cannot write %s\n", output);
-        return 1;
+    if (!replaceFileContents(output, encoded.bytes.data(), encoded.bytes.size())) {
+        showWriteError(output);
+        return 45;
     }
     std::printf("Wrote %s\n", output);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        showWriteError("standard output");
+        return 45;
+    }
     return 0;
 }

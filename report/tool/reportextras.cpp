@@ -1,8 +1,11 @@
 #include "report/tool/reportextras.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QImage>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <unistd.h>
@@ -20,6 +23,7 @@
 #include "engine/mortcalc.h"
 #include "engine/ratesolve.h"
 #include "engine/repparam.h"
+#include "jlib/replfile.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
 #include "platform/msgbox.h"
@@ -31,7 +35,6 @@
 #include "report/mortpage.h"
 #include "report/schedexport.h"
 #include "report/summarytext.h"
-#include "report/tool/replacefile.h"
 #include "resources/textids.h"
 
 namespace {
@@ -100,22 +103,13 @@ std::string baseName(const std::string& path)
     return base;
 }
 
-void writeOrStop(const std::string& path, const std::string& bytes)
+// Writes the whole file (beside its name, renamed when complete) or ends with message 45.
+void writeOrStop(const std::string& path, const char* bytes, size_t size)
 {
-    if (!replaceFile(path, bytes))
+    if (!replaceFileContents(path.c_str(), bytes, size))
         stop(TextId::FileWriteError, path);
 }
-
-// A QPrinter writing a Letter-size PDF to file at dpi, as the report's printer.
-void setUpPdf(QPrinter& printer, const std::string& file, int dpi)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromLocal8Bit(file.c_str()));
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setFullPage(true);
-    printer.setResolution(dpi);
-    printer.setCreator(QStringLiteral("Varnholt"));
-}
+void writeOrStop(const std::string& path, const std::string& bytes) { writeOrStop(path, bytes.data(), bytes.size()); }
 
 ChartLook chartLook(int pointSize)
 {
@@ -126,25 +120,30 @@ ChartLook chartLook(int pointSize)
     return look;
 }
 
+// The chart encoded in memory, then written whole.
 void writeChart(const std::string& file, const ChartSeries& series)
 {
-    const std::string part = partName(file);
-    bool drawn = false;
-    if (endsWith(file, ".svg")) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    bool drawn = buffer.open(QIODevice::WriteOnly);
+    if (drawn && endsWith(file, ".svg")) {
         QSvgGenerator svg;
-        svg.setFileName(QString::fromLocal8Bit(part.c_str()));
+        svg.setOutputDevice(&buffer);
         svg.setSize(QSize(1200, 800));
         svg.setViewBox(QRect(0, 0, 1200, 800));
         svg.setResolution(96);
         svg.setTitle(QString::fromLatin1(theTexts().text(TextId::BalanceChartTitle)));
         QPainter painter;
-        if (painter.begin(&svg)) {
+        drawn = painter.begin(&svg);
+        if (drawn) {
             painter.fillRect(QRect(0, 0, 1200, 800), Qt::white);
-            QtDeviceContext dc(painter);
-            drawn = drawBalanceChart(dc, {40, 30, 1160, 770}, series, chartLook(11));
+            {
+                QtDeviceContext dc(painter);
+                drawn = drawBalanceChart(dc, {40, 30, 1160, 770}, series, chartLook(11));
+            }
             drawn = painter.end() && drawn;
         }
-    } else {
+    } else if (drawn) {
         QImage image(1800, 1200, QImage::Format_RGB32);
         const int dotsPerMeter = static_cast<int>(144 / 0.0254 + 0.5);
         image.setDotsPerMeterX(dotsPerMeter);
@@ -157,12 +156,11 @@ void writeChart(const std::string& file, const ChartSeries& series)
             QtDeviceContext dc(painter);
             drawn = drawBalanceChart(dc, {60, 45, 1740, 1155}, series, chartLook(11));
         }
-        drawn = drawn && image.save(QString::fromLocal8Bit(part.c_str()), "PNG");
+        drawn = drawn && image.save(&buffer, "PNG");
     }
-    if (!drawn || !commitPart(part, file)) {
-        std::remove(part.c_str());
+    if (!drawn)
         stop(TextId::FileWriteError, file);
-    }
+    writeOrStop(file, bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 }  // namespace
@@ -295,6 +293,15 @@ void writeExtraFiles(const ExtraResults& r)
         writeChart(o.chartFile, yearlySeries(r.rows, r.terms.principal));
 }
 
+std::vector<std::string> extraOutputs(const ExtraOptions& o)
+{
+    std::vector<std::string> files;
+    for (const std::string* f : {&o.csvFile, &o.jsonFile, &o.chartFile})
+        if (!f->empty())
+            files.push_back(*f);
+    return files;
+}
+
 void addChartPage(const ExtraResults& r, QPrinter& printer, QPainter& painter)
 {
     if (!r.options || !r.options->chartPage)
@@ -314,7 +321,7 @@ void addChartPage(const ExtraResults& r, QPrinter& printer, QPainter& painter)
 // ---------------------------------------------------------------------------------------
 // Comparison
 
-int runCompare(int argc, char** argv)
+int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::string&, const std::string&))
 {
     std::vector<std::string> files;
     std::string pdfFile, csvFile;
@@ -349,7 +356,8 @@ int runCompare(int argc, char** argv)
         static CoreData record;
         record = *theDefaultData();
         uint16_t highestAnniversary = 0;
-        readCaseFile(file.c_str(), record, highestAnniversary);
+        if (const CaseRefusal refusal = readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report))
+            return refusal.code;
         MortCalc calc(record);
         if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
             return -1;
@@ -360,34 +368,46 @@ int runCompare(int argc, char** argv)
             return -1;
         scenarios.push_back(std::move(s));
     }
+    for (const std::string* output : {&pdfFile, &csvFile})
+        if (!output->empty())
+            for (const std::string& file : files)
+                refuseInputAsOutput(*output, file);
     const TextTable table = comparisonTable(scenarios);
     std::fputs(terminalText(table).c_str(), stdout);
     std::fflush(stdout);
 
     if (!pdfFile.empty()) {
-        const std::string part = partName(pdfFile);
-        QPrinter printer(QPrinter::HighResolution);
-        setUpPdf(printer, part, dpi);
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setDocName(QString::fromLatin1(theTexts().text(TextId::ScenarioComparison)));
-        ComparePagePlan plan(table);
-        {
-            QtDeviceContext measure(printer);
-            plan.SetupPage(measure, printer.width(), printer.height());
-        }
-        if (plan.status != 0)
-            return plan.status;
-        QPainter painter;
-        if (!painter.begin(&printer))
-            stop(TextId::FileOpenError, pdfFile);
-        {
-            QtDeviceContext dc(painter);
-            plan.DrawPage(dc, false, {}, 1, 1);
-        }
-        if (!painter.end() || !commitPart(part, pdfFile)) {
-            std::remove(part.c_str());
+        // One landscape Letter page, written into memory and then as a whole.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly))
             stop(TextId::FileWriteError, pdfFile);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            writer.setPageOrientation(QPageLayout::Landscape);
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(dpi);
+            writer.setCreator(QStringLiteral("Varnholt"));
+            writer.setTitle(QString::fromLatin1(theTexts().text(TextId::ScenarioComparison)));
+            ComparePagePlan plan(table);
+            {
+                QtDeviceContext measure(writer);
+                plan.SetupPage(measure, writer.width(), writer.height());
+            }
+            if (plan.status != 0)
+                return plan.status;
+            QPainter painter;
+            if (!painter.begin(&writer))
+                stop(TextId::FileOpenError, pdfFile);
+            {
+                QtDeviceContext dc(painter);
+                plan.DrawPage(dc, false, {}, 1, 1);
+            }
+            if (!painter.end())
+                stop(TextId::FileWriteError, pdfFile);
         }
+        writeOrStop(pdfFile, bytes.constData(), static_cast<size_t>(bytes.size()));
     }
     if (!csvFile.empty())
         writeOrStop(csvFile, comparisonCsv(scenarios));
@@ -416,6 +436,13 @@ void PageProgress::show(int32_t done)
         return;
     std::fprintf(stderr, "\rvrnw-report: %s page %ld of %ld", what_, static_cast<long>(done), static_cast<long>(total_));
     std::fflush(stderr);
+}
+
+std::string pngPageName(const PngPages& job, int32_t page)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "-%03ld.png", static_cast<long>(page));
+    return job.dir + "/" + job.base + name;
 }
 
 std::string writePngPagesOnAllCores(const PngPages& job)
@@ -450,6 +477,7 @@ std::string writePngPagesOnAllCores(const PngPages& job)
     std::atomic<int32_t> done{0};
     std::atomic<unsigned> running{threads};
     std::mutex failedLock;
+    std::mutex writeLock;
     std::string failed;
     const int dotsPerMeter = static_cast<int>(job.dpi / 0.0254 + 0.5);
     const auto work = [&](MortPagePlan& plan) {
@@ -470,12 +498,16 @@ std::string writePngPagesOnAllCores(const PngPages& job)
                 QtDeviceContext dc(painter);
                 plan.DrawPage(dc, false, {}, p, 1);
             }
-            char name[32];
-            std::snprintf(name, sizeof name, "-%03ld.png", static_cast<long>(p));
-            const std::string file = job.dir + "/" + job.base + name;
-            const std::string part = partName(file);
-            if (!image.save(QString::fromLocal8Bit(part.c_str()), "PNG") || !commitPart(part, file)) {
-                std::remove(part.c_str());
+            // Encoded in memory on this thread; written whole one file at a time.
+            const std::string file = pngPageName(job, p);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            bool written = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+            if (written) {
+                std::lock_guard<std::mutex> lock(writeLock);
+                written = replaceFileContents(file.c_str(), bytes.constData(), static_cast<size_t>(bytes.size()));
+            }
+            if (!written) {
                 std::lock_guard<std::mutex> lock(failedLock);
                 if (failed.empty())
                     failed = file;

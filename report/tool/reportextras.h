@@ -40,7 +40,8 @@ ExtraOptions takeExtraOptions(int& argc, char** argv);
 bool isCompareRun(int argc, char** argv);
 // vrnw-report --compare A.cas B.cas ... [-o FILE.pdf] [--csv FILE] [--dpi N], after the
 // start-up. Returns 0, or -1 after a message whose id is the exit code.
-int runCompare(int argc, char** argv);
+// refuseInputAsOutput(output, caseFile) ends the program when an output is an input.
+int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::string&, const std::string&));
 
 // With --solve rate: solves the annual rate from the case's principal, payment and period and
 // puts it into record; no such rate ends the program with message 46 and its reason.
@@ -59,6 +60,8 @@ struct ExtraResults {
 // standard output. Returns 0, or -1 after a message.
 int computeExtras(const ExtraOptions& options, const CoreData& record, const std::string& caseFile,
                   ExtraResults& results);
+// The files the options write (CSV, JSON, chart), to be checked against the inputs.
+std::vector<std::string> extraOutputs(const ExtraOptions& options);
 // Writes the CSV, JSON and chart files asked for (each whole or not at all).
 void writeExtraFiles(const ExtraResults& results);
 // With --chart-page: one more page on the PDF being drawn, the chart between the margins.
@@ -92,6 +95,8 @@ struct PngPages {
     std::string dir;
     std::string base;  // file names BASE-001.png ...
 };
-// Returns an empty string, or the name of a file that could not be written (or "" + dir when
-// the folder cannot be made).
+// The file of one page.
+std::string pngPageName(const PngPages& job, int32_t page);
+// Returns an empty string, or the name of a file that could not be written (or the folder
+// when it cannot be made).
 std::string writePngPagesOnAllCores(const PngPages& job);

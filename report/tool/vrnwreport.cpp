@@ -12,12 +12,16 @@
 // (Letter, 300 dpi by default) and draws every page into the PDF, and with --png into one
 // PNG image per page. Messages go to standard error; the exit code is 0 on success and the
 // text id of the message otherwise.
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -26,23 +30,27 @@
 #include <string>
 
 #include "batch/casefile.h"
+#include "batch/startup.h"
 #include "engine/mortcalc.h"
 #include "engine/mortdata.h"
 #include "engine/repparam.h"
 #include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
+#include "jlib/replfile.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
 #include "report/mortpage.h"
 #include "report/tool/reportextras.h"
+#include "resources/textids.h"
 
 namespace {
 
 constexpr uint16_t kUsageText = 42;      // "Usage error"
 constexpr uint16_t kOpenErrorText = 32;  // "File open error"
 constexpr uint16_t kWriteErrorText = 45; // "File write error"
+constexpr uint16_t kOutputIsInputText = TextId::OutputIsInput;
 constexpr const char* kUsage =
     "vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]";
 
@@ -139,8 +147,50 @@ Options parseOptions(int argc, char** argv)
     return o;
 }
 
+// An output that is the same file as the case file or a file the start-up read is refused.
+void refuseInputAsOutput(const std::string& output, const std::string& caseFile)
+{
+    for (const std::string& input : {caseFile, programFilePath("morttxte.t"), userFilePath("mortgage.p"),
+                                     userFilePath("mortgage.v")})
+        if (sameFile(output.c_str(), input.c_str()))
+            fail(kOutputIsInputText, output);
+}
+
+// A private file in the temporary folder, removed when it goes.
+struct ScratchFile {
+    ScratchFile()
+    {
+        const char* folder = std::getenv("TMPDIR");
+        name = std::string(folder && *folder ? folder : "/tmp") + "/vrnw-report-XXXXXX";
+        const int fd = mkstemp(name.data());
+        if (fd < 0)
+            fail(kWriteErrorText, name);
+        ::close(fd);
+    }
+    ~ScratchFile() { ::unlink(name.c_str()); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    std::string contents() const
+    {
+        std::string bytes;
+        if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
+            char chunk[65536];
+            size_t n;
+            while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+                bytes.append(chunk, n);
+            if (std::ferror(f))
+                bytes.clear();
+            std::fclose(f);
+        }
+        return bytes;
+    }
+
+    std::string name;
+};
+
 // The page images: one PNG per page, named after the PDF ("case.pdf" gives case-001.png …),
-// drawn and encoded on every core.
+// drawn and encoded on every core. No name may be one of the inputs.
 void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportType, const Jvect<int32_t>& pageStarts,
                    int32_t pageCount, QPrinter& printer, const Options& o)
 {
@@ -159,6 +209,8 @@ void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportTyp
     job.dpi = o.dpi;
     job.dir = o.pngDir;
     job.base = base;
+    for (int32_t p = 1; p <= pageCount; ++p)
+        refuseInputAsOutput(pngPageName(job, p), o.caseFile);
     const std::string failed = writePngPagesOnAllCores(job);
     if (!failed.empty())
         fail(kWriteErrorText, failed);
@@ -169,20 +221,14 @@ int run(int argc, char** argv)
     if (printHelpIfAsked(argc, argv))
         return 0;
     // The start-up of vrnw: text table, default mortgage data, report parameters.
-    TextString& texts = theTexts();
-    texts.load(programFilePath("morttxte.t").c_str());
-    if (texts.status() != 0)
-        endProgram(5);
-    static MortgageDefaultData defaults;
-    setTheDefaultData(&defaults);
-    setDefaultReportParameters(currentReportParameters());
-    loadReportParameters();
-    applyReportParameters();
+    const MortgageDefaultData* defaults = startProgram();
+    loadParameterFile();
+    const TextString& texts = theTexts();
 
     // The scenario comparison has options of its own; the further options of one case are
     // taken out before the report's own are parsed.
     if (isCompareRun(argc, argv))
-        return runCompare(argc, argv);
+        return runCompare(argc, argv, refuseInputAsOutput);
     const ExtraOptions extras = takeExtraOptions(argc, argv);
     const Options o = parseOptions(argc, argv);
     const int16_t reportType =
@@ -191,23 +237,34 @@ int run(int argc, char** argv)
         fail(kUsageText, "-t " + std::to_string(reportType) + "; " + kUsage);
 
     static CoreData record;
-    record = defaults;
+    record = *defaults;
     uint16_t highestAnniversary = 0;
-    readCaseFile(o.caseFile.c_str(), record, highestAnniversary);
+    if (const CaseRefusal r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report))
+        return r.code;
+    // No output may replace the case file or a file the start-up read.
+    refuseInputAsOutput(o.pdfFile, o.caseFile);
+    for (const std::string& output : extraOutputs(extras))
+        refuseInputAsOutput(output, o.caseFile);
     solveCaseRate(extras, record);
 
     MortCalc calc(record);
     if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
         return -1;  // the message is shown; the caller ends with its id
     writeNormalisedCase(stdout, record, highestAnniversary);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        fail(kWriteErrorText, "standard output");
     ExtraResults extraResults;
     if (computeExtras(extras, record, o.caseFile, extraResults) != 0)
         return -1;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        fail(kWriteErrorText, "standard output");
 
+    // Qt writes the PDF into a scratch file; its bytes are checked and then written over the
+    // PDF's name as a whole, so a failed run leaves an old PDF as it was.
+    ScratchFile scratch;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromLocal8Bit(o.pdfFile.c_str()));
+    printer.setOutputFileName(QString::fromLocal8Bit(scratch.name.c_str()));
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setFullPage(true);
     printer.setResolution(o.dpi);
@@ -245,6 +302,12 @@ int run(int argc, char** argv)
     }
     addChartPage(extraResults, printer, painter);
     if (!painter.end())
+        fail(kWriteErrorText, o.pdfFile);
+    const std::string pdf = scratch.contents();
+    // A complete PDF ends with its end-of-file marker; a cut one does not.
+    const size_t marker = pdf.rfind("%%EOF");
+    if (marker == std::string::npos || pdf.find_first_not_of(" \r\n", marker + 5) != std::string::npos ||
+        !replaceFileContents(o.pdfFile.c_str(), pdf.data(), pdf.size()))
         fail(kWriteErrorText, o.pdfFile);
 
     if (!o.pngDir.empty())

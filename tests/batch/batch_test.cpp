@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -32,33 +36,41 @@ protected:
     }
 };
 
+// A dot in a folder or in a name's stem never takes the place of the extension: two cases
+// can never share a result file.
 TEST_F(BatchTest, CasesInOtherFoldersGiveResultsHereAndNormalisedFilesBeside)
 {
-    std::filesystem::create_directory(path("cases"));
-    writeFile(path("cases/a.cas"), kCase);
-    writeFile(path("b.cas"), std::string(kCase) + "Anniversary[5] 2000\n");
-    writeFile(path("datalist"), "cases/a.cas\nb.cas\n");
+    std::filesystem::create_directory(path("cases.v1"));
+    writeFile(path("cases.v1/a.cas"), kCase);
+    writeFile(path("loan.v2.cas"), std::string(kCase) + "Anniversary[5] 2000\n");
+    writeFile(path("datalist"), "cases.v1/a.cas\nloan.v2.cas\n");
     RunResult r = vrnw({"-a"});
-    EXPECT_EQ(41, r.exitCode);  // no expected files yet
-    EXPECT_EQ("Error: File open error: a.std\n", r.err);
+    EXPECT_EQ(201, r.exitCode);  // no expected files yet: the results are written all the same
+    EXPECT_EQ("Error: No expected file: a.std\nError: No expected file: loan.v2.std\n", r.err);
     ASSERT_TRUE(fileExists(path("a.out")));
-    EXPECT_TRUE(fileExists(path("cases/a.dat")));
+    EXPECT_TRUE(fileExists(path("loan.v2.out")));
+    EXPECT_TRUE(fileExists(path("cases.v1/a.dat")));
+    std::vector<std::string> lines = summary();
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("Data file cases.v1/a.cas - Not compared: No expected file: a.std", lines[0]);
+    EXPECT_EQ("Data file loan.v2.cas - Not compared: No expected file: loan.v2.std", lines[1]);
 
     std::filesystem::copy_file(path("a.out"), path("a.std"));
-    writeFile(path("b.std"), "");
+    writeFile(path("loan.v2.std"), "");
     r = vrnw({"-a"});
     EXPECT_EQ(0, r.exitCode) << r.err;
     EXPECT_EQ("", r.err);
-    EXPECT_TRUE(fileExists(path("b.out")));
-    const std::vector<std::string> lines = summary();
+    lines = summary();
     ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ("Data file cases/a.cas - OK", lines[0]);
-    EXPECT_EQ("Data file b.cas - Different at line 1", lines[1]);
+    EXPECT_EQ("Data file cases.v1/a.cas - OK", lines[0]);
+    EXPECT_EQ("Data file loan.v2.cas - Different at line 1", lines[1]);
     EXPECT_EQ("Mortgage\nRate 12.000000\nYears 1\nFurtherPayments 0\nPaymentsPerYear 12\n"
               "CompoundingPerYear 12\nPayment 100.000000\nPrincipal 1000.000000\n"
               "Anniversary[01] 0\nAnniversary[02] 0\nAnniversary[03] 0\nAnniversary[04] 0\n"
               "Anniversary[05] 2000\n",
-              readFile(path("b.dat")));
+              readFile(path("loan.v2.dat")));
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_NE('.', entry.path().filename().string()[0]) << "temporary file left: " << entry.path();
 }
 
 TEST_F(BatchTest, ComparisonNamesTheFirstDifferingLine)
@@ -88,48 +100,130 @@ TEST_F(BatchTest, ComparisonNamesTheFirstDifferingLine)
     EXPECT_NE(std::string::npos, out.find("          Year  1\n"));  // -p: one row per payment
 }
 
-// Each refused input: its message on standard error and its exit code.
+// Each refused input: its message on standard error, its exit code and a complete summary
+// line; the run goes on with the next case, which is compared.
 TEST_F(BatchTest, RefusedInputsEndWithTheirMessageAndCode)
 {
+    const std::string base = "Mortgage\nRate 12\nYears 1\nPaymentsPerYear 12\nCompoundingPerYear 12\n";
+    const std::string amounts = "Principal 1000\nPayment 100\n";
     const struct {
         const char* name;
-        const char* caseText;
-        const char* list;
+        std::string caseText;
         int exitCode;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {"list line without line end", kCase, "a.cas\na.cas", 3, "Error: Input line too long or not ended: a.cas\n"},
-        {"keyword before the case", "Rate 5\nMortgage\n", "a.cas\n", 3, "Error: Keyword missing: Mortgage\n"},
-        {"unknown keyword", "Mortgage\nInterest 5\n", "a.cas\n", 2, "Error: Wrong keyword: Interest 5\n"},
-        {"anniversary without bracket", "Mortgage\nAnniversary 5 100\n", "a.cas\n", 2,
-         "Error: Wrong keyword: Anniversary 5 100\n"},
-        {"anniversary index 0", "Mortgage\nAnniversary[0] 100\n", "a.cas\n", 9,
-         "Error: Anniversary payment year must be from 1 to 99  \n"},
-        {"anniversary index 100", "Mortgage\nAnniversary[100] 100\n", "a.cas\n", 9,
-         "Error: Anniversary payment year must be from 1 to 99  \n"},
-        {"anniversary index of many digits", "Mortgage\nAnniversary[99999999999999999999999] 1\n", "a.cas\n", 9,
-         "Error: Anniversary payment year must be from 1 to 99  \n"},
-        {"missing case file", kCase, "missing.cas\n", 41, "Error: File open error: missing.cas\n"},
-        {"missing list", kCase, nullptr, 41, "Error: File open error: datalist\n"},
+        {"keyword before the case", "Rate 5\nMortgage\n", 3, "Keyword missing: Mortgage"},
+        {"no case keyword", "# nothing\n", 3, "Keyword missing: Mortgage"},
+        {"unknown keyword", "Mortgage\nInterest 5\n", 2, "Wrong keyword: Interest 5"},
+        {"keyword of 64 characters", "Mortgage\n" + std::string(64, 'K') + " 5\n", 2,
+         "Wrong keyword: " + std::string(64, 'K') + " 5"},
+        {"anniversary without bracket", "Mortgage\nAnniversary 5 100\n", 2, "Wrong keyword: Anniversary 5 100"},
+        {"anniversary index 0", "Mortgage\nAnniversary[0] 100\n", 9, "Anniversary payment year must be from 1 to 99"},
+        {"anniversary index of many digits", "Mortgage\nAnniversary[99999999999999999999999] 1\n", 9,
+         "Anniversary payment year must be from 1 to 99"},
+        {"not a number", base + amounts + "Rate nan\n", 29, "Wrong number: Rate nan"},
+        {"trailing junk", base + amounts + "Payment 100 abc\n", 29, "Wrong number: Payment 100 abc"},
+        {"anniversary amount not a number", base + amounts + "Anniversary[3] abc\n", 29,
+         "Wrong number: Anniversary[3] abc"},
+        {"decimals in a whole-number field", base + amounts + "Years 2.5\n", 29, "Wrong number: Years 2.5"},
+        {"years beyond 16 bits", base + amounts + "Years 65561\n", 195,
+         "Years must be from 0 to the maximum of the parameters: Years 65561 (Maximum 50)"},
+        {"payments per year 13", base + amounts + "PaymentsPerYear 13\n", 192,
+         "Payments per year must be 12, 24, 26 or 52: PaymentsPerYear 13"},
+        {"payments per year beyond 16 bits", base + amounts + "PaymentsPerYear 65548\n", 192,
+         "Payments per year must be 12, 24, 26 or 52: PaymentsPerYear 65548"},
+        {"compounding 0", base + amounts + "CompoundingPerYear 0\n", 193,
+         "Compounding times per year must be from 1 to 32767: CompoundingPerYear 0"},
+        {"further payments of a whole year", base + amounts + "FurtherPayments 12\n", 194,
+         "Further payments must be fewer than the payments of a year: FurtherPayments 12"},
+        {"negative principal", base + "Payment 100\nPrincipal -5\n", 196,
+         "An amount must be from 0 to 99,999,999.99: Principal -5"},
+        {"amount beyond the columns", base + "Principal 1000\nPayment 100000000\n", 196,
+         "An amount must be from 0 to 99,999,999.99: Payment 100000000"},
+        {"anniversary of 1e12", base + amounts + "Anniversary[3] 1e12\n", 196,
+         "An amount must be from 0 to 99,999,999.99: Anniversary[3] 1e12"},
+        {"negative rate", base + amounts + "Rate -1\n", 197,
+         "The annual interest rate must be from 0 to 100 %: Rate -1"},
+        {"missing rate", "Mortgage\nYears 1\n" + amounts, 198, "The case file must give this value: Rate"},
+        {"principal 0", base + "Principal 0\nPayment 100\n", 203, "Principal and payment must be above 0: Principal 0"},
+        {"missing case file", "", 41, "File open error: missing.cas"},
+        {"a folder as case", "", 199, "A folder was given where a file is needed: folder.cas"},
     };
+    std::filesystem::create_directory(path("folder.cas"));
+    writeFile(path("good.cas"), kCase);
+    writeFile(path("good.std"), "");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(path("datalist"));
+        const char* name = c.exitCode == 41 ? "missing.cas" : c.exitCode == 199 ? "folder.cas" : "a.cas";
         writeFile(path("a.cas"), c.caseText);
         writeFile(path("a.std"), "");
-        if (c.list)
-            writeFile(path("datalist"), c.list);
+        writeFile(path("datalist"), std::string(name) + "\ngood.cas");  // the last line has no line end
         const RunResult r = vrnw({"-a"});
         EXPECT_EQ(c.exitCode, r.exitCode);
-        EXPECT_EQ(c.message, r.err);
+        EXPECT_EQ(0u, r.err.find("Error: " + c.message)) << r.err;
+        const std::vector<std::string> s = summary();
+        ASSERT_EQ(2u, s.size());
+        EXPECT_EQ("Data file " + std::string(name) + " - Not compared: " + c.message, s[0]);
+        EXPECT_EQ("Data file good.cas - Different at line 1", s[1]);
     }
-    // The unended list line came after a first case that was processed and recorded.
-    writeFile(path("a.cas"), kCase);
-    writeFile(path("datalist"), "a.cas\na.cas");
-    vrnw({"-a"});
+}
+
+// Thousands separators are read as the form reads them; blank list lines are passed over.
+TEST_F(BatchTest, SeparatorsAndBlankListLines)
+{
+    writeFile(path("a.cas"), "Mortgage\nRate 12\nYears 1\nCompoundingPerYear 12\nPrincipal 1,000\nPayment 100.00\n");
+    writeFile(path("a.std"), "");
+    writeFile(path("datalist"), "\n  \na.cas\n\n");
+    const RunResult r = vrnw({"-a"});
+    EXPECT_EQ(0, r.exitCode) << r.err;
+    EXPECT_NE(std::string::npos, readFile(path("a.dat")).find("Principal 1000.000000\n"));
+    EXPECT_EQ(std::vector<std::string>{"Data file a.cas - Different at line 1"}, summary());
+}
+
+// No output replaces an input: a case named like its own result or normalised file, or the
+// list named like the summary.
+TEST_F(BatchTest, OutputsNeverReplaceInputs)
+{
+    writeFile(path("m.out"), kCase);
+    writeFile(path("n.dat"), kCase);
+    writeFile(path("datalist"), "m.out\nn.dat\n");
+    const RunResult r = vrnw({"-a"});
+    EXPECT_EQ(191, r.exitCode);
+    EXPECT_EQ("Error: An output would overwrite an input file: m.out\n"
+              "Error: An output would overwrite an input file: n.dat\n",
+              r.err);
+    EXPECT_EQ(kCase, readFile(path("m.out")));
+    EXPECT_EQ(kCase, readFile(path("n.dat")));
+    EXPECT_FALSE(fileExists(path("m.dat")));  // nothing of a refused case is written
     const std::vector<std::string> s = summary();
-    ASSERT_EQ(1u, s.size());
-    EXPECT_EQ("Data file a.cas - Different at line 1", s[0]);
+    ASSERT_EQ(2u, s.size());
+    EXPECT_EQ("Data file m.out - Not compared: An output would overwrite an input file: m.out", s[0]);
+
+    writeFile(path("mortgage.rep"), "a.cas\n");
+    const RunResult list = vrnw({"-fmortgage.rep"});
+    EXPECT_EQ(191, list.exitCode);
+    EXPECT_EQ("a.cas\n", readFile(path("mortgage.rep")));
+}
+
+// A second run in the same folder while one runs refuses at once and leaves the summary.
+TEST_F(BatchTest, OneRunPerFolderAtATime)
+{
+    writeFile(path("a.cas"), kCase);
+    writeFile(path("a.std"), "");
+    writeFile(path("datalist"), "a.cas\n");
+    writeFile(path("mortgage.rep"), "the running test's summary\n");
+    {
+        const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(0, ::flock(fd, LOCK_EX | LOCK_NB));  // what a running batch test holds
+        const RunResult r = vrnw({"-a"});
+        ::close(fd);
+        EXPECT_EQ(190, r.exitCode);
+        EXPECT_EQ("Error: Another batch test is running in this folder  \n", r.err);
+        EXPECT_EQ("the running test's summary\n", readFile(path("mortgage.rep")));
+        EXPECT_FALSE(fileExists(path("a.out")));
+    }
+    EXPECT_EQ(0, vrnw({"-a"}).exitCode);  // free again once the first run ended
 }
 
 // Long lines and names from the files are cut in messages instead of overflowing them.
@@ -164,25 +258,27 @@ TEST_F(BatchTest, SecondCaseInAFileIsIgnoredAfterAWarning)
     EXPECT_NE(std::string::npos, readFile(path("a.dat")).find("Rate 12.000000\n"));
 }
 
-// A case that fails to compute stops the computing of later cases. Their comparison still
-// runs; a result file left by an earlier run is removed first, so that it cannot pass.
-TEST_F(BatchTest, FailedCaseStopsLaterCasesAndStaleResultsCannotPass)
+// A case that cannot be computed gets its reason in its summary line; the cases after it
+// are computed and compared, and the exit code is that of the failure.
+TEST_F(BatchTest, FailedCaseInTheMiddleLeavesEverySummaryLineComplete)
 {
     writeFile(path("bad.cas"), "Mortgage\nRate 12\nYears 1\nCompoundingPerYear 12\nPrincipal 1000\nPayment 5\n");
     writeFile(path("good.cas"), kCase);
-    writeFile(path("datalist"), "good.cas\nbad.cas\ngood.cas\n");
+    writeFile(path("other.cas"), kCase);
+    writeFile(path("datalist"), "good.cas\nbad.cas\nother.cas\n");
     writeFile(path("good.std"), "");
     writeFile(path("bad.std"), "stale");
-    writeFile(path("bad.out"), "stale");
+    writeFile(path("other.std"), "");
     const RunResult r = vrnw({"-a"});
-    EXPECT_EQ(41, r.exitCode);
-    EXPECT_EQ("Error: The payment does not exceed the interest of the first period  \n"
-              "Error: File open error: bad.out\n",
-              r.err);
+    EXPECT_EQ(46, r.exitCode);
+    EXPECT_EQ("Error: The payment does not exceed the interest of the first period  \n", r.err);
     const std::vector<std::string> s = summary();
-    ASSERT_EQ(2u, s.size());
+    ASSERT_EQ(3u, s.size());
     EXPECT_EQ("Data file good.cas - Different at line 1", s[0]);
-    EXPECT_EQ("Data file bad.cas - ", s[1]);
+    EXPECT_EQ("Data file bad.cas - Not compared: The payment does not exceed the interest of the first period", s[1]);
+    EXPECT_EQ("Data file other.cas - Different at line 1", s[2]);
+    EXPECT_TRUE(fileExists(path("other.out")));
+    EXPECT_FALSE(fileExists(path("bad.out")));
 }
 
 TEST_F(BatchTest, ParameterPageLengthShapesEveryPage)
@@ -195,14 +291,15 @@ TEST_F(BatchTest, ParameterPageLengthShapesEveryPage)
     params[112 + 4] = 30;  // page length
     writeFile(path("mortgage.p"), params);
     ASSERT_EQ(0, vrnw({"-p"}).exitCode);
-    const size_t lines = splitLines(readFile(path("a.out"))).size();
+    const std::string result = readFile(path("a.out"));
+    const size_t lines = splitLines(result).size();
     EXPECT_EQ(60u, lines);  // 12 rows need two pages of 30 lines
     params[112 + 4] = 5;
     writeFile(path("mortgage.p"), params);
     const RunResult r = vrnw({"-p"});
-    EXPECT_EQ(41, r.exitCode);
+    EXPECT_EQ(46, r.exitCode);
     EXPECT_EQ(0u, r.err.find("Error: The page length is too small for the text schedule; the smallest page length is: "));
-    EXPECT_FALSE(fileExists(path("a.out")));
+    EXPECT_EQ(result, readFile(path("a.out")));  // the case was not computed: its old result stays as it was
 }
 
 }  // namespace

@@ -75,16 +75,24 @@ TEST_F(SolverTest, PaymentsMatchPublishedValuesAndSolveBackToTheirPeriod)
     EXPECT_TRUE(recorder.boxes.empty());
 }
 
+// A started payment counts as a whole one: the further payments are rounded up, never to the
+// nearest (10.06 payments are 11, not 10).
 TEST_F(SolverTest, ShortPeriodCountsAStartedPaymentAsWhole)
 {
-    CoreData d;
-    monthly(d, 10000, 0.12, 0);
-    d.compoundingPerYear = 12;
-    d.payment = 1000;  // 10.6 payments at 1 % a month
-    MortCalc calc(d);
-    ASSERT_EQ(0, calc.solve());
-    EXPECT_EQ(0, d.years);
-    EXPECT_EQ(11, d.furtherPayments);
+    const struct {
+        double payment;
+        int further;
+    } cases[] = {{1000, 11} /* 10.6 payments at 1 % a month */, {1050, 11} /* 10.06 payments */};
+    for (const auto& c : cases) {
+        CoreData d;
+        monthly(d, 10000, 0.12, 0);
+        d.compoundingPerYear = 12;
+        d.payment = c.payment;
+        MortCalc calc(d);
+        ASSERT_EQ(0, calc.solve());
+        EXPECT_EQ(0, d.years) << c.payment;
+        EXPECT_EQ(c.further, d.furtherPayments) << c.payment;
+    }
 }
 
 TEST_F(SolverTest, RefusedInputsShowTheirMessageAndReturn46)

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -44,6 +45,42 @@ TEST_F(ScheduleTest, PaymentByPaymentValues)
         EXPECT_EQ(0.0, d.accumulatedInterest.at(k));
     }
     EXPECT_NEAR(d.interestPart.sum(1, 0), d.accumulatedInterest.at(11), 1e-9);
+}
+
+// A loan still running in the last of the (years + 1) × payments-per-year slots: that slot is
+// computed like every other (its balance is the second-year row of the yearly schedule).
+TEST_F(ScheduleTest, LastSlotOfTheScheduleIsComputed)
+{
+    CoreData d;
+    onePercent(d);
+    d.principal = 5000;  // 100 a month at 1 % pays 50 of principal at first: far from paid after 2 years
+    MortCalc calc(d);
+    ASSERT_EQ(0, calc.ComputeSchedule());
+    ASSERT_EQ(24, calc.scheduleLength);
+    const double grown = std::pow(1.01, 24);
+    const double expected = 5000 * grown - 100 * (grown - 1) / 0.01;  // 3,651.33
+    EXPECT_NEAR(expected, d.balance.at(24), 1e-6);
+    EXPECT_NEAR(d.balance.at(23) * 0.01, d.interestPart.at(24), 1e-9);
+}
+
+// A balance that lands on exactly 0.00 ends the schedule there: no payment after it, and the
+// principal parts add up to the principal.
+TEST_F(ScheduleTest, ScheduleEndingOnExactlyZeroHasNoPaymentAfterIt)
+{
+    CoreData d;
+    onePercent(d);
+    d.rate = 0;  // 1,200 in twelve payments of 100, each exact in binary
+    d.principal = 1200;
+    MortCalc calc(d);
+    ASSERT_EQ(0, calc.ComputeSchedule());
+    EXPECT_EQ(0.0, d.balance.at(12));
+    EXPECT_GT(d.balance.at(11), 0.0);
+    double principal = 0;
+    for (uint16_t k = 1; k < d.principalPart.count(); ++k)
+        principal += d.principalPart.at(k);
+    EXPECT_EQ(1200.0, principal);
+    EXPECT_EQ(0.0, d.principalPart.at(13));
+    EXPECT_EQ(0.0, d.accumulatedInterest.at(12));
 }
 
 TEST_F(ScheduleTest, AnniversaryPaymentReducesOnlyTheBalance)

@@ -21,7 +21,7 @@ TEST(FuzzRegressions, EveryStoredInputEndsCleanly)
 {
     const fs::path root = fs::path(VRNW_SOURCE_DIR) / "tests/data/fuzz";
     int replayed = 0;
-    for (const char* reader : {"texttable", "defaults", "parameters", "casefile", "numbers"}) {
+    for (const char* reader : {"texttable", "defaults", "parameters", "casefile", "report", "numbers"}) {
         const FuzzHarness harness = fuzzHarness(reader);
         ASSERT_NE(nullptr, harness) << reader;
         for (const fs::directory_entry& entry : fs::directory_iterator(root / reader)) {

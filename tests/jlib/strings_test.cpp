@@ -79,9 +79,20 @@ TEST(Paths, ExtensionAndDirectory)
     Chars d("cases/sub/b.cas");
     stripDirectory(d);
     EXPECT_STREQ("b.cas", d.text());
-    Chars e("../cases/plain");
-    changeExtension(e, "dat");
-    EXPECT_STREQ("../cases/plain.dat", e.text());
+    // A dot in a folder or in the stem is never the extension's: two cases never share a file.
+    const struct {
+        const char* name;
+        const char* ext;
+        const char* changed;
+    } cases[] = {{"../cases/plain", "dat", "../cases/plain.dat"},
+                 {"../cases/a.cas", "dat", "../cases/a.dat"},
+                 {"loan.v2.cas", "out", "loan.v2.out"},
+                 {"cases.v1\\a", "out", "cases.v1\\a.out"}};
+    for (const auto& c : cases) {
+        Chars e(c.name);
+        changeExtension(e, c.ext);
+        EXPECT_STREQ(c.changed, e.text()) << c.name;
+    }
 }
 
 TEST_F(StringsTest, FirstWordReadsKeywords)

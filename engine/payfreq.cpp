@@ -1,0 +1,20 @@
+#include "engine/payfreq.h"
+
+#include "jlib/here.h"
+#include "jlib/interr.h"
+
+const PaymentFrequencies::Entry* PaymentFrequencies::find(int perYear)
+{
+    for (const Entry& e : kTable)
+        if (e.perYear == perYear)
+            return &e;
+    return nullptr;
+}
+
+uint16_t PaymentFrequencies::nameId(int perYear, long count)
+{
+    const Entry* e = find(perYear);
+    if (!e)
+        internalError(41, HERE("payfreq"));
+    return count == 1 ? e->textId : e->pluralTextId;
+}

@@ -1,0 +1,219 @@
+// The README's table of exit codes against the tools: every code it documents for a tool
+// has one input here that ends that tool with that code, and every input here is documented.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/testutil.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// File contents with a meaning of their own.
+const std::string kFolder = "<folder>";
+const std::string kFullDevice = "<link to /dev/full>";
+const std::string kNoFile = "<none>";
+
+struct Row {
+    std::string tool;
+    int code;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> args;
+    bool lockFolder = false;
+};
+
+const char* const kGood =
+    "Mortgage\nRate 12\nYears 1\nPaymentsPerYear 12\nCompoundingPerYear 12\nPrincipal 1000\nPayment 100\n";
+
+// The same case file through every tool that reads one.
+std::vector<Row> caseRows(int code, const std::string& text, std::vector<std::string> tools = {})
+{
+    if (tools.empty())
+        tools = {"vrnw", "vrnw-report", "vrnw-defaults"};
+    std::vector<Row> rows;
+    for (const std::string& tool : tools) {
+        if (tool == "vrnw")
+            rows.push_back({tool, code, {{"a.cas", text}, {"a.std", ""}, {"datalist", "a.cas\n"}}, {"-a"}});
+        else if (tool == "vrnw-report")
+            rows.push_back({tool, code, {{"a.cas", text}}, {"a.cas", "-o", "a.pdf"}});
+        else
+            rows.push_back({tool, code, {{"a.cas", text}}, {"a.cas", "-o", "d.v"}});
+    }
+    return rows;
+}
+
+std::vector<Row> allRows(const std::string& table)
+{
+    const std::string base = "Mortgage\nRate 12\nYears 1\nPaymentsPerYear 12\nCompoundingPerYear 12\n";
+    const std::string amounts = "Principal 1000\nPayment 100\n";
+    std::string oldVersion = table;
+    oldVersion[98] = 1;
+    std::string parameters(112 + 386, '\0');
+    parameters[112] = 50;                 // maximum years
+    parameters[112 + 4] = 62;             // page length
+    std::string bigFonts = parameters;
+    bigFonts[112 + 18] = static_cast<char>(0x18);  // regular font of -1000 (0xFC18)
+    bigFonts[112 + 19] = static_cast<char>(0xFC);
+    std::vector<Row> rows;
+    auto add = [&](std::vector<Row> more) { rows.insert(rows.end(), more.begin(), more.end()); };
+
+    add(caseRows(0, kGood));
+    add(caseRows(1, base + amounts + "PaymentsPerYear 26\n", {"vrnw-defaults"}));
+    add(caseRows(2, "Mortgage\nInterest 5\n"));
+    add(caseRows(3, "Rate 5\nMortgage\n"));
+    add(caseRows(9, "Mortgage\nAnniversary[0] 1\n"));
+    add(caseRows(28, "Mortgage\nRate 12\nPaymentsPerYear 12\nCompoundingPerYear 12\nPayment 100\n", {"vrnw-report"}));
+    add(caseRows(29, base + amounts + "Rate nan\n"));
+    add(caseRows(83, "Mortgage\nRate 0\nYears 1\nPrincipal 1000\nPayment 0\n", {"vrnw-report"}));
+    add(caseRows(87, base + "Principal 100000\nPayment 1000\n", {"vrnw-report"}));
+    add(caseRows(88, "Mortgage\nRate 12\nPaymentsPerYear 12\nCompoundingPerYear 12\nPrincipal 10000\nPayment 100.5\n",
+                 {"vrnw-report"}));
+    add(caseRows(192, base + amounts + "PaymentsPerYear 13\n"));
+    add(caseRows(193, base + amounts + "CompoundingPerYear 0\n"));
+    add(caseRows(194, base + amounts + "FurtherPayments 12\n"));
+    add(caseRows(195, base + amounts + "Years 51\n"));
+    add(caseRows(196, base + amounts + "Principal 100,000,000\n"));
+    add(caseRows(196, "Mortgage\nRate 1\nYears 50\nPrincipal 0\nPayment 99999999\n", {"vrnw-report"}));
+    add(caseRows(197, base + amounts + "Rate 101\n"));
+    add(caseRows(198, "Mortgage\nYears 1\n" + amounts, {"vrnw"}));
+    add(caseRows(202, "Mortgage\nRate 20\nYears 50\nPrincipal 99000000\nPayment 0\n", {"vrnw-report"}));
+    add(caseRows(203, base + "Principal 0\nPayment 100\n", {"vrnw"}));
+    add(caseRows(46, base + "Principal 1000\nPayment 5\n", {"vrnw"}));
+    add(caseRows(201, kGood, {"vrnw"}));
+    rows.back().files["a.std"] = kNoFile;
+
+    for (Row r : caseRows(0, kGood)) {
+        for (const auto& [name, code, content] : {std::tuple{"morttxte.t", 5, table.substr(0, table.size() - 3)},
+                                                  std::tuple{"morttxte.t", 31, oldVersion},
+                                                  std::tuple{"morttxte.t", 32, kNoFile}}) {
+            Row t = r;
+            t.code = code;
+            t.files[name] = content;
+            rows.push_back(t);
+        }
+        if (r.tool != "vrnw-defaults") {
+            r.code = 36;
+            r.files["mortgage.p"] = std::string(200, '\0');
+            rows.push_back(r);
+        }
+        Row folder = r;
+        folder.code = 199;
+        folder.files["a.cas"] = kFolder;
+        rows.push_back(folder);
+        Row clash = r;
+        clash.code = 191;
+        if (r.tool == "vrnw")
+            clash.args = {"-fmortgage.rep"}, clash.files["mortgage.rep"] = "a.cas\n";
+        else
+            clash.args.back() = "a.cas";
+        rows.push_back(clash);
+        Row full = r;
+        full.code = 45;
+        if (r.tool == "vrnw")
+            full.files["mortgage.rep"] = kFullDevice;
+        else
+            full.args.back() = "/dev/full";
+        rows.push_back(full);
+    }
+    rows.push_back({"vrnw", 33, {}, {"-x"}});
+    rows.push_back({"vrnw", 41, {{"datalist", "missing.cas\n"}}, {"-a"}});
+    rows.push_back({"vrnw-defaults", 41, {}, {"missing.cas"}});
+    rows.push_back({"vrnw", 190, {{"a.cas", kGood}, {"a.std", ""}, {"datalist", "a.cas\n"}}, {"-a"}, true});
+    rows.push_back({"vrnw-report", 42, {}, {}});
+    rows.push_back({"vrnw-defaults", 42, {}, {}});
+    rows.push_back({"vrnw-report", 180, {{"a.cas", kGood}, {"mortgage.p", bigFonts}}, {"a.cas"}});
+    return rows;
+}
+
+// (tool, code) pairs of the README's table.
+std::set<std::pair<std::string, int>> documentedCodes()
+{
+    const std::string readme = readFile(std::string(VRNW_SOURCE_DIR) + "/README.md");
+    const std::string section = readme.substr(readme.find("## Exit codes"));
+    std::set<std::pair<std::string, int>> codes;
+    const std::regex row(R"(^\| (\d+) \| ([^|]+) \|)");
+    std::istringstream lines(section);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, row))
+            continue;
+        std::istringstream tools(m[2].str());
+        for (std::string tool; std::getline(tools, tool, ',');) {
+            tool.erase(0, tool.find_first_not_of(' '));
+            tool.erase(tool.find_last_not_of(' ') + 1);
+            codes.insert({tool, std::stoi(m[1].str())});
+        }
+    }
+    return codes;
+}
+
+std::string executable(const std::string& tool)
+{
+    if (tool == "vrnw")
+        return VRNW_EXE;
+    if (tool == "vrnw-defaults")
+        return std::string(VRNW_RUNDIR) + "/vrnw-defaults";
+#ifdef VRNW_REPORT_EXE
+    if (tool == "vrnw-report")
+        return VRNW_REPORT_EXE;
+#endif
+    return "";
+}
+
+class ExitCodeTest : public TempDirTest {};
+
+TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
+{
+    const std::string table = readFile(std::string(VRNW_RUNDIR) + "/morttxte.t");
+    const std::vector<Row> rows = allRows(table);
+    std::set<std::pair<std::string, int>> tried;
+    int folderNumber = 0;
+    for (const Row& r : rows) {
+        const std::string exe = executable(r.tool);
+        if (exe.empty())
+            continue;  // a build without the report tool
+        SCOPED_TRACE(r.tool + " " + std::to_string(r.code));
+        const std::string folder = path("run" + std::to_string(++folderNumber));
+        fs::create_directory(folder);
+        std::map<std::string, std::string> files = r.files;
+        files.emplace("morttxte.t", table);
+        for (const auto& [name, content] : files) {
+            const std::string file = folder + "/" + name;
+            if (content == kFolder)
+                fs::create_directory(file);
+            else if (content == kFullDevice)
+                fs::create_symlink("/dev/full", file);
+            else if (content != kNoFile)
+                writeFile(file, content);
+        }
+        int lock = -1;
+        if (r.lockFolder) {
+            lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+            ASSERT_EQ(0, ::flock(lock, LOCK_EX | LOCK_NB));
+        }
+        const RunResult result = runProgram(exe, r.args, folder);
+        if (lock >= 0)
+            ::close(lock);
+        EXPECT_EQ(r.code, result.exitCode) << result.err;
+        if (r.code != 0)
+            EXPECT_FALSE(result.err.empty());
+        tried.insert({r.tool, r.code});
+    }
+    // Each documented code of each tool was tried, and nothing undocumented was.
+    std::set<std::pair<std::string, int>> documented;
+    for (const auto& d : documentedCodes())
+        if (!executable(d.first).empty())
+            documented.insert(d);
+    EXPECT_EQ(documented, tried);
+}
+
+}  // namespace
