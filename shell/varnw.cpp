@@ -13,6 +13,7 @@
 
 #include "batch/entry.h"
 #include "engine/mortdata.h"
+#include "engine/payfreq.h"
 #include "jlib/guard.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
@@ -125,7 +126,7 @@ void VarnW::newClient()
         // A stored frequency the forms cannot show would end the program at every new
         // mortgage window: warn once, here where the file was read, and use monthly payments.
         const int16_t perYear = defaults->paymentsPerYear;
-        if (perYear != 12 && perYear != 24 && perYear != 26 && perYear != 52) {
+        if (!PaymentFrequencies::valid(perYear)) {
             char message[160];
             std::snprintf(message, sizeof message,
                           "%s: payments per year %d is not one of 12, 24, 26 and 52; 12 is used", defaults->fileName,

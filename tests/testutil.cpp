@@ -48,13 +48,16 @@ std::vector<std::string> splitLines(const std::string& text)
 
 RunResult runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd)
 {
-    const std::string outPath = cwd + "/.run.out", errPath = cwd + "/.run.err";
+    // The captured output lives outside the working folder, which may be full or read-only.
+    char outName[] = "/tmp/vrnw-run-out-XXXXXX", errName[] = "/tmp/vrnw-run-err-XXXXXX";
+    const int outFd = mkstemp(outName), errFd = mkstemp(errName);
+    const std::string outPath = outName, errPath = errName;
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(cwd.c_str()) != 0)
             _exit(127);
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = outFd;
+        const int err = errFd;
         dup2(out, 1);
         dup2(err, 2);
         std::vector<char*> argv;
@@ -65,6 +68,8 @@ RunResult runProgram(const std::string& exe, const std::vector<std::string>& arg
         execv(exe.c_str(), argv.data());
         _exit(127);
     }
+    close(outFd);
+    close(errFd);
     int status = 0;
     waitpid(pid, &status, 0);
     RunResult r;

@@ -40,7 +40,7 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
     for (const ReportType& r : ReportTypes)
         reportTypes_.strings.emplace_back(texts.text(r.textId));
     reportTypes_.selection = reportSettings().defaultReportType;
-    for (const PaymentFrequency& f : PaymentFrequencies)
+    for (const PaymentFrequencies::Entry& f : PaymentFrequencies::all())
         xfer_.frequency.strings.emplace_back(texts.text(f.textId));
 
     for (int id : {CtlId::Compounding, CtlId::Years, CtlId::FurtherPayments})
@@ -80,8 +80,8 @@ void MortgageDlg::evFrequencyChange()
     if (!list || !label)
         return;
     const int k = list->currentIndex();
-    if (k >= 0 && k < static_cast<int>(std::size(PaymentFrequencies)))
-        label->setText(QString::fromLocal8Bit(theTexts().text(PaymentFrequencies[k].textId)));
+    if (k >= 0 && k < static_cast<int>(PaymentFrequencies::all().size()))
+        label->setText(QString::fromLocal8Bit(theTexts().text(PaymentFrequencies::all()[k].textId)));
 }
 
 void MortgageDlg::cmHelp()
@@ -107,8 +107,8 @@ void MortgageDlg::transferData(TransferDirection direction)
         integerText(xfer_.years, record_.years, sizeof xfer_.years);
         integerText(xfer_.furtherPayments, record_.furtherPayments, sizeof xfer_.furtherPayments);
         xfer_.frequency.selection = -1;
-        for (size_t k = 0; k < std::size(PaymentFrequencies); ++k)
-            if (PaymentFrequencies[k].perYear == record_.paymentsPerYear) {
+        for (size_t k = 0; k < PaymentFrequencies::all().size(); ++k)
+            if (PaymentFrequencies::all()[k].perYear == record_.paymentsPerYear) {
                 xfer_.frequency.selection = static_cast<int>(k);
                 break;
             }
@@ -127,8 +127,8 @@ void MortgageDlg::transferData(TransferDirection direction)
         record_.years = static_cast<int16_t>(std::atol(xfer_.years));
         record_.furtherPayments = static_cast<int16_t>(std::atol(xfer_.furtherPayments));
         const int k = xfer_.frequency.selection;
-        if (k >= 0 && k < static_cast<int>(std::size(PaymentFrequencies)))
-            record_.paymentsPerYear = PaymentFrequencies[k].perYear;
+        if (k >= 0 && k < static_cast<int>(PaymentFrequencies::all().size()))
+            record_.paymentsPerYear = PaymentFrequencies::all()[k].perYear;
         record_.compoundingPerYear = static_cast<int16_t>(std::atol(xfer_.compounding));
         record_.payment = textToDouble(xfer_.payment);
         record_.principal = textToDouble(xfer_.principal);

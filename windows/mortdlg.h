@@ -9,17 +9,11 @@
 
 #include "engine/mortdata.h"
 #include "engine/mortfunc.h"
+#include "engine/payfreq.h"
 #include "platform/qt/command.h"
 #include "platform/qt/xfer.h"
 #include "platform/qt/templdlg.h"
 #include "windows/logo.h"
-
-// Payment frequencies: payments per year and the text id of their name, in list order.
-struct PaymentFrequency {
-    int16_t perYear;
-    uint16_t textId;
-};
-inline constexpr PaymentFrequency PaymentFrequencies[] = {{12, 126}, {24, 99}, {26, 102}, {52, 156}};
 
 // Report types: the number and the text id of their name, in list order.
 struct ReportType {

@@ -75,7 +75,7 @@ std::vector<Row> allRows(const std::string& table)
     add(caseRows(29, base + amounts + "Rate nan\n"));
     add(caseRows(83, "Mortgage\nRate 0\nYears 1\nPrincipal 1000\nPayment 0\n", {"vrnw-report"}));
     add(caseRows(87, base + "Principal 100000\nPayment 1000\n", {"vrnw-report"}));
-    add(caseRows(88, "Mortgage\nRate 12\nPaymentsPerYear 12\nCompoundingPerYear 12\nPrincipal 10000\nPayment 100.5\n",
+    add(caseRows(88, "Mortgage\nRate 12\nPaymentsPerYear 12\nCompoundingPerYear 12\nPrincipal 10000\nPayment 100.2\n",
                  {"vrnw-report"}));
     add(caseRows(192, base + amounts + "PaymentsPerYear 13\n"));
     add(caseRows(193, base + amounts + "CompoundingPerYear 0\n"));
@@ -91,7 +91,7 @@ std::vector<Row> allRows(const std::string& table)
     add(caseRows(201, kGood, {"vrnw"}));
     rows.back().files["a.std"] = kNoFile;
 
-    for (Row r : caseRows(0, kGood)) {
+    for (const Row& r : caseRows(0, kGood)) {
         for (const auto& [name, code, content] : {std::tuple{"morttxte.t", 5, table.substr(0, table.size() - 3)},
                                                   std::tuple{"morttxte.t", 31, oldVersion},
                                                   std::tuple{"morttxte.t", 32, kNoFile}}) {
@@ -101,9 +101,10 @@ std::vector<Row> allRows(const std::string& table)
             rows.push_back(t);
         }
         if (r.tool != "vrnw-defaults") {
-            r.code = 36;
-            r.files["mortgage.p"] = std::string(200, '\0');
-            rows.push_back(r);
+            Row shortParameters = r;
+            shortParameters.code = 36;
+            shortParameters.files["mortgage.p"] = std::string(200, '\0');
+            rows.push_back(shortParameters);
         }
         Row folder = r;
         folder.code = 199;
@@ -204,8 +205,9 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
         if (lock >= 0)
             ::close(lock);
         EXPECT_EQ(r.code, result.exitCode) << result.err;
-        if (r.code != 0)
+        if (r.code != 0) {
             EXPECT_FALSE(result.err.empty());
+        }
         tried.insert({r.tool, r.code});
     }
     // Each documented code of each tool was tried, and nothing undocumented was.
