@@ -9,7 +9,8 @@
 
 namespace {
 long long fixedTime = 0;
-char dateTimeBuffer[64];
+// One buffer per thread: pages drawn on several threads each format their own note line.
+thread_local char dateTimeBuffer[64];
 
 std::tm localNow()
 {

@@ -6,7 +6,8 @@
 // Writes the year as "%4.4d" into dest (n at least 5).
 void yearText(char* dest, size_t n);
 
-// "%4.4d/%2.2d/%2.2d %2.2d:%2.2d" of now, in one program-wide buffer that each call overwrites.
+// "%4.4d/%2.2d/%2.2d %2.2d:%2.2d" of now, in a buffer of the calling thread that each of its calls
+// overwrites.
 const char* dateTimeText();
 
 // Tests may fix the clock: a non-zero value is used as "now" (seconds since the epoch).

@@ -201,5 +201,11 @@ inline constexpr uint16_t ScheduleCutToTwoYears = 400;
 inline constexpr uint16_t DefaultFrequencyReplaced = 401;
 inline constexpr uint16_t BeginHint = 402;
 inline constexpr uint16_t YearsUnit = 403;
+// Exports, totals, rate solving, scenario comparison and the balance chart of vrnw-report.
+inline constexpr uint16_t ScenarioComparison = 450;
+inline constexpr uint16_t BalanceChartTitle = 451;
+inline constexpr uint16_t RatePaymentTooSmall = 452;
+inline constexpr uint16_t RatePaymentTooLarge = 453;
+inline constexpr uint16_t RateNeedsTerms = 454;
 
 }  // namespace TextId

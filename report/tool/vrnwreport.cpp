@@ -2,6 +2,9 @@
 //
 //   vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]
 //
+// (The further options — exports, totals, solving the rate, accelerated payments, the chart,
+// the scenario comparison and --help — are parsed and written by reportextras.)
+//
 // Starts like vrnw (text table, "mortgage.v" and "mortgage.p" from the working directory),
 // reads one case in the batch keyword format, solves the missing quantity as the Calculate
 // button does, prints the solved case in the normalised case format on standard output,
@@ -41,6 +44,7 @@
 #include "platform/progexit.h"
 #include "report/mortpage.h"
 #include "report/pageloop.h"
+#include "report/tool/reportextras.h"
 #include "resources/textids.h"
 
 namespace {
@@ -190,7 +194,10 @@ struct ScratchFile {
 // The PDF's pages: one painter on the printer, a new sheet before every page after the first.
 class PdfPages : public PageTarget {
 public:
-    PdfPages(QPrinter& printer, QPainter& painter) : printer_(printer), painter_(painter) {}
+    PdfPages(QPrinter& printer, QPainter& painter, PageProgress& progress)
+        : printer_(printer), painter_(painter), progress_(progress)
+    {
+    }
     DeviceContext* beginPage(int32_t) override
     {
         if (started_ && !printer_.newPage())
@@ -199,73 +206,62 @@ public:
         dc_.emplace(painter_);
         return &*dc_;
     }
-    bool endPage(int32_t) override
+    bool endPage(int32_t page) override
     {
         dc_.reset();
+        progress_.show(page);
         return true;
     }
 
 private:
     QPrinter& printer_;
     QPainter& painter_;
+    PageProgress& progress_;
     std::optional<QtDeviceContext> dc_;
     bool started_ = false;
 };
 
-// The page images: one PNG per page, named after the PDF ("case.pdf" gives case-001.png …).
-class PngPages : public PageTarget {
-public:
-    PngPages(const Options& o, int width, int height) : o_(o), width_(width), height_(height)
-    {
-        base_ = o.pdfFile.substr(o.pdfFile.find_last_of("/\\") + 1);
-        const size_t dot = base_.find_last_of('.');
-        if (dot != std::string::npos && dot > 0)
-            base_.erase(dot);
-    }
-    DeviceContext* beginPage(int32_t) override
-    {
-        const int dotsPerMeter = static_cast<int>(o_.dpi / 0.0254 + 0.5);
-        image_ = QImage(width_, height_, QImage::Format_RGB32);
-        image_.setDotsPerMeterX(dotsPerMeter);
-        image_.setDotsPerMeterY(dotsPerMeter);
-        image_.fill(Qt::white);
-        painter_.emplace(&image_);
-        painter_->setRenderHint(QPainter::TextAntialiasing);
-        dc_.emplace(*painter_);
-        return &*dc_;
-    }
-    bool endPage(int32_t page) override
-    {
-        dc_.reset();
-        painter_.reset();
-        char name[32];
-        std::snprintf(name, sizeof name, "-%03ld.png", static_cast<long>(page));
-        file = o_.pngDir + "/" + base_ + name;
-        refuseInputAsOutput(file, o_.caseFile);
-        // Encoded in memory and written whole, so every byte's write is checked.
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        return buffer.open(QIODevice::WriteOnly) && image_.save(&buffer, "PNG") &&
-               replaceFileContents(file.c_str(), bytes.constData(), static_cast<size_t>(bytes.size()));
-    }
-    std::string file;
-
-private:
-    const Options& o_;
-    int width_, height_;
-    std::string base_;
-    QImage image_;
-    std::optional<QPainter> painter_;
-    std::optional<QtDeviceContext> dc_;
-};
+// The page images: one PNG per page, named after the PDF ("case.pdf" gives case-001.png …),
+// drawn and encoded on every core. No name may be one of the inputs.
+void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportType, const Jvect<int32_t>& pageStarts,
+                   int32_t pageCount, QPrinter& printer, const Options& o)
+{
+    std::string base = o.pdfFile.substr(o.pdfFile.find_last_of("/\\") + 1);
+    const size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        base.erase(dot);
+    PngPages job;
+    job.record = &record;
+    job.reportType = reportType;
+    job.pageStarts = &pageStarts;
+    job.pageCount = pageCount;
+    job.printer = &printer;
+    job.width = plan.pageWidth;
+    job.height = plan.pageHeight;
+    job.dpi = o.dpi;
+    job.dir = o.pngDir;
+    job.base = base;
+    for (int32_t p = 1; p <= pageCount; ++p)
+        refuseInputAsOutput(pngPageName(job, p), o.caseFile);
+    const std::string failed = writePngPagesOnAllCores(job);
+    if (!failed.empty())
+        fail(kWriteErrorText, failed);
+}
 
 int run(int argc, char** argv)
 {
+    if (printHelpIfAsked(argc, argv))
+        return 0;
     // The start-up of vrnw: text table, default mortgage data, report parameters.
     const MortgageDefaultData* defaults = startProgram();
     loadParameterFile();
     const TextString& texts = theTexts();
 
+    // The scenario comparison has options of its own; the further options of one case are
+    // taken out before the report's own are parsed.
+    if (isCompareRun(argc, argv))
+        return runCompare(argc, argv, refuseInputAsOutput);
+    const ExtraOptions extras = takeExtraOptions(argc, argv);
     const Options o = parseOptions(argc, argv);
     const int16_t reportType =
         static_cast<int16_t>(o.reportType >= 0 ? o.reportType : reportSettings().defaultReportType);
@@ -279,11 +275,19 @@ int run(int argc, char** argv)
         return r.code;
     // No output may replace the case file or a file the start-up read.
     refuseInputAsOutput(o.pdfFile, o.caseFile);
+    for (const std::string& output : extraOutputs(extras))
+        refuseInputAsOutput(output, o.caseFile);
+    solveCaseRate(extras, record);
 
     MortCalc calc(record);
     if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
         return -1;  // the message is shown; the caller ends with its id
     writeNormalisedCase(stdout, record, highestAnniversary);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        fail(kWriteErrorText, "standard output");
+    ExtraResults extraResults;
+    if (computeExtras(extras, record, o.caseFile, extraResults) != 0)
+        return -1;
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(kWriteErrorText, "standard output");
 
@@ -319,9 +323,13 @@ int run(int argc, char** argv)
     QPainter painter;
     if (!painter.begin(&printer))
         fail(kOpenErrorText, o.pdfFile);
-    PdfPages pdfPages(printer, painter);
-    if (DrawReportPages(pages, pdfPages, all) != PagesResult::Done)
-        fail(kWriteErrorText, o.pdfFile);
+    {
+        PageProgress progress("PDF", pageCount);
+        PdfPages pdfPages(printer, painter, progress);
+        if (DrawReportPages(pages, pdfPages, all) != PagesResult::Done)
+            fail(kWriteErrorText, o.pdfFile);
+    }
+    addChartPage(extraResults, printer, painter);
     if (!painter.end())
         fail(kWriteErrorText, o.pdfFile);
     const std::string pdf = scratch.contents();
@@ -331,13 +339,9 @@ int run(int argc, char** argv)
         !replaceFileContents(o.pdfFile.c_str(), pdf.data(), pdf.size()))
         fail(kWriteErrorText, o.pdfFile);
 
-    if (!o.pngDir.empty()) {
-        if (!QDir().mkpath(QString::fromLocal8Bit(o.pngDir.c_str())))
-            fail(kWriteErrorText, o.pngDir);
-        PngPages png(o, width, height);
-        if (DrawReportPages(pages, png, all) != PagesResult::Done)
-            fail(kWriteErrorText, png.file);
-    }
+    if (!o.pngDir.empty())
+        writePngPages(plan, record, reportType, pageStarts, pageCount, printer, o);
+    writeExtraFiles(extraResults);
     return 0;
 }
 

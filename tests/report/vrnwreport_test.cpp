@@ -131,4 +131,128 @@ TEST_F(VrnwReportTest, FailuresEndWithTheMessagesTextId)
     }
     EXPECT_FALSE(fileExists(path("never.pdf")));
 }
+// The further options: exports, totals, chart, rate, accelerated payments and comparison.
+class VrnwReportExtrasTest : public VrnwReportTest {
+protected:
+    void SetUp() override
+    {
+        VrnwReportTest::SetUp();
+        writeFile(path("published.case"), "Mortgage\nRate 0\nYears 25\nFurtherPayments 0\nPaymentsPerYear 12\n"
+                                          "CompoundingPerYear 2\nPrincipal 85000\nPayment 818.15\n");
+        writeFile(path("plain.case"), "Mortgage\nRate 5\nYears 25\nFurtherPayments 0\nPaymentsPerYear 12\n"
+                                      "CompoundingPerYear 2\nPrincipal 350000\nPayment 0\n");
+    }
+    std::vector<std::string> csvLines(const std::string& name) { return splitLines(readFile(path(name))); }
+};
+
+TEST_F(VrnwReportExtrasTest, ExportsSummaryAndChartBesideTheReport)
+{
+    RunResult r = report({"client.case", "-o", "plain.pdf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const int reportPages = pdfPages("plain.pdf");
+
+    r = report({"client.case", "--csv", "rows.csv", "--json", "rows.json", "--summary", "--chart", "chart.svg",
+                "--chart-page", "-o", "client.pdf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> rows = csvLines("rows.csv");
+    ASSERT_GT(rows.size(), 200u);
+    EXPECT_EQ(0u, rows[0].find("Payment,Year,Payment in year,Balance,"));
+    EXPECT_EQ(0u, rows[1].find("1,1,1,"));
+    EXPECT_EQ(0u, rows[60].find("60,5,12,"));
+    EXPECT_NE(rows[60].find(",10000.00,"), std::string::npos) << rows[60];  // Anniversary[5]
+    // The summary counts the rows of the export and names the final payment's row.
+    const std::string payments = std::to_string(rows.size() - 1);
+    EXPECT_NE(r.out.find("Payments made                            " + payments), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Interest saved by anniversary payments"), std::string::npos);
+    EXPECT_NE(r.out.find("keep the full payment"), std::string::npos);
+    const RunResult json = runProgram("/usr/bin/python3",
+        {"-c", "import json,sys; d=json.load(open('rows.json')); print(len(d['rows']), d['totals']['payments'])"}, dir);
+    EXPECT_EQ(payments + " " + payments + "\n", json.out) << json.err;
+
+    EXPECT_EQ(0u, readFile(path("chart.svg")).find("<?xml"));
+    EXPECT_EQ(reportPages + 1, pdfPages("client.pdf"));
+    EXPECT_NE(pdfText("client.pdf").find("Balance and accumulated interest by year"), std::string::npos);
+
+    r = report({"client.case", "--chart", "chart.png", "-o", "client.pdf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(0u, readFile(path("chart.png")).find("\x89PNG"));
+    EXPECT_EQ(reportPages, pdfPages("client.pdf"));
+}
+
+TEST_F(VrnwReportExtrasTest, SolvesTheRateAndComparesAcceleratedPayments)
+{
+    RunResult r = report({"published.case", "--solve", "rate"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Rate 10.9999"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Payment 818.150000"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Years 25\nFurtherPayments 0\n"), std::string::npos) << r.out;
+
+    r = report({"plain.case", "--accelerated", "26"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("2,035.62"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1,017.81"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("559 payments, 21.50 years"), std::string::npos) << r.out;
+}
+
+TEST_F(VrnwReportExtrasTest, ComparesScenariosOnTheTerminalAsCsvAndOnOnePage)
+{
+    const RunResult r = report({"--compare", "plain.case", "client.case", "-o", "compare.pdf", "--csv", "compare.csv"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> table = splitLines(r.out);
+    ASSERT_EQ(4u, table.size()) << r.out;
+    EXPECT_EQ(0u, table[0].find("Case "));
+    EXPECT_EQ(0u, table[2].find("plain "));
+    EXPECT_EQ(0u, table[3].find("client "));
+    EXPECT_EQ(3u, csvLines("compare.csv").size());
+    EXPECT_EQ(1, pdfPages("compare.pdf"));
+    const std::string text = pdfText("compare.pdf");
+    EXPECT_NE(text.find("Scenario comparison"), std::string::npos);
+    EXPECT_NE(text.find("350,000.00"), std::string::npos);
+    EXPECT_FALSE(fileExists(path("plain.pdf")));
+}
+
+TEST_F(VrnwReportExtrasTest, BadInputGivesItsMessageAndWritesNothing)
+{
+    writeFile(path("small.case"), "Mortgage\nYears 25\nPaymentsPerYear 12\nCompoundingPerYear 2\n"
+                                  "Principal 85000\nPayment 100\n");
+    writeFile(path("wrong.case"), "Mortgage\nRates 5\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"small.case", "--solve", "rate", "--csv", "out.csv", "-o", "out.pdf"}, 46,
+         "Error: Data not valid: no annual rate from 0 % to 100 % gives this payment; it does not repay"},
+        {{"client.case", "--accelerated", "30", "--csv", "out.csv", "-o", "out.pdf"}, 42,
+         "Error: Usage error: --accelerated 30"},
+        {{"client.case", "--solve", "period", "-o", "out.pdf"}, 42, "Error: Usage error: --solve period"},
+        {{"client.case", "--chart", "out.gif", "-o", "out.pdf"}, 42, "Error: Usage error: --chart out.gif"},
+        {{"client.case", "-o", "out.pdf", "--csv"}, 42, "Error: Usage error: --csv"},
+        {{"missing.case", "--csv", "out.csv", "-o", "out.pdf"}, 32, "Error: File open error: missing.case"},
+        {{"--compare", "client.case", "missing.case", "--csv", "out.csv", "-o", "out.pdf"}, 32,
+         "Error: File open error: missing.case"},
+        {{"--compare", "client.case", "wrong.case", "--csv", "out.csv", "-o", "out.pdf"}, 2, ""},
+        {{"--compare", "-o", "out.pdf"}, 42, "Error: Usage error: --compare"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = report(c.args);
+        EXPECT_EQ(r.exitCode, c.code) << c.args[0] << " " << r.err;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_FALSE(fileExists(path("out.pdf"))) << c.args[0];
+        EXPECT_FALSE(fileExists(path("out.csv"))) << c.args[0];
+    }
+    const std::vector<std::string> left = splitLines(runProgram("/bin/ls", {"-A"}, dir).out);
+    for (const std::string& name : left)
+        EXPECT_EQ(std::string::npos, name.find(".part")) << name;
+}
+
+TEST_F(VrnwReportExtrasTest, HelpListsEveryOption)
+{
+    const RunResult r = report({"--help"});
+    EXPECT_EQ(0, r.exitCode);
+    for (const char* option : {"--csv", "--json", "--summary", "--solve rate", "--accelerated 26|52", "--chart",
+                               "--chart-page", "--compare", "--png", "--dpi"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
 }  // namespace

@@ -1,0 +1,56 @@
+#include "engine/payoff.h"
+
+#include "engine/mortcalc.h"
+
+PayoffSummary summarizeRows(const std::vector<PaymentRow>& rows, double payment)
+{
+    PayoffSummary s;
+    s.fullPayment = payment;
+    for (const PaymentRow& row : rows) {
+        s.totalPaid += row.paid;
+        s.totalInterest += row.interest;
+        s.totalAnniversary += row.anniversary;
+    }
+    if (rows.empty())
+        return s;
+    const PaymentRow& last = rows.back();
+    s.payments = last.number;
+    s.year = last.year;
+    s.paymentInYear = last.inYear;
+    s.paidOff = !(last.balance > 0);
+    s.finalPayment = last.paid - last.anniversary;
+    s.remainingBalance = s.paidOff ? 0 : last.balance;
+    return s;
+}
+
+namespace {
+// The schedule rows of terms, built on a private record.
+int16_t rowsOf(const MORTGAGE_DATA& terms, std::vector<PaymentRow>& rows)
+{
+    CoreData record;
+    static_cast<MORTGAGE_DATA&>(record) = terms;
+    MortCalc calc(record);
+    if (const int16_t status = calc.ComputeSchedule())
+        return status;
+    rows = scheduleRows(record);
+    return 0;
+}
+}  // namespace
+
+int16_t payoffSummary(const MORTGAGE_DATA& terms, PayoffSummary& summary)
+{
+    std::vector<PaymentRow> rows;
+    if (const int16_t status = rowsOf(terms, rows))
+        return status;
+    summary = summarizeRows(rows, terms.payment);
+
+    MORTGAGE_DATA plain = terms;
+    for (int32_t& amount : plain.anniversary)
+        amount = 0;
+    std::vector<PaymentRow> plainRows;
+    if (const int16_t status = rowsOf(plain, plainRows))
+        return status;
+    summary.interestWithoutAnniversary = summarizeRows(plainRows, terms.payment).totalInterest;
+    summary.interestSaved = summary.interestWithoutAnniversary - summary.totalInterest;
+    return 0;
+}

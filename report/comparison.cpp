@@ -1,0 +1,117 @@
+#include "report/comparison.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "report/csvtext.h"
+#include "report/summarytext.h"
+
+namespace {
+std::string rateText(double rate)
+{
+    // Percent with up to six decimals, at least two.
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6f", rate * 100);
+    std::string s = text;
+    while (s.size() > 3 && s.back() == '0' && s[s.size() - 3] != '.')
+        s.pop_back();
+    return s;
+}
+
+std::string frequencyText(int perYear)
+{
+    switch (perYear) {
+    case 12:
+        return "monthly";
+    case 24:
+        return "semi-monthly";
+    case 26:
+        return "bi-weekly";
+    case 52:
+        return "weekly";
+    default:
+        return std::to_string(perYear) + "/year";
+    }
+}
+
+std::string payoffCell(const PayoffSummary& s)
+{
+    if (!s.paidOff)
+        return "not paid off";
+    return "yr " + std::to_string(s.year) + " pmt " + std::to_string(s.paymentInYear);
+}
+}  // namespace
+
+double interestSavedAgainstFirst(const std::vector<Scenario>& scenarios, size_t index)
+{
+    if (scenarios.empty() || index >= scenarios.size())
+        return 0;
+    return scenarios.front().summary.totalInterest - scenarios[index].summary.totalInterest;
+}
+
+TextTable comparisonTable(const std::vector<Scenario>& scenarios)
+{
+    TextTable t;
+    t.header = {"Case", "Principal", "Rate %", "Frequency", "Compounding", "Payment",
+                "Payoff", "Total paid", "Total interest", "Interest saved"};
+    t.rightAligned = {false, true, true, false, true, true, false, true, true, true};
+    for (size_t k = 0; k < scenarios.size(); ++k) {
+        const Scenario& s = scenarios[k];
+        t.rows.push_back({s.name, moneyText(s.terms.principal), rateText(s.terms.rate),
+                          frequencyText(s.terms.paymentsPerYear), std::to_string(s.terms.compoundingPerYear) + "/year",
+                          moneyText(s.terms.payment), payoffCell(s.summary), moneyText(s.summary.totalPaid),
+                          moneyText(s.summary.totalInterest), moneyText(interestSavedAgainstFirst(scenarios, k))});
+    }
+    return t;
+}
+
+std::string terminalText(const TextTable& t)
+{
+    std::vector<size_t> width(t.header.size(), 0);
+    for (size_t c = 0; c < t.header.size(); ++c) {
+        width[c] = t.header[c].size();
+        for (const auto& row : t.rows)
+            width[c] = std::max(width[c], row[c].size());
+    }
+    std::string out;
+    const auto line = [&](const std::vector<std::string>& cells) {
+        std::string text;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            if (c)
+                text += "  ";
+            const std::string pad(width[c] - cells[c].size(), ' ');
+            text += t.rightAligned[c] ? pad + cells[c] : cells[c] + pad;
+        }
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        out += text + "\n";
+    };
+    line(t.header);
+    std::vector<std::string> rule;
+    for (size_t w : width)
+        rule.emplace_back(w, '-');
+    line(rule);
+    for (const auto& row : t.rows)
+        line(row);
+    return out;
+}
+
+std::string comparisonCsv(const std::vector<Scenario>& scenarios)
+{
+    CsvText csv;
+    for (const char* name : {"Case", "Principal", "Rate percent", "Payments per year", "Compounding per year",
+                             "Payment", "Paid off", "Payoff year", "Payoff payment", "Payments made", "Total paid",
+                             "Total interest", "Interest saved"})
+        csv.field(name);
+    csv.endRecord();
+    for (size_t k = 0; k < scenarios.size(); ++k) {
+        const Scenario& s = scenarios[k];
+        csv.field(s.name).number(s.terms.principal).number(s.terms.rate * 100, 6);
+        csv.integer(s.terms.paymentsPerYear).integer(s.terms.compoundingPerYear).number(s.terms.payment);
+        csv.field(s.summary.paidOff ? "yes" : "no").integer(s.summary.year).integer(s.summary.paymentInYear);
+        csv.integer(s.summary.payments).number(s.summary.totalPaid).number(s.summary.totalInterest);
+        csv.number(interestSavedAgainstFirst(scenarios, k));
+        csv.endRecord();
+    }
+    return csv.text();
+}

@@ -1,0 +1,30 @@
+// Scenarios side by side: one row per solved case with its terms, payoff and totals, and the
+// interest it saves against the first scenario. As a table of texts (for a terminal and a
+// printed page) and as CSV.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/mortdata.h"
+#include "engine/payoff.h"
+
+struct Scenario {
+    std::string name;
+    MORTGAGE_DATA terms;
+    PayoffSummary summary;
+};
+
+struct TextTable {
+    std::vector<std::string> header;
+    std::vector<bool> rightAligned;  // per column
+    std::vector<std::vector<std::string>> rows;
+};
+
+// Interest the scenario saves against the first one (its total interest less this one's).
+double interestSavedAgainstFirst(const std::vector<Scenario>& scenarios, size_t index);
+
+TextTable comparisonTable(const std::vector<Scenario>& scenarios);
+// Columns padded to their widest cell, two blanks between them, a rule under the header.
+std::string terminalText(const TextTable& table);
+std::string comparisonCsv(const std::vector<Scenario>& scenarios);

@@ -1,0 +1,75 @@
+#include "report/summarytext.h"
+
+#include <cstdio>
+
+#include "jlib/commanum.h"
+#include "report/schedexport.h"
+
+std::string moneyText(double amount)
+{
+    char text[64];
+    amountText(text, amount, sizeof text, 2);
+    return text;
+}
+
+namespace {
+void line(std::string& out, const char* label, const std::string& value)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "%-40s %s\n", label, value.c_str());
+    out += text;
+}
+
+std::string payoffWhen(const PayoffSummary& s)
+{
+    return "year " + std::to_string(s.year) + ", payment " + std::to_string(s.paymentInYear);
+}
+
+std::string yearsText(double years)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", years);
+    return text;
+}
+}  // namespace
+
+std::string payoffText(const PayoffSummary& s)
+{
+    std::string out;
+    line(out, "Payments made", std::to_string(s.payments));
+    if (s.paidOff) {
+        line(out, "Payoff", payoffWhen(s));
+        line(out, "Final payment", moneyText(s.finalPayment) + " (full payment " + moneyText(s.fullPayment) + ")");
+    } else {
+        line(out, "Not paid off; balance after the last payment", moneyText(s.remainingBalance));
+    }
+    line(out, "Total paid", moneyText(s.totalPaid));
+    line(out, "Total interest", moneyText(s.totalInterest));
+    line(out, "Total anniversary payments", moneyText(s.totalAnniversary));
+    line(out, "Interest without anniversary payments", moneyText(s.interestWithoutAnniversary));
+    line(out, "Interest saved by anniversary payments", moneyText(s.interestSaved));
+    out += "Note: ";
+    out += kFinalPaymentNote;
+    out += "\n";
+    return out;
+}
+
+std::string acceleratedText(const AcceleratedComparison& c)
+{
+    std::string out;
+    const char* name = c.paymentsPerYear == 52 ? "Weekly" : "Bi-weekly";
+    line(out, "Monthly payment", moneyText(c.monthlyPayment));
+    line(out, (std::string(name) + " payment, " + std::to_string(c.paymentsPerYear) + " a year").c_str(),
+         moneyText(c.acceleratedPayment) + (c.paymentsPerYear == 52 ? " (a quarter of it)" : " (half of it)"));
+    line(out, "Monthly payoff",
+         payoffWhen(c.monthly) + " (" + std::to_string(c.monthly.payments) + " payments, " +
+             yearsText(c.monthly.payments / 12.0) + " years)");
+    line(out, (std::string(name) + " payoff").c_str(),
+         payoffWhen(c.accelerated) + " (" + std::to_string(c.accelerated.payments) + " payments, " +
+             yearsText(static_cast<double>(c.accelerated.payments) / c.paymentsPerYear) + " years)");
+    line(out, "Paid off sooner by", yearsText(c.yearsSooner) + " years");
+    line(out, "Monthly total interest", moneyText(c.monthly.totalInterest));
+    line(out, (std::string(name) + " total interest").c_str(), moneyText(c.accelerated.totalInterest));
+    line(out, "Interest saved", moneyText(c.interestSaved));
+    return out;
+}

@@ -1,0 +1,535 @@
+#include "report/tool/reportextras.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QImage>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "batch/casefile.h"
+#include "engine/mortcalc.h"
+#include "engine/ratesolve.h"
+#include "engine/repparam.h"
+#include "jlib/replfile.h"
+#include "jlib/textstr.h"
+#include "platform/dc/qtdc.h"
+#include "platform/msgbox.h"
+#include "platform/progexit.h"
+#include "report/balancechart.h"
+#include "report/chartpage.h"
+#include "report/comparepage.h"
+#include "report/comparison.h"
+#include "report/mortpage.h"
+#include "report/pageloop.h"
+#include "report/schedexport.h"
+#include "report/summarytext.h"
+#include "resources/textids.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: vrnw-report CASEFILE [OPTION]...\n"
+    "       vrnw-report --compare CASEFILE CASEFILE... [-o FILE.pdf] [--csv FILE] [--dpi N]\n"
+    "\n"
+    "Solves the case (the missing one of principal, payment and period), prints it in the case\n"
+    "format on standard output and writes the report as a PDF.\n"
+    "\n"
+    "  -t 0|1                 one table row per year, or one per payment\n"
+    "  -o FILE.pdf            the PDF to write (default: the case's name with .pdf)\n"
+    "  --png DIR              also every page as DIR/NAME-001.png ...\n"
+    "  --dpi N                printer resolution, 50 to 1200 (default 300)\n"
+    "  --csv FILE             every payment row as CSV\n"
+    "  --json FILE            the terms, the totals and every payment row as JSON\n"
+    "  --summary              payoff, final payment, totals and the interest the anniversary\n"
+    "                         payments save\n"
+    "  --solve rate           solve the annual rate from the principal, payment and period\n"
+    "  --accelerated 26|52    half the monthly payment 26 times a year, or a quarter of it 52\n"
+    "                         times: payoff and interest against the monthly mortgage\n"
+    "  --chart FILE.svg|.png  the balance and accumulated interest by year as a picture\n"
+    "  --chart-page           the same picture as the last page of the PDF\n"
+    "  --compare A B ...      one row per case: terms, payoff, totals and the interest saved\n"
+    "                         against the first case; with -o a one-page PDF, with --csv CSV\n"
+    "  --help                 this text\n"
+    "\n"
+    "Messages go to standard error; the exit code is 0 on success, otherwise the id of the\n"
+    "message's text (42 usage, 32 a file that cannot be opened, 45 a file that cannot be\n"
+    "written, 46 no rate gives the payment, 87 and 88 a mortgage that cannot be solved).\n";
+
+[[noreturn]] void stop(uint16_t id, const std::string& detail)
+{
+    theTexts().messageBox(id, TextId::ErrorCaption, detail.empty() ? nullptr : detail.c_str(),
+                          kBoxTaskModal | kBoxIconExclamation);
+    endProgram(id);
+}
+
+// The detail names the option and points to the help (a message holds at most 254 characters).
+[[noreturn]] void usage(const std::string& what)
+{
+    stop(TextId::UsageError, (what.size() > 120 ? what.substr(0, 120) : what) + "; vrnw-report --help");
+}
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool endsWith(const std::string& s, const char* tail)
+{
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && lower(s.substr(s.size() - n)) == tail;
+}
+
+// The file's name without folder and extension.
+std::string baseName(const std::string& path)
+{
+    std::string base = path.substr(path.find_last_of("/\\") + 1);
+    const size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        base.erase(dot);
+    return base;
+}
+
+// Writes the whole file (beside its name, renamed when complete) or ends with message 45.
+void writeOrStop(const std::string& path, const char* bytes, size_t size)
+{
+    if (!replaceFileContents(path.c_str(), bytes, size))
+        stop(TextId::FileWriteError, path);
+}
+void writeOrStop(const std::string& path, const std::string& bytes) { writeOrStop(path, bytes.data(), bytes.size()); }
+
+ChartLook chartLook(int pointSize)
+{
+    ChartLook look;
+    look.pointSize = pointSize;
+    look.faceName = reportSettings().fontFace ? reportSettings().fontFace : "";
+    look.title = theTexts().text(TextId::BalanceChartTitle);
+    return look;
+}
+
+// The chart encoded in memory, then written whole.
+void writeChart(const std::string& file, const ChartSeries& series)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    bool drawn = buffer.open(QIODevice::WriteOnly);
+    if (drawn && endsWith(file, ".svg")) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(1200, 800));
+        svg.setViewBox(QRect(0, 0, 1200, 800));
+        svg.setResolution(96);
+        svg.setTitle(QString::fromLatin1(theTexts().text(TextId::BalanceChartTitle)));
+        QPainter painter;
+        drawn = painter.begin(&svg);
+        if (drawn) {
+            painter.fillRect(QRect(0, 0, 1200, 800), Qt::white);
+            {
+                QtDeviceContext dc(painter);
+                drawn = drawBalanceChart(dc, {40, 30, 1160, 770}, series, chartLook(11));
+            }
+            drawn = painter.end() && drawn;
+        }
+    } else if (drawn) {
+        QImage image(1800, 1200, QImage::Format_RGB32);
+        const int dotsPerMeter = static_cast<int>(144 / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            QtDeviceContext dc(painter);
+            drawn = drawBalanceChart(dc, {60, 45, 1740, 1155}, series, chartLook(11));
+        }
+        drawn = drawn && image.save(&buffer, "PNG");
+    }
+    if (!drawn)
+        stop(TextId::FileWriteError, file);
+    writeOrStop(file, bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Options
+
+ExtraOptions takeExtraOptions(int& argc, char** argv)
+{
+    ExtraOptions o;
+    int kept = 1;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        const auto value = [&]() -> std::string {
+            if (k + 1 >= argc)
+                usage(arg);
+            return argv[++k];
+        };
+        if (arg == "--csv") {
+            o.csvFile = value();
+        } else if (arg == "--json") {
+            o.jsonFile = value();
+        } else if (arg == "--summary") {
+            o.summary = true;
+        } else if (arg == "--solve") {
+            const std::string what = value();
+            if (what != "rate")
+                usage("--solve " + what);
+            o.solveRate = true;
+        } else if (arg == "--accelerated") {
+            const std::string n = value();
+            if (n != "26" && n != "52")
+                usage("--accelerated " + n);
+            o.accelerated = static_cast<int16_t>(std::atoi(n.c_str()));
+        } else if (arg == "--chart") {
+            o.chartFile = value();
+            if (!endsWith(o.chartFile, ".svg") && !endsWith(o.chartFile, ".png"))
+                usage("--chart " + o.chartFile);
+        } else if (arg == "--chart-page") {
+            o.chartPage = true;
+        } else {
+            argv[kept++] = argv[k];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return o;
+}
+
+bool printHelpIfAsked(int argc, char** argv)
+{
+    for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
+            std::fputs(kHelp, stdout);
+            std::fflush(stdout);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isCompareRun(int argc, char** argv)
+{
+    for (int k = 1; k < argc; ++k)
+        if (std::strcmp(argv[k], "--compare") == 0)
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Rate
+
+void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
+{
+    if (!options.solveRate)
+        return;
+    const long payments = static_cast<long>(record.paymentsPerYear) * record.years + record.furtherPayments;
+    const RateSolution s =
+        solveRate(record.principal, record.payment, payments, record.compoundingPerYear, record.paymentsPerYear);
+    switch (s.failure) {
+    case RateFailure::None:
+        record.rate = s.rate;
+        return;
+    case RateFailure::MissingTerms:
+        stop(TextId::DataNotValid, theTexts().text(TextId::RateNeedsTerms));
+    case RateFailure::PaymentTooSmall:
+        stop(TextId::DataNotValid, theTexts().text(TextId::RatePaymentTooSmall));
+    case RateFailure::PaymentTooLarge:
+        stop(TextId::DataNotValid, theTexts().text(TextId::RatePaymentTooLarge));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// One case's extra outputs
+
+int computeExtras(const ExtraOptions& o, const CoreData& record, const std::string& caseFile, ExtraResults& r)
+{
+    r.options = &o;
+    r.caseName = baseName(caseFile);
+    r.terms = record;
+    const bool needRows = !o.csvFile.empty() || !o.jsonFile.empty() || !o.chartFile.empty() || o.chartPage;
+    if (needRows)
+        r.rows = scheduleRows(record);
+    if (o.summary || !o.jsonFile.empty())
+        if (payoffSummary(record, r.summary) != 0)
+            return -1;
+    AcceleratedComparison accelerated;
+    if (o.accelerated != 0 && compareAccelerated(record, o.accelerated, accelerated) != 0)
+        return -1;
+
+    if (o.solveRate)
+        std::printf("\nSolved annual rate: %.6f %% (compounded %d times a year, %d payments a year)\n",
+                    record.rate * 100, record.compoundingPerYear, record.paymentsPerYear);
+    if (o.summary)
+        std::printf("\n%s", payoffText(r.summary).c_str());
+    if (o.accelerated != 0)
+        std::printf("\n%s", acceleratedText(accelerated).c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
+void writeExtraFiles(const ExtraResults& r)
+{
+    const ExtraOptions& o = *r.options;
+    if (!o.csvFile.empty())
+        writeOrStop(o.csvFile, scheduleCsv(r.rows));
+    if (!o.jsonFile.empty())
+        writeOrStop(o.jsonFile, scheduleJson(r.caseName, r.terms, r.summary, r.rows));
+    if (!o.chartFile.empty())
+        writeChart(o.chartFile, yearlySeries(r.rows, r.terms.principal));
+}
+
+std::vector<std::string> extraOutputs(const ExtraOptions& o)
+{
+    std::vector<std::string> files;
+    for (const std::string* f : {&o.csvFile, &o.jsonFile, &o.chartFile})
+        if (!f->empty())
+            files.push_back(*f);
+    return files;
+}
+
+void addChartPage(const ExtraResults& r, QPrinter& printer, QPainter& painter)
+{
+    if (!r.options || !r.options->chartPage)
+        return;
+    const ChartSeries series = yearlySeries(r.rows, r.terms.principal);
+    ChartPagePlan plan(series);
+    {
+        QtDeviceContext measure(printer);
+        plan.SetupPage(measure, printer.width(), printer.height());
+    }
+    if (plan.status != 0 || !printer.newPage())
+        stop(TextId::FileWriteError, printer.outputFileName().toLocal8Bit().toStdString());
+    QtDeviceContext dc(painter);
+    plan.DrawPage(dc, false, {}, 1, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Comparison
+
+int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::string&, const std::string&))
+{
+    std::vector<std::string> files;
+    std::string pdfFile, csvFile;
+    int dpi = 300;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        const bool hasValue = k + 1 < argc;
+        if (arg == "--compare") {
+            continue;
+        } else if (arg == "-o" && hasValue) {
+            pdfFile = argv[++k];
+        } else if (arg == "--csv" && hasValue) {
+            csvFile = argv[++k];
+        } else if (arg == "--dpi" && hasValue) {
+            char* end = nullptr;
+            const long v = std::strtol(argv[++k], &end, 10);
+            if (!*argv[k] || *end || v < 50 || v > 1200)
+                usage(std::string("--dpi ") + argv[k]);
+            dpi = static_cast<int>(v);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            usage(arg);
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty())
+        usage("--compare");
+
+    // Every case is read and solved before anything is written.
+    std::vector<Scenario> scenarios;
+    for (const std::string& file : files) {
+        static CoreData record;
+        record = *theDefaultData();
+        uint16_t highestAnniversary = 0;
+        if (const CaseRefusal refusal = readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report))
+            return refusal.code;
+        MortCalc calc(record);
+        if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
+            return -1;
+        Scenario s;
+        s.name = baseName(file);
+        s.terms = record;
+        if (payoffSummary(record, s.summary) != 0)
+            return -1;
+        scenarios.push_back(std::move(s));
+    }
+    for (const std::string* output : {&pdfFile, &csvFile})
+        if (!output->empty())
+            for (const std::string& file : files)
+                refuseInputAsOutput(*output, file);
+    const TextTable table = comparisonTable(scenarios);
+    std::fputs(terminalText(table).c_str(), stdout);
+    std::fflush(stdout);
+
+    if (!pdfFile.empty()) {
+        // One landscape Letter page, written into memory and then as a whole.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly))
+            stop(TextId::FileWriteError, pdfFile);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            writer.setPageOrientation(QPageLayout::Landscape);
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(dpi);
+            writer.setCreator(QStringLiteral("Varnholt"));
+            writer.setTitle(QString::fromLatin1(theTexts().text(TextId::ScenarioComparison)));
+            ComparePagePlan plan(table);
+            {
+                QtDeviceContext measure(writer);
+                plan.SetupPage(measure, writer.width(), writer.height());
+            }
+            if (plan.status != 0)
+                return plan.status;
+            QPainter painter;
+            if (!painter.begin(&writer))
+                stop(TextId::FileOpenError, pdfFile);
+            {
+                QtDeviceContext dc(painter);
+                plan.DrawPage(dc, false, {}, 1, 1);
+            }
+            if (!painter.end())
+                stop(TextId::FileWriteError, pdfFile);
+        }
+        writeOrStop(pdfFile, bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
+    if (!csvFile.empty())
+        writeOrStop(csvFile, comparisonCsv(scenarios));
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Progress and PNG pages
+
+PageProgress::PageProgress(const char* what, int32_t total)
+    : what_(what), total_(total), enabled_(total >= 3 && isatty(STDERR_FILENO))
+{
+}
+
+PageProgress::~PageProgress()
+{
+    if (enabled_) {
+        std::fprintf(stderr, "\r%*s\r", 60, "");
+        std::fflush(stderr);
+    }
+}
+
+void PageProgress::show(int32_t done)
+{
+    if (!enabled_)
+        return;
+    std::fprintf(stderr, "\rvrnw-report: %s page %ld of %ld", what_, static_cast<long>(done), static_cast<long>(total_));
+    std::fflush(stderr);
+}
+
+std::string pngPageName(const PngPages& job, int32_t page)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "-%03ld.png", static_cast<long>(page));
+    return job.dir + "/" + job.base + name;
+}
+
+std::string writePngPagesOnAllCores(const PngPages& job)
+{
+    if (!QDir().mkpath(QString::fromLocal8Bit(job.dir.c_str())))
+        return job.dir;
+    const int32_t pages = job.pageCount;
+    if (pages < 1)
+        return {};
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = std::min<unsigned>(cores, static_cast<unsigned>(pages));
+
+    // Each thread draws with a plan of its own: laid out here on the device the pages were
+    // counted on, over a copy of the counted page-start table.
+    struct Worker {
+        Jvect<int32_t> starts;
+        int32_t count = 0;
+        std::unique_ptr<MortPagePlan> plan;
+    };
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        auto w = std::make_unique<Worker>();
+        w->plan = std::make_unique<MortPagePlan>(job.record, job.reportType, &w->starts, &w->count);
+        w->starts = *job.pageStarts;
+        w->count = pages;
+        QtDeviceContext measure(*job.printer);
+        w->plan->SetupPage(measure, job.width, job.height);
+        workers.push_back(std::move(w));
+    }
+
+    std::atomic<int32_t> next{1};
+    std::atomic<int32_t> done{0};
+    std::atomic<unsigned> running{threads};
+    std::mutex failedLock;
+    std::mutex writeLock;
+    std::string failed;
+    const int dotsPerMeter = static_cast<int>(job.dpi / 0.0254 + 0.5);
+    const auto work = [&](MortPagePlan& plan) {
+        QImage image(job.width, job.height, QImage::Format_RGB32);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        {
+            // Page 1 places the note line that every later page keeps: lay it out first on
+            // this thread's image device, drawing nothing.
+            QtDeviceContext measure(image);
+            plan.DrawPage(measure, false, {}, 1, 1);
+        }
+        for (int32_t p = next++; p <= pages; p = next++) {
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::TextAntialiasing);
+                QtDeviceContext dc(painter);
+                DrawReportPage(plan, dc, p);
+            }
+            // Encoded in memory on this thread; written whole one file at a time.
+            const std::string file = pngPageName(job, p);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            bool written = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+            if (written) {
+                std::lock_guard<std::mutex> lock(writeLock);
+                written = replaceFileContents(file.c_str(), bytes.constData(), static_cast<size_t>(bytes.size()));
+            }
+            if (!written) {
+                std::lock_guard<std::mutex> lock(failedLock);
+                if (failed.empty())
+                    failed = file;
+                next = pages + 1;
+            }
+            ++done;
+        }
+        --running;
+    };
+    std::vector<std::thread> pool;
+    for (auto& w : workers)
+        pool.emplace_back(work, std::ref(*w->plan));
+    {
+        PageProgress progress("PNG", pages);
+        while (running.load() > 0) {
+            progress.show(done.load());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        progress.show(done.load());
+    }
+    for (std::thread& t : pool)
+        t.join();
+    return failed;
+}

@@ -1,0 +1,181 @@
+// Totals, payoff, the solved rate and accelerated payments, checked against figures computed
+// here by plain loops over the textbook recurrences and against published worked examples.
+#include <cmath>
+#include <vector>
+
+#include "engine/accelerated.h"
+#include "engine/mortcalc.h"
+#include "engine/payoff.h"
+#include "engine/ratesolve.h"
+#include "engine/schedrows.h"
+#include "tests/engine/enginetest.h"
+
+namespace {
+
+MORTGAGE_DATA terms(double principal, double ratePercent, int compounding, int perYear, int years, double payment)
+{
+    MORTGAGE_DATA d;
+    d.principal = principal;
+    d.rate = ratePercent / 100;
+    d.compoundingPerYear = static_cast<int16_t>(compounding);
+    d.paymentsPerYear = static_cast<int16_t>(perYear);
+    d.years = static_cast<int16_t>(years);
+    d.payment = payment;
+    return d;
+}
+
+// The mortgage paid down payment by payment with lump sums at year ends; no program code.
+struct LoopTotals {
+    int payments = 0;
+    double interest = 0;
+    double paid = 0;
+    double lumpSums = 0;
+    double finalPayment = 0;
+};
+LoopTotals independentLoop(const MORTGAGE_DATA& d)
+{
+    const double i = std::pow(1 + d.rate / d.compoundingPerYear, double(d.compoundingPerYear) / d.paymentsPerYear) - 1;
+    LoopTotals t;
+    double balance = d.principal;
+    while (balance > 0 && t.payments < 100000) {
+        ++t.payments;
+        const double interest = balance * i;
+        t.interest += interest;
+        double owed = balance + interest;
+        const double regular = std::min(owed, d.payment);
+        owed -= regular;
+        double lump = 0;
+        if (t.payments % d.paymentsPerYear == 0 && t.payments / d.paymentsPerYear < 100)
+            lump = std::min(owed, double(d.anniversary[t.payments / d.paymentsPerYear]));
+        owed -= lump;
+        t.paid += regular + lump;
+        t.lumpSums += lump;
+        t.finalPayment = regular;
+        balance = owed;
+    }
+    return t;
+}
+
+class PayoffTest : public EngineTest {};
+
+TEST_F(PayoffTest, TotalsOfAnExampleCaseMatchAnIndependentLoop)
+{
+    // examples/cases/anniversary_yearly.cas: 5,000 at each of the first ten anniversaries.
+    MORTGAGE_DATA d = terms(200000, 5.5, 2, 12, 25, 1220.79);
+    for (int year = 1; year <= 10; ++year)
+        d.anniversary[year] = 5000;
+    PayoffSummary s;
+    ASSERT_EQ(0, payoffSummary(d, s));
+    const LoopTotals with = independentLoop(d);
+    MORTGAGE_DATA plain = d;
+    for (int32_t& a : plain.anniversary)
+        a = 0;
+    const LoopTotals without = independentLoop(plain);
+
+    EXPECT_TRUE(s.paidOff);
+    EXPECT_EQ(with.payments, s.payments);
+    EXPECT_EQ((with.payments - 1) / 12 + 1, s.year);
+    EXPECT_EQ((with.payments - 1) % 12 + 1, s.paymentInYear);
+    EXPECT_NEAR(with.interest, s.totalInterest, 0.005);
+    EXPECT_NEAR(with.paid, s.totalPaid, 0.005);
+    EXPECT_NEAR(50000, s.totalAnniversary, 1e-9);
+    EXPECT_NEAR(with.finalPayment, s.finalPayment, 0.005);
+    EXPECT_NEAR(without.interest, s.interestWithoutAnniversary, 0.005);
+    EXPECT_NEAR(without.interest - with.interest, s.interestSaved, 0.01);
+    // Everything paid is the principal and its interest.
+    EXPECT_NEAR(d.principal + s.totalInterest, s.totalPaid, 0.005);
+}
+
+TEST_F(PayoffTest, PeriodSolvedFromAPublishedPaymentEndsWithASmallFinalPayment)
+{
+    // 100,000 at 13.25 % compounded monthly, paying 1,125.75: 360.10 payments.
+    CoreData d;
+    static_cast<MORTGAGE_DATA&>(d) = terms(100000, 13.25, 12, 12, 0, 1125.75);
+    MortCalc calc(d);
+    ASSERT_EQ(0, calc.solve());
+    EXPECT_EQ(30, d.years);
+    EXPECT_EQ(1, d.furtherPayments);
+    PayoffSummary s;
+    ASSERT_EQ(0, payoffSummary(d, s));
+    EXPECT_EQ(361, s.payments);
+    EXPECT_EQ(31, s.year);
+    EXPECT_EQ(1, s.paymentInYear);
+    EXPECT_NEAR(independentLoop(d).finalPayment, s.finalPayment, 0.005);
+    EXPECT_GT(s.finalPayment, 0);
+    EXPECT_LT(s.finalPayment, 0.2 * d.payment);
+    EXPECT_DOUBLE_EQ(1125.75, s.fullPayment);
+}
+
+TEST_F(PayoffTest, RowsShowTheAnniversaryPaymentOnlyAsFarAsItIsNeeded)
+{
+    CoreData d;
+    static_cast<MORTGAGE_DATA&>(d) = terms(1200, 12, 12, 12, 1, 100);
+    d.anniversary[1] = 300;
+    ASSERT_EQ(0, MortCalc(d).ComputeSchedule());
+    const std::vector<PaymentRow> rows = scheduleRows(d);
+    ASSERT_EQ(12u, rows.size());
+    EXPECT_NEAR(83.94, rows.back().anniversary, 0.005);
+    EXPECT_NEAR(183.94, rows.back().paid, 0.005);
+    // The schedule vectors keep the full payment in the final row; the rows do too for the
+    // regular part, as only the lump sum was more than needed.
+    EXPECT_NEAR(100 - rows.back().interest, rows.back().principal, 1e-9);
+}
+
+TEST_F(PayoffTest, RateSolvedFromPublishedPaymentsGivesThePaymentBack)
+{
+    struct Case {
+        double principal, payment, ratePercent;
+        int compounding, perYear, years;
+        double within;  // percentage points
+    };
+    const Case cases[] = {
+        {85000, 818.15, 11, 2, 12, 25, 0.0001},  // published: 11 % compounded twice a year
+        {100000, 894.49, 10, 2, 12, 25, 0.001},
+        {350000, 2035.62, 5, 2, 12, 25, 0.001},
+        {250000, 1789.80, 7.25, 2, 12, 25, 0.001},
+        {100000, 1125.75, 13.25, 12, 12, 30, 0.01},  // published with 360.10 payments: just below
+        {60000, 280.12, 4, 12, 26, 10, 0.001},
+    };
+    for (const Case& c : cases) {
+        const RateSolution s = solveRate(c.principal, c.payment, long(c.perYear) * c.years, c.compounding, c.perYear);
+        ASSERT_EQ(RateFailure::None, s.failure) << c.payment;
+        EXPECT_NEAR(c.ratePercent, s.rate * 100, c.within) << c.payment;
+        // Solving the payment back with the solved rate gives the payment to the cent.
+        CoreData back;
+        static_cast<MORTGAGE_DATA&>(back) = terms(c.principal, s.rate * 100, c.compounding, c.perYear, c.years, 0);
+        ASSERT_EQ(0, MortCalc(back).solve());
+        EXPECT_DOUBLE_EQ(c.payment, back.payment) << c.payment;
+    }
+}
+
+TEST_F(PayoffTest, NoRateGivesThePaymentOrTheTermsAreMissing)
+{
+    EXPECT_EQ(RateFailure::PaymentTooSmall, solveRate(85000, 283.33, 300, 2, 12).failure);  // 85,000 / 300
+    EXPECT_EQ(RateFailure::PaymentTooSmall, solveRate(85000, 100, 300, 2, 12).failure);
+    EXPECT_EQ(RateFailure::PaymentTooLarge, solveRate(85000, 85000, 300, 2, 12).failure);
+    EXPECT_EQ(RateFailure::MissingTerms, solveRate(0, 818.15, 300, 2, 12).failure);
+    EXPECT_EQ(RateFailure::MissingTerms, solveRate(85000, 0, 300, 2, 12).failure);
+    EXPECT_EQ(RateFailure::MissingTerms, solveRate(85000, 818.15, 0, 2, 12).failure);
+    EXPECT_EQ(RateFailure::MissingTerms, solveRate(85000, 818.15, 300, 0, 12).failure);
+}
+
+TEST_F(PayoffTest, AcceleratedBiWeeklyPaysOffInAboutTwentyOneAndAHalfYears)
+{
+    AcceleratedComparison c;
+    ASSERT_EQ(0, compareAccelerated(terms(350000, 5, 2, 12, 25, 0), 26, c));
+    EXPECT_DOUBLE_EQ(2035.62, c.monthlyPayment);
+    EXPECT_DOUBLE_EQ(1017.81, c.acceleratedPayment);
+    EXPECT_EQ(300, c.monthly.payments);
+
+    MORTGAGE_DATA fast = terms(350000, 5, 2, 26, 25, 1017.81);
+    const LoopTotals loop = independentLoop(fast);
+    EXPECT_EQ(loop.payments, c.accelerated.payments);
+    EXPECT_NEAR(21.5, c.accelerated.payments / 26.0, 0.05);
+    EXPECT_NEAR(independentLoop(terms(350000, 5, 2, 12, 25, 2035.62)).interest - loop.interest, c.interestSaved, 0.01);
+
+    ASSERT_EQ(0, compareAccelerated(terms(350000, 5, 2, 12, 25, 0), 52, c));
+    EXPECT_DOUBLE_EQ(508.91, c.acceleratedPayment);  // a quarter of 2,035.62, up to the cent
+    EXPECT_EQ(independentLoop(terms(350000, 5, 2, 52, 25, 508.91)).payments, c.accelerated.payments);
+}
+
+}  // namespace
