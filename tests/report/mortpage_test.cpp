@@ -521,7 +521,8 @@ TEST_F(MortPageTest, NoteAndLastLineNeverStandBelowTheFooterSlot)
     count = 0;
     makePlan(0);
     ASSERT_EQ(plan->CountPages(dc, false, {}), 1);
-    const auto* shortNote = find(drawPage(1), note);
+    const Calls shortPage = drawPage(1);
+    const auto* shortNote = find(shortPage, note);
     ASSERT_TRUE(shortNote);
     EXPECT_LT(shortNote->rect.top, plan->footerTop - 10 * 47);
 }
