@@ -78,6 +78,8 @@ CaseRefusal refusal(int code)
     CaseRefusal r;
     r.code = code;
     r.message = lastErrorText();
+    if (r.message.empty())  // a failure that showed nothing: the text of its code
+        r.message = theTexts().text(static_cast<uint16_t>(code));
     return r;
 }
 
@@ -156,9 +158,15 @@ void MortTest::run(const char* listName, int16_t mode)
             entries.push_back({line, false});
     }
     list.close();
+    inputs_.clear();
+    FileIdentity id;
     for (const Entry& e : entries)
-        if (!e.tooLong)
-            caseNames_.push_back(e.name.c_str());
+        if (!e.tooLong && fileIdentity(e.name.c_str(), id))
+            inputs_.insert(id);
+    for (const std::string& name : {std::string(listName), std::string(kSummaryName), programFilePath("morttxte.t"),
+                                    userFilePath("mortgage.p"), userFilePath("mortgage.v")})
+        if (fileIdentity(name.c_str(), id))
+            inputs_.insert(id);
 
     ReplacingFile summary(kSummaryName);
     std::FILE* rep = summary.stream();
@@ -211,23 +219,19 @@ void MortTest::run(const char* listName, int16_t mode)
 
 CaseRefusal MortTest::outputClash(const char* output, const char* expectedName) const
 {
-    std::vector<std::string> inputs(caseNames_.begin(), caseNames_.end());
-    for (const char* name : {listName_, expectedName, kSummaryName})
-        inputs.emplace_back(name);
-    inputs.push_back(programFilePath("morttxte.t"));
-    inputs.push_back(userFilePath("mortgage.p"));
-    inputs.push_back(userFilePath("mortgage.v"));
-    for (const std::string& input : inputs)
-        if (sameFile(output, input.c_str())) {
-            theTexts().messageBox(OutputIsInput, ErrorCaption, pathDetail(output).c_str(), kBoxOk);
-            return refusal(OutputIsInput);
-        }
+    FileIdentity id;
+    if (fileIdentity(output, id) && (inputs_.count(id) != 0 || sameFile(output, expectedName))) {
+        theTexts().messageBox(OutputIsInput, ErrorCaption, pathDetail(output).c_str(), kBoxOk);
+        return refusal(OutputIsInput);
+    }
     return {};
 }
 
 CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int16_t mode)
 {
     status = 0;
+    if (lastError)
+        lastError->last.clear();  // the reason of an earlier case is not this one's
     try {
         // Both outputs are checked before anything is written.
         Chars normalised(caseName);

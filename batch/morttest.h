@@ -6,10 +6,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <set>
 
 #include "batch/casefile.h"
 #include "engine/mortfunc.h"
+#include "jlib/replfile.h"
 
 class MortTest {
 public:
@@ -35,7 +36,7 @@ public:
     int16_t status = 0;      // of the current case
     int exitCode = 0;        // 0, or the code of the first case that was not compared
     const char* listName_ = nullptr;
-    std::vector<const char*> caseNames_;  // every case file the list names
+    std::set<FileIdentity> inputs_;  // every case file the list names, the list, the start-up files
 };
 
 inline constexpr const char* kSummaryName = "mortgage.rep";

@@ -5,6 +5,7 @@
 
 #include "engine/payfreq.h"
 #include "engine/repparam.h"
+#include "engine/schedrow.h"
 #include "engine/tabheader.h"
 #include "jlib/replfile.h"
 #include "jlib/here.h"
@@ -199,24 +200,22 @@ int16_t MortFunc::BuildRows(int mode)
             rows.NewLine();
         }
         for (int j = 1; j <= rowsPerYear && !ended; ++j) {
-            const uint16_t at = static_cast<uint16_t>(c);
+            // The row's figures follow the report's rule (engine/schedrow). What differs is
+            // which rows are walked: here whole years 1 to years + 1 (every year gets its
+            // heading, and the balance ends the table), while the report walks the rows of
+            // one page up to years x payments per year + further payments within a line
+            // budget. c stays within the schedule's (years + 1) x payments per year entries.
+            const ScheduleRow row = scheduleRow(d, first, c, mode == 0);
+            if (row.past) {
+                ended = true;
+                break;
+            }
             rows.Column(10);
             rows.Print("%2d", mode == 0 ? y : j);
-            if (d.balance.at(at) < 0.005)
-                ended = true;
+            ended = row.ended;
             rows.Column(19);
-            rows.PutAmount(13, d.balance.at(at));
-            double interest, principal, accumulated;
-            if (mode == 1) {
-                interest = d.interestPart.at(at);
-                principal = d.principalPart.at(at);
-                accumulated = d.accumulatedInterest.at(at);
-            } else {
-                const uint16_t from = static_cast<uint16_t>(first);
-                interest = d.interestPart.sum(from, at);
-                principal = d.principalPart.sum(from, at);
-                accumulated = ended ? d.accumulatedInterest.lastBeforeZero(from, 0) : d.accumulatedInterest.at(at);
-            }
+            rows.PutAmount(13, row.balance);
+            const double interest = row.interest, principal = row.principalPart, accumulated = row.accumulated;
             rows.Column(33);
             rows.PutAmount(13, interest);
             rows.Column(47);

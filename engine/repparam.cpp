@@ -131,13 +131,25 @@ void loadReportParameters()
     applyReportParameters();
 }
 
-int16_t saveReportParameters(int flag)
+int16_t marginFromText(const char* text)
+{
+    long value = 0;
+    for (const char* c = text; *c >= '0' && *c <= '9'; ++c) {
+        value = value * 10 + (*c - '0');
+        if (value > INT16_MAX)
+            return INT16_MAX;
+    }
+    return static_cast<int16_t>(value);
+}
+
+int16_t saveReportParameters(int flag, bool* created)
 {
     parameterPath = userFilePath(kParameterFileName);
     fileName = flag == 1 ? kModelFileName : parameterPath.c_str();
-    // "mortgage.p" is only ever rewritten, never created: it must be there.
-    if (flag != 1 && access(fileName, F_OK) != 0)
-        throw FlawTag(HERE("repparam"), 32, fileName);
+    // A new installation has no parameter file: it is made with the header -P writes.
+    const bool create = flag != 1 && access(fileName, F_OK) != 0;
+    if (create)
+        setModelHeader();
     // The model file never replaces one of the files the program reads.
     if (flag == 1)
         for (const std::string& input :
@@ -154,5 +166,7 @@ int16_t saveReportParameters(int flag)
         showWriteError(fileName);
         return 45;
     }
+    if (created)
+        *created = create;
     return 0;
 }

@@ -3,7 +3,9 @@
 // data, and saved back. Option -P writes the defaults as the model file "mmodel.p".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "jlib/datahdr.h"
 
@@ -65,8 +67,13 @@ void setDefaultReportParameters(ReportParameters& block);
 void setModelHeader();
 void loadReportParameters();
 void applyReportParameters();
-// Flag 0 writes "mortgage.p" (which must exist: a FlawTag 32 otherwise), 1 creates
-// "mmodel.p". The file is replaced whole or not at all. Returns 0, or after its message 45
-// (the file could not be written; the old one is unchanged) or 191 (the model file is one
-// of the program's input files).
-int16_t saveReportParameters(int flag);
+// A margin typed as decimal digits (at most 19, as its field holds): its value, or 32767 when
+// it is larger; an empty text is 0. Whatever follows the leading digits is ignored.
+int16_t marginFromText(const char* text);
+inline constexpr int kMarginDigits = 19;
+
+// Flag 0 writes "mortgage.p", 1 creates "mmodel.p". The file is replaced whole or not at all.
+// Without "mortgage.p" the save makes it with the model header and sets *created. Returns 0,
+// or after its message 45 (the file could not be written; the old one is unchanged) or 191
+// (the model file is one of the program's input files).
+int16_t saveReportParameters(int flag, bool* created = nullptr);

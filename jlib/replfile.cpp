@@ -152,6 +152,15 @@ bool sameFile(const char* a, const char* b)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+bool fileIdentity(const char* name, FileIdentity& id)
+{
+    struct stat st;
+    if (!name || ::stat(name, &st) != 0)
+        return false;
+    id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+    return true;
+}
+
 bool isFolder(const char* name)
 {
     struct stat st;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 class ReplacingFile {
 public:
@@ -47,6 +48,10 @@ bool replaceFileContents(const char* name, const void* bytes, size_t size);
 // True when both names exist and are the same file (same device and inode), whatever the
 // spelling of their paths or links.
 bool sameFile(const char* a, const char* b);
+// The identity of an existing file (device and inode), for comparing many names at once.
+using FileIdentity = std::pair<unsigned long long, unsigned long long>;
+bool fileIdentity(const char* name, FileIdentity& id);
+
 // True when the name exists and is a folder.
 bool isFolder(const char* name);
 

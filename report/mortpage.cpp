@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/repparam.h"
+#include "engine/schedrow.h"
 #include "jlib/commanum.h"
 #include "jlib/interr.h"
 #include "jlib/sprintfx.h"
@@ -480,6 +481,10 @@ void MortPagePlan::TableRows(DeviceContext& dc)
     RowLoop(dc, first, last, budget);
 }
 
+// The rows of one page. Unlike the text schedule (MortFunc::BuildRows), which walks whole
+// years up to years + 1 and lets the balance end the table, the page walks its rows from the
+// page-start table up to years x payments per year + further payments, within a line budget,
+// and records where the next page starts.
 void MortPagePlan::RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32_t budget)
 {
     const int32_t perYear = record->paymentsPerYear;
@@ -500,6 +505,14 @@ void MortPagePlan::RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32
         const int32_t e = i + step - 1;
         const int32_t rem = i % perYear;
         const int32_t year = i / perYear + 1;
+        // The figures of a row follow the text schedule's rule (engine/schedrow). A row
+        // beyond the schedule's vectors ends the table: a period longer than the schedule
+        // holds must not read past it.
+        const ScheduleRow row = scheduleRow(*record, i, e, reportType == 0);
+        if (row.past) {
+            ended = true;
+            break;
+        }
         if (reportType == 1 && rem == 1) {
             PlaceLine(dc, cellRect[0]);
             boundedFormat(text, sizeof text - 1, "%s %2ld", theTexts().text(159), static_cast<long>(year));
@@ -508,27 +521,12 @@ void MortPagePlan::RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32
             --budget;
         }
         const int32_t label = reportType == 0 ? year : (rem != 0 ? rem : perYear);
-        const auto at = [](int32_t k) { return static_cast<uint16_t>(k < 0 || k > 65535 ? 65535 : k); };
-        const double balance = record->balance.at(at(e));
-        if (balance < 0.005)
-            ended = true;
-        double interest, principalPart, accumulated;
-        if (reportType == 0) {
-            interest = record->interestPart.sum(at(i), at(e));
-            principalPart = record->principalPart.sum(at(i), at(e));
-            // The row where the loan ends shows the interest accumulated up to the final
-            // payment: the last entry before the zeros that follow it.
-            accumulated = ended ? record->accumulatedInterest.lastBeforeZero(at(i), 0)
-                                : record->accumulatedInterest.at(at(e));
-        } else {
-            interest = record->interestPart.at(at(e));
-            principalPart = record->principalPart.at(at(e));
-            accumulated = record->accumulatedInterest.at(at(e));
-        }
+        if (row.ended)
+            ended = true;  // this row is still written
         PlaceLine(dc, cellRect[0]);
         boundedFormat(text, sizeof text - 1, "%2ld", static_cast<long>(label));
         OutputText(dc, text, cellRect[0], kCentred);
-        const double values[4] = {balance, interest, principalPart, accumulated};
+        const double values[4] = {row.balance, row.interest, row.principalPart, row.accumulated};
         for (int k = 1; k < 5; ++k) {
             PlaceLine(dc, cellRect[k]);
             OutputText(dc, money(values[k - 1]), cellRect[k], kRight);
@@ -554,9 +552,16 @@ void MortPagePlan::NoteLine(DeviceContext& dc)
     y += lineStep;
     boundedFormat(text, sizeof text - 1, "%s       %s", currentReportParameters().endNote, dateTimeText());
     FontScope scope(dc, smallFont.get());
-    // The note's place is set on page 1 and kept for every later page.
-    if (page == 1)
+    // The note's place is set on page 1 and kept for every later page. A long opening
+    // section on page 1 would push it (and the last line below it) off the page: it stands
+    // no lower than the footer's slot.
+    if (page == 1) {
         PlaceLine(dc, noteRect);
+        if (noteRect.top > footerTop) {
+            noteRect.bottom -= noteRect.top - footerTop;
+            noteRect.top = footerTop;
+        }
+    }
     OutputText(dc, text, noteRect, kLeft);
     y = noteRect.bottom;
 }

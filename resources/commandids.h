@@ -30,6 +30,15 @@ inline constexpr uint16_t MortgageNew = 24366;
 inline constexpr uint16_t ScheduleAndReport = 913;
 inline constexpr uint16_t SolveAndReport = 914;
 
+// The report window's menu.
+inline constexpr uint16_t ReportPrint = 20001;
+inline constexpr uint16_t ReportTop = 20002;
+inline constexpr uint16_t ReportBottom = 20003;
+inline constexpr uint16_t ReportPrevious = 20004;
+inline constexpr uint16_t ReportNext = 20005;
+inline constexpr uint16_t ReportDone = 20006;
+inline constexpr uint16_t ReportHelp = 20007;
+
 // The system menu of a window.
 inline constexpr uint16_t SysSize = 61440;
 inline constexpr uint16_t SysMove = 61456;

@@ -34,6 +34,40 @@ inline constexpr int AnniversaryYear24 = 724;
 inline constexpr int AnniversaryHidden = 726;
 inline constexpr int AnniversaryHelp = 730;
 
+// The client dialog.
+inline constexpr int ClientLastName = 801;
+inline constexpr int ClientFirstName = 802;
+inline constexpr int ClientHelp = 803;
+inline constexpr int ClientTitle = 804;
+
+// The margins dialog.
+inline constexpr int MarginTop = 601;
+inline constexpr int MarginBottom = 602;
+inline constexpr int MarginRight = 603;
+inline constexpr int MarginLeft = 604;
+inline constexpr int MarginDefault = 605;
+inline constexpr int MarginSave = 607;
+inline constexpr int MarginHelp = 608;
+
+// The report texts dialog.
+inline constexpr int TextSave = 501;
+inline constexpr int TextLastLine = 502;
+inline constexpr int TextEndNote = 503;
+inline constexpr int TextSubHeadline = 504;
+inline constexpr int TextHeadline = 505;
+inline constexpr int TextHelp = 506;
+
+// The agent dialog.
+inline constexpr int AgentFirstName = 401;
+inline constexpr int AgentLastName = 402;
+inline constexpr int AgentSave = 403;
+inline constexpr int AgentHelp = 404;
+
+// The agent company dialog.
+inline constexpr int CompanySave = 202;
+inline constexpr int CompanyName = 203;
+inline constexpr int CompanyHelp = 204;
+
 // The About box.
 inline constexpr int AboutVersion = 2015;
 inline constexpr int AboutNotice = 2016;

@@ -1,4 +1,5 @@
-// The program's menus: 1 while no mortgage window is open, 5 while one is.
+// The program's menus: 1 while no mortgage window is open, 5 while one is, 20000 of the
+// report window.
 #include "resources/restables.h"
 #include "resources/commandids.h"
 #include "resources/resourceids.h"
@@ -42,6 +43,10 @@ const std::vector<MenuResource>& programMenus()
         {ResId::MenuMortgage,
          {popup("&File", {separator(), item("E&xit\tAlt+F4", CmdId::Exit)}), windowPopup("&Mortgage", mortgagePopupItems()),
           popup("&Help", helpPopupItems())}},
+        {ResId::MenuReport,
+         {item("&Print", CmdId::ReportPrint), item("&Top", CmdId::ReportTop), item("Pre&vious", CmdId::ReportPrevious),
+          item("&Next", CmdId::ReportNext), item("&Bottom", CmdId::ReportBottom), item("&Done", CmdId::ReportDone),
+          item("&Help", CmdId::ReportHelp)}},
     };
     return table;
 }

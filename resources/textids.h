@@ -194,4 +194,8 @@ inline constexpr uint16_t TooManyDecimals = 306;
 inline constexpr uint16_t MostDecimalsAccepted = 307;
 inline constexpr uint16_t DefaultValueDoesNotFit = 309;
 
+// Messages of the parameter dialogs.
+inline constexpr uint16_t ParameterFileCreated = 350;
+inline constexpr uint16_t ParameterFileCaption = 351;
+
 }  // namespace TextId

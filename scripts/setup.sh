@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation fontconfig
   poppler-utils xvfb xauth
+  cups cups-client cups-bsd printer-driver-cups-pdf ghostscript libcups2-dev
   clang libclang-rt-14-dev
   time python3
   qt6-svg-dev mandoc desktop-file-utils appstream lintian dpkg-dev

@@ -8,7 +8,9 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <iterator>
 #include <new>
 
 #include "batch/entry.h"
@@ -18,6 +20,8 @@
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "platform/printer/prnsetting.h"
+#include "platform/printer/prnwatch.h"
 #include "platform/progexit.h"
 #include "platform/qt/helpeng.h"
 #include "platform/qt/qtmsgbox.h"
@@ -26,6 +30,7 @@
 #include "resources/resourceids.h"
 #include "resources/restables.h"
 #include "resources/textids.h"
+#include "report/jprinter.h"
 #include "shell/varnwabt.h"
 #include "windows/varnwmdi.h"
 
@@ -98,13 +103,25 @@ ShowRequest mainWindowShow(ShowRequest requested)
 VarnW::VarnW() : name_(QString::fromLocal8Bit(theTexts().text(TextId::ApplicationTitle)))
 {
     openMortgageDialogs() = 0;
+    // The commands of the start menu only; while a mortgage window is open they are neither
+    // on the menu nor on the tool bar, and do nothing when they arrive anyway.
+    const auto noMortgageOpen = [] { return openMortgageDialogs() == 0; };
+    table_.add(CmdId::Client, [this] { cmClient(); }, noMortgageOpen);
+    table_.add(CmdId::FileNew, [this] { cmFileNew(); }, noMortgageOpen);
     table_.add(CmdId::About, [this] { cmAbout(); });
     table_.add(CmdId::HelpContents, [this] { cmHelpContents(); });
     table_.add(CmdId::HelpUsing, [this] { cmHelpUsing(); });
+    table_.add(CmdId::Margin, [this] { cmParameter<MarginDlg>(ResId::DialogMargin, &marginTexts); }, noMortgageOpen);
+    table_.add(CmdId::Text, [this] { cmParameter<TextDlg>(ResId::DialogText, &reportTexts); }, noMortgageOpen);
+    table_.add(CmdId::Agent, [this] { cmParameter<AgentDlg>(ResId::DialogAgent, &agentNames); }, noMortgageOpen);
+    table_.add(
+        CmdId::AgentCompany, [this] { cmParameter<AgentCompanyDlg>(ResId::DialogAgentCompany, &agentCompany); },
+        noMortgageOpen);
     table_.add(CmdId::Exit, [this] {
         if (frame_)
             frame_->close();
     });
+    table_.add(CmdId::PrintSetup, [this] { cmPrintSetup(); });
     newClient();
     qApp->installEventFilter(this);
 }
@@ -115,7 +132,41 @@ VarnW::~VarnW()
     if (helpCursor)
         QApplication::restoreOverrideCursor();
     shuttingDown_ = true;
+    delete printerWatch_;
     delete frame_;
+    // Report windows that are still open keep their own share of the printer.
+    thePrinter().reset();
+}
+
+void VarnW::cmPrintSetup()
+{
+    std::shared_ptr<JPrinter>& printer = thePrinter();
+    if (!printer)
+        printer = std::make_shared<JPrinter>();
+    printer->Setup(frame_);
+}
+
+void VarnW::evWinIniChange(const char* section)
+{
+    std::shared_ptr<JPrinter>& printer = thePrinter();
+    if (std::strcmp(section, "windows") != 0 || !printer)
+        return;
+    const std::string entry = printerSettingsSource().defaultEntry().substr(0, 255);
+    if (!entry.empty()) {
+        const DeviceEntry e = splitDeviceEntry(entry);
+        if (!printer->hasError() && e.complete && e.device == printer->deviceName() &&
+            e.driver == printer->driverName() && e.port == printer->outputPort())
+            return;
+    }
+    // The default printer changed: a new printer object takes the system's new default.
+    // Report windows holding the old one keep it until they close.
+    printer = std::make_shared<JPrinter>();
+}
+
+void VarnW::watchDefaultPrinter(int intervalMs)
+{
+    delete printerWatch_;
+    printerWatch_ = new DefaultPrinterWatch([this](const char* section) { evWinIniChange(section); }, intervalMs);
 }
 
 void VarnW::newClient()
@@ -216,6 +267,7 @@ void VarnW::initInstance(ShowRequest request)
 int VarnW::run()
 {
     initInstance();
+    watchDefaultPrinter();
     const int code = QApplication::exec();
     if (auto* app = dynamic_cast<GuardedApplication*>(qApp); app && app->pending) {
         std::exception_ptr e = app->pending;
@@ -274,6 +326,45 @@ void VarnW::updateControlBar(bool noMortgageOpen)
     }
     controlBar->layoutSession();
     frame_->scheduleCommandEnabling();
+}
+
+void VarnW::cmClient()
+{
+    guardCommand(
+        [this] {
+            ClientDlg dialog(frame_, ResId::DialogClient);
+            if (dialog.execute() != 1)
+                return;
+            MortgageDefaultData* record = theDefaultData();
+            if (!record)
+                return;
+            const ClientDlgXfer& xfer = theClientXfer();
+            boundedCopy(record->clientFirstName, xfer.firstName, sizeof record->clientFirstName);
+            boundedCopy(record->clientLastName, xfer.lastName, sizeof record->clientLastName);
+            const int k = xfer.titles.selection;
+            const bool chosen = k >= 0 && k < static_cast<int>(std::size(clientTitles));
+            boundedCopy(record->clientTitle, chosen ? theTexts().text(clientTitles[k].textId) : "",
+                        sizeof record->clientTitle);
+        },
+        "varnw", __LINE__, __DATE__, kGuardStyle);
+}
+
+void VarnW::cmFileNew()
+{
+    newClient();
+    cmClient();
+}
+
+template <class Dialog, class Area>
+void VarnW::cmParameter(uint16_t resourceId, Area* area)
+{
+    guardCommand(
+        [&] {
+            Dialog dialog(frame_, resourceId);
+            dialog.setTransferBuffer(area);
+            dialog.execute();
+        },
+        "varnw", __LINE__, __DATE__, kGuardStyle);
 }
 
 void VarnW::cmAbout()

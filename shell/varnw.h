@@ -14,16 +14,11 @@
 #include "platform/qt/command.h"
 #include "platform/qt/frame.h"
 #include "platform/qt/xfer.h"
+#include "shell/varnwdlg.h"
 #include "windows/windowhost.h"
 
+class DefaultPrinterWatch;
 class VarnWMDIClient;
-
-// The transfer area of the client dialog.
-struct ClientDlgXfer {
-    char firstName[31] = {};
-    char lastName[31] = {};
-    ListData titles;
-};
 
 // How the window system asks the program to show its main window.
 enum class ShowRequest { Normal, Maximized, Minimized, MinimizedNoActivate };
@@ -70,6 +65,11 @@ public:
     // Members of the application object.
     int16_t mortgageWindowNumber = 0;
     uint16_t startMenu = 1;
+    // The transfer areas of the parameter dialogs.
+    MarginDlgXfer marginTexts;
+    TextDlgXfer reportTexts;
+    AgentDlgXfer agentNames;
+    AgentCompanyDlgXfer agentCompany;
     ControlBar* controlBar = nullptr;
     ControlBar::Gadget* fileNewButton = nullptr;
     ControlBar::Gadget* printSetupButton = nullptr;
@@ -83,11 +83,25 @@ public:
     bool helpMode = false;
     std::optional<QCursor> helpCursor;
 
+    // Print Setup: makes the application's printer on first use and sets it up.
+    void cmPrintSetup();
+    // A section of the system settings changed: for "windows", keeps the application's
+    // printer if it still is the system's default printer (same device, driver and port),
+    // else replaces it.
+    void evWinIniChange(const char* section);
+    // Starts watching the system's default printer (every intervalMs and on activation).
+    void watchDefaultPrinter(int intervalMs = 5000);
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
     void buildControlBar();
+    void cmClient();
+    void cmFileNew();
+    // Runs a parameter dialog of the resource over its transfer area.
+    template <class Dialog, class Area>
+    void cmParameter(uint16_t resourceId, Area* area);
     void cmAbout();
     void cmHelpContents();
     void cmHelpUsing();
@@ -99,6 +113,7 @@ private:
     CommandTable table_;
     bool f1Down_ = false;
     bool shuttingDown_ = false;
+    DefaultPrinterWatch* printerWatch_ = nullptr;
 };
 
 // Program-wide state of the window mode.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "jlib/replfile.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textpack.h"
 
@@ -115,10 +116,9 @@ int main(int argc, char** argv)
         std::cerr << "txtcomp: the texts exceed the 65,534-byte block\n";
         return 1;
     }
-    std::ofstream out(argv[2], std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        std::cerr << "txtcomp: cannot write " << argv[2] << "\n";
+    // Replaced whole: a failed write leaves the old table as it was.
+    if (!replaceFileContents(argv[2], bytes.data(), bytes.size())) {
+        std::cerr << "txtcomp: File write error: " << argv[2] << "\n";
         return 1;
     }
     return 0;

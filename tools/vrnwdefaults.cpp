@@ -1,7 +1,9 @@
 // vrnw-defaults: writes "mortgage.v", the values every new mortgage starts from.
 //
-//   vrnw-defaults CASEFILE [--title T] [--client-first F] [--client-last L]
-//                 [--agent-first F] [--agent-last L] [--company C] [-o FILE]
+//   vrnw-defaults CASEFILE [--title T] [--client-first F] [--client-last L] [-o FILE]
+//
+// The agent's names and company are not options: the program takes them from the parameter
+// file (see vrnw-params).
 //
 // The case file uses the batch keywords of the text table ("morttxte.t" in the working
 // directory); values it does not give keep the built-in defaults. Its values are checked as
@@ -31,8 +33,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: vrnw-defaults CASEFILE [--title T] [--client-first F] [--client-last L]\n"
-                 "                     [--agent-first F] [--agent-last L] [--company C] [-o FILE]\n");
+                 "usage: vrnw-defaults CASEFILE [--title T] [--client-first F] [--client-last L] [-o FILE]\n");
     return 42;
 }
 
@@ -53,9 +54,6 @@ int main(int argc, char** argv)
         {"--title", record.clientTitle, sizeof record.clientTitle, nullptr},
         {"--client-first", record.clientFirstName, sizeof record.clientFirstName, nullptr},
         {"--client-last", record.clientLastName, sizeof record.clientLastName, nullptr},
-        {"--agent-first", record.agentFirstName, sizeof record.agentFirstName, nullptr},
-        {"--agent-last", record.agentLastName, sizeof record.agentLastName, nullptr},
-        {"--company", record.agentCompany, sizeof record.agentCompany, nullptr},
     };
     for (int k = 1; k < argc; ++k) {
         const char* arg = argv[k];

@@ -19,6 +19,8 @@
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "platform/qt/helpeng.h"
+#include "report/jprinter.h"
+#include "report/mreport.h"
 #include "resources/commandids.h"
 #include "resources/controlids.h"
 #include "resources/resourceids.h"
@@ -158,6 +160,10 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
 
 MortgageDlg::~MortgageDlg()
 {
+    // The report windows read this form's record: they go before it does.
+    for (const QPointer<MortReport>& report : reports_)
+        delete report.data();
+
     if (--openMortgageDialogs() == 0)
         if (WindowHost* host = windowHost())
             host->mortgageFormsOpen(false);
@@ -365,6 +371,15 @@ void MortgageDlg::cmReport()
         "mortdlg", 215, __DATE__, kStyle);
 }
 
+std::vector<MortReport*> MortgageDlg::reportWindows() const
+{
+    std::vector<MortReport*> open;
+    for (const QPointer<MortReport>& report : reports_)
+        if (report)
+            open.push_back(report.data());
+    return open;
+}
+
 void MortgageDlg::solveAndReport()
 {
     if (!calculate())
@@ -375,6 +390,7 @@ void MortgageDlg::solveAndReport()
 
 void MortgageDlg::scheduleAndReport()
 {
+    // A schedule that could not be built (its message was shown) has no report.
     if (buildSchedule())
         openReport();
 }
@@ -383,22 +399,27 @@ bool MortgageDlg::buildSchedule()
 {
     if (!validateAll() || !transferData(TransferDirection::Get))
         return false;
-    functions_.ComputeSchedule();
+    const bool built = functions_.ComputeSchedule() == 0;
     transferData(TransferDirection::Set);
-    return true;
+    return built;
 }
 
 void MortgageDlg::openReport()
 {
+    reportType_ = static_cast<int16_t>(reportTypes_.selection < 0 ? 0 : reportTypes_.selection);
+    // Every Report opens a further window; earlier ones stay open. The window belongs to
+    // this form and reads its record whenever it draws.
     guardCommand(
         [this] {
-            reportType_ = static_cast<int16_t>(reportTypes_.selection < 0 ? 0 : reportTypes_.selection);
-            // The report window comes with a later version; say so instead of doing nothing.
-            messageBeep(0);
-            showMessageBox("The amortization schedule is computed; the report window is not part of this version.",
-                           theTexts().text(TextId::WarningCaption), kBoxTaskModal | kBoxIconInformation);
+            auto report = std::make_unique<MortReport>(&record_, thePrinter(), reportType_, this,
+                                                       QString::fromLocal8Bit(theTexts().text(TextId::AmortizationReport)));
+            if (WindowHost* host = windowHost())
+                report->helpFile = host->helpFile();
+            report->Create();
+            latestReport_ = report.release();
+            reports_.push_back(latestReport_);
         },
-        "mortdlg", 182, __DATE__, kStyle);
+        "mortdlg", 182, __DATE__, kBoxTaskModal | kBoxIconExclamation);
 }
 
 // Done: the mortgage window closes at once; nothing is asked and nothing is kept.

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
+#include <vector>
 #include <cstdint>
 
 #include "engine/mortdata.h"
@@ -21,6 +23,7 @@
 #include "platform/qt/templdlg.h"
 #include "jlib/xarray.h"
 #include "windows/detailbu.h"
+#include "report/mreport.h"
 #include "windows/logo.h"
 
 class QLineEdit;
@@ -43,6 +46,8 @@ struct MortgageDlgXfer {
     char principal[20] = {};
     char unitLabel[255] = {};
 };
+
+
 
 class MortgageDlg : public TemplateDialog, public CommandTarget {
     Q_OBJECT
@@ -73,6 +78,8 @@ public:
     CoreData& record() { return record_; }
     ListData& reportTypeList() { return reportTypes_; }
     bool minimized() const { return minimized_ != 0; }
+    // The report windows this form opened that are still open, oldest first.
+    std::vector<MortReport*> reportWindows() const;
     // The picture shown as the minimized window's icon.
     const QImage& icon() const { return icon_; }
 
@@ -82,6 +89,7 @@ protected:
 
 private:
     void paintIcon(bool whole);
+    // Builds the schedule from the controls; false when it could not be built.
     bool buildSchedule();
     void openReport();
     // The texts of the transfer record fit the record's fields; else the first refusal is
@@ -100,6 +108,8 @@ private:
     Logo logo_;
     int16_t minimized_ = 0;
     QImage icon_;
+    std::vector<QPointer<MortReport>> reports_;
+    MortReport* latestReport_ = nullptr;
 };
 
 // The report type for the next report, and the way to the anniversary payments. Its list

@@ -19,6 +19,17 @@ constexpr const char* kIdProperty = "commandId";
 constexpr const char* kWindowListProperty = "windowListEntry";
 
 uint16_t actionId(const QAction* a) { return a ? static_cast<uint16_t>(a->property(kIdProperty).toUInt()) : 0; }
+
+QString hintOf(uint16_t id)
+{
+    const char* hint = id ? hintText(id) : nullptr;
+    return hint ? QString::fromLatin1(hint).left(kHintLimit) : QString();
+}
+
+// A highlighted menu item sends its own status tip to the status bar after every hover signal,
+// by mouse and by keyboard; so the tip is the item's hint (empty when it has none), and the
+// hint shown on the signal stays.
+void setHint(QAction* action, uint16_t id) { action->setStatusTip(hintOf(id)); }
 }  // namespace
 
 ControlBar::ControlBar(QWidget* parent) : QToolBar(parent)
@@ -35,8 +46,7 @@ ControlBar::Gadget* ControlBar::makeButton(uint16_t id)
     auto* action = new QAction(resourceIcon(id), QString(), this);
     action->setProperty(kIdProperty, id);
     action->setEnabled(false);
-    if (const char* hint = hintText(id))
-        action->setStatusTip(QString::fromLatin1(hint).left(kHintLimit));
+    setHint(action, id);
     connect(action, &QAction::triggered, this, [this, id] { emit commandChosen(id); });
     gadgets_.push_back(std::make_unique<Gadget>(Gadget{id, 0, action}));
     return gadgets_.back().get();
@@ -104,6 +114,7 @@ void DecoratedFrame::assignMenu(uint16_t id)
         } else if (!entry.isSeparator()) {
             QAction* action = bar->addAction(QString::fromLatin1(entry.text));
             action->setProperty(kIdProperty, entry.id);
+            setHint(action, entry.id);
             const uint16_t cmd = entry.id;
             connect(action, &QAction::triggered, this, [this, cmd] { dispatchCommand(cmd); });
             connect(action, &QAction::hovered, this, [this, cmd] { showHint(cmd); });
@@ -123,6 +134,7 @@ void DecoratedFrame::fillPopup(QMenu* menu, const MenuEntry& popup)
         }
         QAction* action = menu->addAction(QString::fromLatin1(item.text));
         action->setProperty(kIdProperty, item.id);
+        setHint(action, item.id);
         action->setEnabled(!item.grayed);
         const uint16_t cmd = item.id;
         connect(action, &QAction::triggered, this, [this, cmd] { dispatchCommand(cmd); });
@@ -173,11 +185,11 @@ void DecoratedFrame::updateWindowList(QMenu* menu)
 
 void DecoratedFrame::showHint(uint16_t id)
 {
-    const char* hint = id ? hintText(id) : nullptr;
-    if (hint)
-        statusBar()->showMessage(QString::fromLatin1(hint).left(kHintLimit));
-    else
+    const QString hint = hintOf(id);
+    if (hint.isEmpty())
         statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(hint);
 }
 
 void DecoratedFrame::insertControlBar(ControlBar* bar)

@@ -126,7 +126,7 @@ void TemplateDialog::build(const DialogTemplate& t)
         } else {
             w->setGeometry(r);
         }
-        if (c.style & kCtlHidden)
+        if (c.hidden)
             w->hide();
         if (c.style & kCtlDisabled)
             w->setEnabled(false);

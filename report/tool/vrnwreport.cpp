@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "batch/casefile.h"
@@ -39,6 +40,7 @@
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
 #include "report/mortpage.h"
+#include "report/pageloop.h"
 #include "resources/textids.h"
 
 namespace {
@@ -185,39 +187,77 @@ struct ScratchFile {
     std::string name;
 };
 
+// The PDF's pages: one painter on the printer, a new sheet before every page after the first.
+class PdfPages : public PageTarget {
+public:
+    PdfPages(QPrinter& printer, QPainter& painter) : printer_(printer), painter_(painter) {}
+    DeviceContext* beginPage(int32_t) override
+    {
+        if (started_ && !printer_.newPage())
+            return nullptr;
+        started_ = true;
+        dc_.emplace(painter_);
+        return &*dc_;
+    }
+    bool endPage(int32_t) override
+    {
+        dc_.reset();
+        return true;
+    }
+
+private:
+    QPrinter& printer_;
+    QPainter& painter_;
+    std::optional<QtDeviceContext> dc_;
+    bool started_ = false;
+};
+
 // The page images: one PNG per page, named after the PDF ("case.pdf" gives case-001.png …).
-void writePngPages(MortPagePlan& plan, const Options& o, int width, int height)
-{
-    if (!QDir().mkpath(QString::fromLocal8Bit(o.pngDir.c_str())))
-        fail(kWriteErrorText, o.pngDir);
-    std::string base = o.pdfFile.substr(o.pdfFile.find_last_of("/\\") + 1);
-    const size_t dot = base.find_last_of('.');
-    if (dot != std::string::npos && dot > 0)
-        base.erase(dot);
-    const int dotsPerMeter = static_cast<int>(o.dpi / 0.0254 + 0.5);
-    for (int32_t p = 1; p <= *plan.pageCount; ++p) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            QtDeviceContext dc(painter);
-            plan.DrawPage(dc, false, {}, p, 1);
-        }
+class PngPages : public PageTarget {
+public:
+    PngPages(const Options& o, int width, int height) : o_(o), width_(width), height_(height)
+    {
+        base_ = o.pdfFile.substr(o.pdfFile.find_last_of("/\\") + 1);
+        const size_t dot = base_.find_last_of('.');
+        if (dot != std::string::npos && dot > 0)
+            base_.erase(dot);
+    }
+    DeviceContext* beginPage(int32_t) override
+    {
+        const int dotsPerMeter = static_cast<int>(o_.dpi / 0.0254 + 0.5);
+        image_ = QImage(width_, height_, QImage::Format_RGB32);
+        image_.setDotsPerMeterX(dotsPerMeter);
+        image_.setDotsPerMeterY(dotsPerMeter);
+        image_.fill(Qt::white);
+        painter_.emplace(&image_);
+        painter_->setRenderHint(QPainter::TextAntialiasing);
+        dc_.emplace(*painter_);
+        return &*dc_;
+    }
+    bool endPage(int32_t page) override
+    {
+        dc_.reset();
+        painter_.reset();
         char name[32];
-        std::snprintf(name, sizeof name, "-%03ld.png", static_cast<long>(p));
-        const std::string file = o.pngDir + "/" + base + name;
-        refuseInputAsOutput(file, o.caseFile);
+        std::snprintf(name, sizeof name, "-%03ld.png", static_cast<long>(page));
+        file = o_.pngDir + "/" + base_ + name;
+        refuseInputAsOutput(file, o_.caseFile);
         // Encoded in memory and written whole, so every byte's write is checked.
         QByteArray bytes;
         QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
-            !replaceFileContents(file.c_str(), bytes.constData(), static_cast<size_t>(bytes.size())))
-            fail(kWriteErrorText, file);
+        return buffer.open(QIODevice::WriteOnly) && image_.save(&buffer, "PNG") &&
+               replaceFileContents(file.c_str(), bytes.constData(), static_cast<size_t>(bytes.size()));
     }
-}
+    std::string file;
+
+private:
+    const Options& o_;
+    int width_, height_;
+    std::string base_;
+    QImage image_;
+    std::optional<QPainter> painter_;
+    std::optional<QtDeviceContext> dc_;
+};
 
 int run(int argc, char** argv)
 {
@@ -269,21 +309,19 @@ int run(int argc, char** argv)
     {
         QtDeviceContext measure(printer);
         plan.SetupPage(measure, width, height);
-        if (plan.status == 0)
-            plan.CountPages(measure, false, {});
+        CountReportPages(plan, measure);
     }
     if (plan.status != 0)
         return plan.status;
 
+    PlanPages pages(plan);
+    const PageRange all = clampRange(1, pageCount, pageCount);
     QPainter painter;
     if (!painter.begin(&printer))
         fail(kOpenErrorText, o.pdfFile);
-    for (int32_t p = 1; p <= pageCount; ++p) {
-        if (p > 1 && !printer.newPage())
-            fail(kWriteErrorText, o.pdfFile);
-        QtDeviceContext dc(painter);
-        plan.DrawPage(dc, false, {}, p, 1);
-    }
+    PdfPages pdfPages(printer, painter);
+    if (DrawReportPages(pages, pdfPages, all) != PagesResult::Done)
+        fail(kWriteErrorText, o.pdfFile);
     if (!painter.end())
         fail(kWriteErrorText, o.pdfFile);
     const std::string pdf = scratch.contents();
@@ -293,8 +331,13 @@ int run(int argc, char** argv)
         !replaceFileContents(o.pdfFile.c_str(), pdf.data(), pdf.size()))
         fail(kWriteErrorText, o.pdfFile);
 
-    if (!o.pngDir.empty())
-        writePngPages(plan, o, width, height);
+    if (!o.pngDir.empty()) {
+        if (!QDir().mkpath(QString::fromLocal8Bit(o.pngDir.c_str())))
+            fail(kWriteErrorText, o.pngDir);
+        PngPages png(o, width, height);
+        if (DrawReportPages(pages, png, all) != PagesResult::Done)
+            fail(kWriteErrorText, png.file);
+    }
     return 0;
 }
 

@@ -132,6 +132,15 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-report", 42, {}, {}});
     rows.push_back({"vrnw-defaults", 42, {}, {}});
     rows.push_back({"vrnw-report", 180, {{"a.cas", kGood}, {"mortgage.p", bigFonts}}, {"a.cas"}});
+    // The parameter writer reads no case file.
+    const std::vector<std::string> margin = {"--left", "3"};
+    rows.push_back({"vrnw-params", 0, {}, margin});
+    rows.push_back({"vrnw-params", 5, {{"morttxte.t", table.substr(0, table.size() - 3)}}, margin});
+    rows.push_back({"vrnw-params", 31, {{"morttxte.t", oldVersion}}, margin});
+    rows.push_back({"vrnw-params", 32, {{"morttxte.t", kNoFile}}, margin});
+    rows.push_back({"vrnw-params", 36, {{"mortgage.p", std::string(200, '\0')}}, margin});
+    rows.push_back({"vrnw-params", 42, {}, {}});
+    rows.push_back({"vrnw-params", 45, {{"mortgage.p", kFullDevice}}, margin});
     return rows;
 }
 
@@ -163,6 +172,8 @@ std::string executable(const std::string& tool)
         return VRNW_EXE;
     if (tool == "vrnw-defaults")
         return std::string(VRNW_RUNDIR) + "/vrnw-defaults";
+    if (tool == "vrnw-params")
+        return std::string(VRNW_RUNDIR) + "/vrnw-params";
 #ifdef VRNW_REPORT_EXE
     if (tool == "vrnw-report")
         return VRNW_REPORT_EXE;

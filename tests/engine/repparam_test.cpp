@@ -1,4 +1,7 @@
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/mortdata.h"
 #include "engine/repparam.h"
@@ -65,29 +68,86 @@ TEST_F(ParametersTest, FileWithByte26LoadsCompletelyAndApplies)
     EXPECT_STREQ("North Bank", currentReportParameters().subHeadline);
 }
 
-TEST_F(ParametersTest, SavingNeedsAnExistingFileAndKeepsItsHeader)
+// A parameter file of the test with a header title the save must keep and a page length.
+std::string parameterFile(char headerMark, int16_t pageLength)
 {
-    try {
-        saveReportParameters(0);
-        FAIL() << "no tag";
-    } catch (const FlawTag& tag) {
-        EXPECT_EQ(32, tag.code);
-        EXPECT_STREQ("mortgage.p", tag.detail);
-    }
-    EXPECT_FALSE(fileExists("mortgage.p"));
-
+    ReportParameters p;
+    setDefaultReportParameters(p);
+    p.pageLength = pageLength;
     std::string file(112 + 386, '\0');
-    file[0] = 'H';  // a header title the save must keep
-    writeFile("mortgage.p", file);
-    currentReportParameters().pageLength = 0;
+    file[0] = headerMark;
+    p.encode(reinterpret_cast<unsigned char*>(file.data()) + 112);
+    return file;
+}
+
+TEST_F(ParametersTest, SavingKeepsTheHeaderReadAtStartUp)
+{
+    writeFile("mortgage.p", parameterFile('H', 62));
     loadReportParameters();
     currentReportParameters().pageLength = 70;
-    saveReportParameters(0);
+    bool created = true;
+    EXPECT_EQ(0, saveReportParameters(0, &created));
+    EXPECT_FALSE(created);
     const std::string saved = readFile("mortgage.p");
     ASSERT_EQ(498u, saved.size());
     EXPECT_EQ('H', saved[0]);
     EXPECT_EQ(70, static_cast<unsigned char>(saved[112 + 4]));
     EXPECT_TRUE(recorder.boxes.empty());
+    // Nothing is left beside it.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir))
+        ++files;
+    EXPECT_EQ(2, files);  // the text table and mortgage.p
+}
+
+TEST_F(ParametersTest, SavingWithoutAFileMakesItWithTheModelHeader)
+{
+    currentReportParameters().leftMargin = 12;
+    bool created = false;
+    EXPECT_EQ(0, saveReportParameters(0, &created));
+    EXPECT_TRUE(created);
+    const std::string saved = readFile("mortgage.p");
+    ASSERT_EQ(498u, saved.size());
+    const DataFileHeader header = DataFileHeader::decode(reinterpret_cast<const unsigned char*>(saved.data()));
+    EXPECT_STREQ("MORTGAGE parameter file from Or", header.title);
+    EXPECT_STREQ("mortgage.p", header.fileName);
+    EXPECT_EQ(2, header.count);
+    EXPECT_EQ(12, static_cast<unsigned char>(saved[112 + 6]));
+    // The next save finds it and keeps that header.
+    EXPECT_EQ(0, saveReportParameters(0, &created));
+    EXPECT_FALSE(created);
+    EXPECT_EQ(saved, readFile("mortgage.p"));
+}
+
+TEST_F(ParametersTest, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    std::filesystem::create_directory("real");
+    writeFile("real/kept.p", parameterFile('H', 62));
+    std::filesystem::create_symlink("real/kept.p", "mortgage.p");
+    loadReportParameters();
+    currentReportParameters().pageLength = 66;
+    EXPECT_EQ(0, saveReportParameters(0));
+    EXPECT_TRUE(std::filesystem::is_symlink("mortgage.p"));
+    EXPECT_EQ(66, static_cast<unsigned char>(readFile("real/kept.p")[112 + 4]));
+
+    // A link to a device that cannot take the bytes (the always-full one) stays as it was.
+    std::filesystem::remove("mortgage.p");
+    std::filesystem::create_symlink("/dev/full", "mortgage.p");
+    EXPECT_EQ(45, saveReportParameters(0));
+    EXPECT_EQ("/dev/full", std::filesystem::read_symlink("mortgage.p").string());
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ(0u, recorder.boxes[0].text.rfind("File write error: mortgage.p", 0)) << recorder.boxes[0].text;
+}
+
+TEST(MarginText, DigitsUpToTheLargest16BitValue)
+{
+    const struct {
+        const char* text;
+        int16_t value;
+    } cases[] = {{"", 0}, {"8", 8}, {"0012", 12}, {"32767", 32767}, {"32768", 32767}, {"9999999999999999999", 32767},
+                 {"12x", 12}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value, marginFromText(c.text)) << c.text;
 }
 
 }  // namespace

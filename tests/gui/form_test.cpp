@@ -196,23 +196,25 @@ TEST_F(FormTest, FrequencyChangesTheLabelAtOnceAndTheRecordOnlyAtTheNextTransfer
     EXPECT_EQ(QString("Two weeks"), form->controlAs<QLabel>(CtlId::PeriodUnit)->text());
 }
 
-TEST_F(FormTest, ReportAndEnterAskTheReportTypeThenSolveAndBuildTheSchedule)
+TEST_F(FormTest, ReportAndEnterSolveBuildTheScheduleAndOpenAReportWindow)
 {
     retype(CtlId::Payment, "0");
     whenOpen<ReportOptionDlg>([](ReportOptionDlg& options) { options.controlAs<QPushButton>(CtlId::Ok)->click(); });
     QTest::keyClick(edit(CtlId::Payment), Qt::Key_Return);  // Enter acts as the default Report button
-    ASSERT_EQ(1u, recorder.boxes.size());
-    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("report window")) << recorder.boxes[0].text;
+    settle();
+    EXPECT_TRUE(recorder.boxes.empty());
     EXPECT_EQ("715.92", text(CtlId::Payment));
     EXPECT_GT(form->record().balance.count(), 0);
+    ASSERT_EQ(1u, form->reportWindows().size());
+    EXPECT_TRUE(form->reportWindows()[0]->isVisible());
 
-    // Refused inputs: the solver's message, no schedule message.
-    recorder.boxes.clear();
+    // Refused inputs: the solver's message and no further window.
     retype(CtlId::Interest, "0");
     whenOpen<ReportOptionDlg>([](ReportOptionDlg& options) { options.controlAs<QPushButton>(CtlId::Ok)->click(); });
     click(CtlId::Report);
+    settle();
     ASSERT_EQ(1u, recorder.boxes.size());
-    EXPECT_EQ(std::string::npos, recorder.boxes[0].text.find("report window"));
+    EXPECT_EQ(1u, form->reportWindows().size());
 }
 
 // No typed value ends the program or changes without a word: a value the record or the

@@ -40,8 +40,8 @@ TEST_F(FrameTest, StartsWithTitleMenuOneAndTheFullToolBar)
     EXPECT_EQ(0, openMortgageDialogs());
 }
 
-// A command is enabled exactly when a handler exists on its route; the handlers of the
-// client, printer and parameter commands come later, so they stay disabled.
+// A command is enabled exactly when a handler exists on its route and agrees: the client and
+// parameter commands only while no mortgage window is open; Print Setup has no handler yet.
 TEST_F(FrameTest, CommandsAreEnabledExactlyWhenAHandlerIsOnTheRoute)
 {
     frame().updateCommandEnabling();
@@ -52,8 +52,8 @@ TEST_F(FrameTest, CommandsAreEnabledExactlyWhenAHandlerIsOnTheRoute)
     } cases[] = {
         {MortgageNew, true, true},  {HelpContents, true, true}, {HelpUsing, true, true},   {About, true, true},
         {Exit, true, true},         {Cascade, false, true},     {Tile, false, true},       {ArrangeIcons, false, true},
-        {CloseAll, false, true},    {FileNew, false, false},    {Client, false, false},    {PrintSetup, false, false},
-        {Margin, false, false},     {AgentCompany, false, false},
+        {CloseAll, false, true},    {FileNew, true, false},     {Client, true, false},     {PrintSetup, true, true},
+        {Margin, true, false},      {Text, true, false},        {Agent, true, false},      {AgentCompany, true, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.withoutWindows, frame().commandEnabled(c.id)) << c.id;
@@ -96,7 +96,8 @@ TEST_F(FrameTest, MenuAndToolBarFollowTheOpenMortgageWindows)
     VarnWMDIChild* first = newMortgage();
     EXPECT_EQ(5, frame().menuId());
     EXPECT_EQ((QStringList{"&File", "&Mortgage", "&Help"}), frame().menuBarTexts());
-    EXPECT_EQ(nullptr, frame().menuAction(CmdId::Margin));
+    for (uint16_t id : {FileNew, PrintSetup, Client, Margin, Text, Agent, AgentCompany})
+        EXPECT_EQ(nullptr, frame().menuAction(id)) << id;
     EXPECT_EQ(kMortgageBar, toolBarOrder());
 
     VarnWMDIChild* second = newMortgage();
@@ -255,19 +256,66 @@ TEST_F(FrameTest, HelpMenuRequestsAndTheQuitOnClosing)
     EXPECT_EQ(HelpCommand::Quit, help.requests[0].command);
 }
 
-TEST_F(FrameTest, HintsOfMenuItemsAndToolBarButtons)
+// Hints follow a real highlight: the arrow keys in a menu opened from the menu bar, and the
+// mouse over an item.
+TEST_F(FrameTest, HintsOfHighlightedMenuItemsByKeyboardAndMouse)
 {
-    QAction* fileNew = frame().menuAction(CmdId::FileNew);
-    ASSERT_NE(nullptr, fileNew);
-    QMenu* fileMenu = frame().menuBar()->actions().first()->menu();
-    emit fileMenu->hovered(fileNew);
-    EXPECT_EQ(QString("Creates a new client"), frame().statusBar()->currentMessage());
-    emit fileMenu->aboutToHide();
-    EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
-    QMenu* parameterMenu = frame().menuBar()->actions()[3]->menu();
-    emit parameterMenu->hovered(frame().menuAction(CmdId::Margin));
-    EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
+    QMenuBar* bar = frame().menuBar();
+    // Opens a popup of the menu bar with a click on its title, as a user does.
+    auto open = [bar](const char* text) {
+        for (QAction* a : bar->actions())
+            if (a->text() == text) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(a).center());
+                settle();
+                return a->menu();
+            }
+        return static_cast<QMenu*>(nullptr);
+    };
+    auto message = [this] { return frame().statusBar()->currentMessage(); };
+
+    QMenu* help = open("&Help");
+    ASSERT_NE(nullptr, help);
+    ASSERT_TRUE(help->isVisible());
+    QTest::keyClick(help, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(help->activeAction(), frame().menuAction(CmdId::HelpContents));
+    EXPECT_EQ(QString("Help table of contents"), message());
+    QTest::keyClick(help, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(QString("Help on using online Help"), message());
+    QTest::keyClick(help, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(message().isEmpty()) << message().toStdString();
+
+    QMenu* file = open("&File");
+    ASSERT_NE(nullptr, file);
+    QTest::mouseMove(file, file->actionGeometry(frame().menuAction(CmdId::FileNew)).center());
+    settle();
+    EXPECT_EQ(file->activeAction(), frame().menuAction(CmdId::FileNew));
+    EXPECT_EQ(QString("Creates a new client"), message());
+    // (Closed, the menu uncovers the tool bar, and the mouse now rests on one of its buttons.)
+    QTest::keyClick(file, Qt::Key_Escape);
+    settle();
+
+    // The parameter commands have no hint: the highlight clears the one shown before.
+    QMenu* parameter = open("&Parameter");
+    ASSERT_NE(nullptr, parameter);
+    frame().statusBar()->showMessage("before");
+    QTest::mouseMove(parameter, parameter->actionGeometry(frame().menuAction(CmdId::Margin)).center());
+    settle();
+    EXPECT_EQ(parameter->activeAction(), frame().menuAction(CmdId::Margin));
+    EXPECT_TRUE(message().isEmpty()) << message().toStdString();
+    QTest::keyClick(parameter, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(parameter->activeAction(), frame().menuAction(CmdId::Text));
+    EXPECT_TRUE(message().isEmpty()) << message().toStdString();
+    QTest::keyClick(parameter, Qt::Key_Escape);
+    settle();
+
+    // Buttons of the tool bar carry their hints as their tips.
     EXPECT_EQ(QString("New mortgage"), app->mortgageNewButton->action->statusTip());
+    EXPECT_EQ(QString("Client dailog"), app->clientButton->action->statusTip());
 
     // The items of a mortgage window's system menu carry their window commands' hints.
     QStringList tips;

@@ -4,6 +4,8 @@
 #include <QMdiSubWindow>
 
 #include "engine/mortdata.h"
+#include "platform/printer/qprint.h"
+#include "report/jprinter.h"
 #include "resources/commandids.h"
 #include "windows/varnwmdi.h"
 
@@ -13,6 +15,10 @@ void GuiTest::SetUp()
     loadProgramTexts();
     setTheDefaultData(new MortgageDefaultData);
     previousHelp = setHelpBackend(&help);
+    // The printer dialogs never wait for a user: set-up is accepted as it stands, a print
+    // dialog is closed (tests that print answer it themselves).
+    setSetupDialogHook([](QPrinter&) { return true; });
+    setPrintDialogHook([](QPrinter&, PrintDialogData&) { return false; });
     prepareFiles();
     app = std::make_unique<VarnW>();
     setTheApplication(app.get());
@@ -23,6 +29,7 @@ void GuiTest::SetUp()
 void GuiTest::TearDown()
 {
     app.reset();
+    thePrinter().reset();
     setTheApplication(nullptr);
     settle();
     setHelpBackend(previousHelp);

@@ -59,7 +59,14 @@ TEST(Resources, EveryMenuCommandButTheParametersHasAHint)
     }
     EXPECT_STREQ("Client dailog", hintText(CmdId::Client));
     EXPECT_STREQ("Opens task list", hintText(CmdId::SysTaskList));
-    EXPECT_EQ(nullptr, findMenu(20000));
+    // The report window's menu is a bar of seven commands without hints.
+    const MenuResource* report = findMenu(ResId::MenuReport);
+    ASSERT_NE(nullptr, report);
+    std::vector<uint16_t> ids;
+    for (const MenuEntry& e : report->bar)
+        ids.push_back(e.id);
+    EXPECT_EQ(ids, (std::vector<uint16_t>{CmdId::ReportPrint, CmdId::ReportTop, CmdId::ReportPrevious, CmdId::ReportNext,
+                                          CmdId::ReportBottom, CmdId::ReportDone, CmdId::ReportHelp}));
 }
 
 class Named : public QWidget, public CommandTarget {

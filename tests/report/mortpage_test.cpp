@@ -249,9 +249,14 @@ TEST_F(MortPageTest, CountingOutputsNothingAndPagesHoldEveryRowOnce)
     EXPECT_EQ(labels[0], " 1");
     EXPECT_EQ(labels[11], "12");
     EXPECT_EQ(labels[12], " 1");
-    ASSERT_EQ(headings.size(), 25u);
-    EXPECT_EQ(headings[0], "Year  1");
-    EXPECT_EQ(headings[24], "Year 25");
+    // One heading per year, in year order, each before that year's first payment.
+    std::vector<std::string> expected;
+    char heading[32];
+    for (int year = 1; year <= 25; ++year) {
+        std::snprintf(heading, sizeof heading, "%s %2d", theTexts().text(159), year);
+        expected.push_back(heading);
+    }
+    EXPECT_EQ(headings, expected);
 }
 
 TEST_F(MortPageTest, ScreenPlanDrawsTheRowsThePrinterPlanCounted)
@@ -428,9 +433,14 @@ TEST_F(MortPageTest, TitlePartiesSummaryAndAnniversaries)
     ASSERT_TRUE(principal);
     EXPECT_EQ(principal->rect.left, 1317);
     EXPECT_EQ(principal->fontWeight, kWeightBold);
-    // One year and no further payments: the singular word, nothing after it.
-    EXPECT_TRUE(find(calls, theTexts().text(159)));
-    EXPECT_FALSE(find(calls, theTexts().text(160)));
+    // One year and no further payments: the period line is "1", the singular word and
+    // nothing after it (the table caption holds the same word, so look at the line itself).
+    const int oneYearPeriodTop = 309 + 2 * 47;  // below the principal and payment lines
+    std::vector<std::string> oneYear;
+    for (const auto& c : calls)
+        if (c.op == Op::TextOut && c.at.y == oneYearPeriodTop)
+            oneYear.push_back(c.text);
+    EXPECT_EQ(oneYear, (std::vector<std::string>{"1", "  ", theTexts().text(159), "  "}));
     EXPECT_TRUE(find(calls, "10.00"));
     // Anniversary payments only in year 5: years 1 to 5, the first four with 0.00.
     std::vector<std::string> years, amounts;
@@ -483,5 +493,58 @@ TEST_F(MortPageTest, ImpossibleReportTypeOrFrequencyIsAnInternalError)
     record.furtherPayments = 2;
     EXPECT_EXIT(plan->DrawPage(dc, false, {}, 1, 1), ::testing::ExitedWithCode(41), "");
     EXPECT_NE(readFile(path("mortgage.err")).find("mortpage(576)"), std::string::npos);
+}
+// The note and "-- p/n --" stay inside the page: a valid 50-year case whose 49 anniversary
+// payments fill page 1 would put both below the page's edge.
+TEST_F(MortPageTest, NoteAndLastLineNeverStandBelowTheFooterSlot)
+{
+    standardMortgage(12, 50);
+    for (int year = 1; year <= 49; ++year)
+        record.anniversary[year] = 100;
+    makePlan(0);
+    const int32_t pages = plan->CountPages(dc, false, {});
+    ASSERT_GE(pages, 2);
+    const std::string note = std::string("End note       ") + dateTimeText();
+    for (int32_t p = 1; p <= pages; ++p) {
+        const Calls calls = drawPage(p);
+        const auto* noteCall = find(calls, note);
+        const auto* last = find(calls, "Last line  -- " + std::to_string(p) + "/" + std::to_string(pages) + " --");
+        ASSERT_TRUE(noteCall && last) << p;
+        EXPECT_LE(noteCall->rect.top, plan->footerTop) << p;
+        EXPECT_LE(last->rect.bottom, plan->bottom) << p;
+        EXPECT_EQ(last->rect.top, noteCall->rect.bottom) << p;
+    }
+    // With a short opening section the note still follows the last row.
+    standardMortgage(12, 1);
+    for (int year = 1; year <= 49; ++year)
+        record.anniversary[year] = 0;
+    count = 0;
+    makePlan(0);
+    ASSERT_EQ(plan->CountPages(dc, false, {}), 1);
+    const auto* shortNote = find(drawPage(1), note);
+    ASSERT_TRUE(shortNote);
+    EXPECT_LT(shortNote->rect.top, plan->footerTop - 10 * 47);
+}
+
+// A period longer than the schedule holds (further payments of a year or more) ends the
+// table where the schedule ends instead of reading past its vectors.
+TEST_F(MortPageTest, RowsPastTheScheduleEndTheTable)
+{
+    handSchedule(12, 2, 1e9, 1);  // 37 entries, balance never 0
+    record.furtherPayments = 20;  // the report's last row would be 44
+    for (int16_t type : {int16_t{0}, int16_t{1}}) {
+        starts = Jvect<int32_t>();
+        count = 0;
+        makePlan(type);
+        const int32_t pages = plan->CountPages(dc, false, {});
+        EXPECT_EQ(plan->status, 0);
+        std::vector<std::string> balances;
+        for (int32_t p = 1; p <= pages; ++p) {
+            for (const auto& c : drawPage(p))
+                if (c.rect.left == plan->cellRect[1].left && c.format == PagePlan::kRight)
+                    balances.push_back(c.text);
+        }
+        EXPECT_EQ(balances.size(), type == 0 ? 3u : 36u) << type;
+    }
 }
 }  // namespace

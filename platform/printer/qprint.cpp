@@ -1,0 +1,243 @@
+#include "platform/printer/qprint.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <cups/cups.h>
+
+namespace {
+PrintDialogHook printHook;
+SetupDialogHook setupHook;
+
+// A new unique file beside target (same folder, so the final rename stays on one file
+// system); empty when none can be made.
+QString fileBeside(const QString& target)
+{
+    const QFileInfo info(target);
+    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX.part"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return {};
+    return file.fileName();
+}
+}  // namespace
+
+void setPrintDialogHook(PrintDialogHook hook) { printHook = std::move(hook); }
+void setSetupDialogHook(SetupDialogHook hook) { setupHook = std::move(hook); }
+
+bool runPrintDialog(QWidget* parent, QPrinter& printer, PrintDialogData& data)
+{
+    bool ok = false;
+    if (printHook) {
+        ok = printHook(printer, data);
+    } else {
+        printer.setFromTo(data.fromPage, data.toPage);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(data.minPage, data.maxPage);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        ok = dialog.exec() == QDialog::Accepted;
+        if (ok) {
+            if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+                data.fromPage = printer.fromPage();
+                data.toPage = printer.toPage();
+            } else {
+                data.fromPage = data.minPage;
+                data.toPage = data.maxPage;
+            }
+        }
+    }
+    return ok;
+}
+
+bool runPrinterSetup(QWidget* parent, QPrinter& printer)
+{
+    if (setupHook)
+        return setupHook(printer);
+    // The print dialog chooses the printer, the page set-up its paper and orientation.
+    QPrintDialog choose(&printer, parent);
+    choose.setWindowTitle(QObject::tr("Print Setup"));
+    choose.setOptions(QAbstractPrintDialog::PrintToFile);
+    if (choose.exec() != QDialog::Accepted)
+        return false;
+    QPageSetupDialog paper(&printer, parent);
+    paper.exec();
+    return true;
+}
+
+bool systemHasPrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+void initPrinter(QPrinter& printer, const QString& fileName, int dpi)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setFullPage(true);
+    printer.setResolution(dpi);
+}
+
+bool usePrinterQueue(QPrinter& printer, const QString& name, int dpi)
+{
+    if (name.isEmpty() || QPrinterInfo::printerInfo(name).isNull())
+        return false;
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(name);
+    printer.setFullPage(true);
+    printer.setResolution(dpi);
+    return true;
+}
+
+void copyLayout(const QPrinter& from, QPrinter& to)
+{
+    to.setOutputFormat(QPrinter::PdfFormat);
+    to.setPageLayout(from.pageLayout());
+    to.setFullPage(true);
+    to.setResolution(from.resolution());
+    to.setDocName(from.docName());
+    to.setCreator(from.creator());
+}
+
+// ---------------------------------------------------------------------------------------
+
+ProgressWindow::ProgressWindow(QWidget* parent, const QString& title, const QString& destination)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Print"));
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Printing"), this));
+    layout->addWidget(new QLabel(title, this));
+    layout->addWidget(new QLabel(QStringLiteral("on %1").arg(destination), this));
+    pageLabel_ = new QLabel(this);
+    layout->addWidget(pageLabel_);
+    auto* row = new QHBoxLayout;
+    auto* button = new QPushButton(QStringLiteral("Cancel"), this);
+    row->addStretch();
+    row->addWidget(button);
+    row->addStretch();
+    layout->addLayout(row);
+    connect(button, &QPushButton::clicked, this, [this] { cancel(); });
+}
+
+void ProgressWindow::showPage(int page, int from, int to)
+{
+    pageLabel_->setText(QStringLiteral("Page %1 (%2 to %3)").arg(page).arg(from).arg(to));
+}
+
+// ---------------------------------------------------------------------------------------
+
+PrintOutput::PrintOutput(QPrinter& printer, const QPageLayout* page) : printer_(printer)
+{
+    if (page)
+        page_ = *page;
+}
+
+PrintOutput::~PrintOutput()
+{
+    if (open_)
+        abort();
+}
+
+QString PrintOutput::destination() const
+{
+    return printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName() : printer_.printerName();
+}
+
+bool PrintOutput::begin()
+{
+    toFile_ = printer_.outputFormat() == QPrinter::PdfFormat;
+    if (toFile_) {
+        if (printer_.outputFileName().isEmpty()) {
+            error = QStringLiteral("no output file chosen");
+            return false;
+        }
+        spool_ = fileBeside(printer_.outputFileName());
+    } else {
+        if (!printer_.isValid() || printer_.printerName().isEmpty()) {
+            error = QStringLiteral("the printer is not available");
+            return false;
+        }
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vrnw-job-XXXXXX.pdf"));
+        file.setAutoRemove(false);
+        if (file.open())
+            spool_ = file.fileName();
+    }
+    if (spool_.isEmpty()) {
+        error = QStringLiteral("cannot write beside %1").arg(destination());
+        return false;
+    }
+    pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    copyLayout(printer_, *pdf_);
+    if (page_)
+        pdf_->setPageLayout(*page_);
+    pdf_->setOutputFileName(spool_);
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(pdf_.get())) {
+        error = QStringLiteral("cannot write %1").arg(spool_);
+        QFile::remove(spool_);
+        return false;
+    }
+    open_ = true;
+    return true;
+}
+
+bool PrintOutput::newPage() { return pdf_->newPage(); }
+
+bool PrintOutput::finish()
+{
+    open_ = false;
+    const bool drawn = painter_->end() && pdf_->printerState() != QPrinter::Error;
+    if (!drawn) {
+        error = QStringLiteral("cannot write %1").arg(destination());
+        QFile::remove(spool_);
+        return false;
+    }
+    if (toFile_) {
+        // rename replaces the target in one step: the name holds the old file or the new one.
+        const QByteArray from = QFile::encodeName(spool_);
+        const QByteArray to = QFile::encodeName(printer_.outputFileName());
+        if (std::rename(from.constData(), to.constData()) != 0) {
+            error = QStringLiteral("cannot write %1").arg(destination());
+            QFile::remove(spool_);
+            return false;
+        }
+        return true;
+    }
+    cups_option_t* options = nullptr;
+    int count = 0;
+    const QByteArray copies = QByteArray::number(printer_.copyCount());
+    count = cupsAddOption("copies", copies.constData(), count, &options);
+    // The queue prints on the paper the pages were laid out for.
+    const QByteArray media = pdf_->pageLayout().pageSize().key().toLatin1();
+    if (!media.isEmpty())
+        count = cupsAddOption("media", media.constData(), count, &options);
+    const QByteArray name = printer_.printerName().toLocal8Bit();
+    const QByteArray file = QFile::encodeName(spool_);
+    const QByteArray title = printer_.docName().toLocal8Bit();
+    jobId = cupsPrintFile(name.constData(), file.constData(), title.constData(), count, options);
+    cupsFreeOptions(count, options);
+    QFile::remove(spool_);
+    if (jobId == 0) {
+        error = QString::fromLocal8Bit(cupsLastErrorString());
+        return false;
+    }
+    return true;
+}
+
+void PrintOutput::abort()
+{
+    open_ = false;
+    if (painter_ && painter_->isActive())
+        painter_->end();
+    if (!spool_.isEmpty())
+        QFile::remove(spool_);
+}

@@ -1,0 +1,29 @@
+#include "report/mreport.h"
+
+#include <new>
+
+#include "jlib/flawtag.h"
+#include "report/jprinter.h"
+
+MortReport::MortReport(CoreData* data, std::shared_ptr<JPrinter> printer, int16_t type, QWidget* parent,
+                       const QString& windowTitle)
+    : ReportWindow(std::move(printer), parent, windowTitle), record(data), reportType(type)
+{
+}
+
+MortReport::~MortReport()
+{
+    printerPlan = screenPlan = nullptr;
+}
+
+void MortReport::CreatePlans()
+{
+    printerPlan_.reset(new (std::nothrow) MortPagePlan(record, reportType, &pageStarts, &pageCount));
+    if (!printerPlan_)
+        throw FlawTag("mreport", 36, __DATE__, 37, "MortPagePlan");
+    printerPlan = printerPlan_.get();
+    screenPlan_.reset(new (std::nothrow) MortPagePlan(record, reportType, &pageStarts, &pageCount));
+    if (!screenPlan_)
+        throw FlawTag("mreport", 40, __DATE__, 37, "MortPagePlan");
+    screenPlan = screenPlan_.get();
+}

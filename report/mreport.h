@@ -1,0 +1,27 @@
+// The report window of one mortgage: a ReportWindow that knows the mortgage record and the
+// report type and supplies the two page plans of the mortgage report.
+#pragma once
+
+#include <memory>
+
+#include "engine/mortdata.h"
+#include "report/repwin.h"
+
+class MortReport : public ReportWindow {
+    Q_OBJECT
+public:
+    // record belongs to the mortgage form and must outlive the window (the form owns it).
+    MortReport(CoreData* record, std::shared_ptr<JPrinter> printer, int16_t reportType, QWidget* parent,
+               const QString& title);
+    ~MortReport() override;
+
+    CoreData* record;
+    int16_t reportType;
+
+protected:
+    void CreatePlans() override;
+
+private:
+    std::unique_ptr<MortPagePlan> printerPlan_;
+    std::unique_ptr<MortPagePlan> screenPlan_;
+};

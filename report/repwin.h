@@ -1,0 +1,91 @@
+// The report window: shows a paginated report one page at a time in a top-level window
+// with the menu Print, Top, Previous, Next, Bottom, Done, Help; prints it; scrolls.
+//
+// It keeps two page plans of one report that share its page-start table and page count:
+// the printer plan, set up on the printer's page and used to count and print pages, and the
+// screen plan, set up on a screen page as wide as the desktop and as high as the printed
+// page at screen resolution, which draws the page shown. A derived class supplies the plans
+// (CreatePlans). Pages are counted once, at the first paint, on the printer's layout device,
+// so the screen shows exactly the rows that printing puts on each page.
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "jlib/jvect.h"
+#include "platform/qt/command.h"
+#include "report/mortpage.h"
+
+class JPrinter;
+class JPrintout;
+class QScrollArea;
+class QPainter;
+
+class ReportWindow : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    // printer: the application's printer, or null (the window makes its own and shows the
+    // printer set-up first). parent owns the window: it closes and goes with its parent.
+    ReportWindow(std::shared_ptr<JPrinter> printer, QWidget* parent, const QString& title);
+    ~ReportWindow() override;
+
+    // Sets the window up (menu, printer, printout, page layout, page 1) and shows it.
+    void Create();
+    virtual void GoToPage(int32_t n);
+    // Draws on a printer device the page that the printer's dialog data names first.
+    void PrintPage(DeviceContext& dc);
+    // The Print command.
+    void cmPrint();
+
+    const CommandTable& commandTable() const override { return commands_; }
+    // Runs a command of the window's menu as the menu would.
+    void dispatchCommand(uint16_t id);
+
+    // The page the report was laid out and counted for.
+    QPageLayout countedPage() const;
+    // The screen page's height for a printer page: printerHeight × screen dpi / printer dpi.
+    static int screenPageHeight(int printerHeight, int printerDpi, int screenDpi);
+
+    Jvect<int32_t> pageStarts;
+    std::shared_ptr<JPrinter> printer;
+    std::unique_ptr<JPrintout> printout;
+    PagePlan* printerPlan = nullptr;
+    PagePlan* screenPlan = nullptr;
+    QString title;
+    int32_t currentPage = 1;
+    int32_t pageCount = 0;
+    int printerHeight = 0, printerWidth = 0;
+    int screenHeight = 0, screenWidth = 0;
+    int16_t paginated = 0;
+    // Printer layout: false when the report is laid out on the Letter page at 300 dpi
+    // because there was no usable printer.
+    bool onPrinterPage = false;
+    // The help file of the Help command.
+    std::string helpFile = "varnwe.hlp";
+    // Paints of the page so far, and requests for one (GoToPage invalidates the page).
+    int paints = 0;
+    int invalidations = 0;
+
+protected:
+    virtual void CreatePlans() = 0;
+    void SetupWindow();
+    void LayoutPages();
+    void Paint(QPainter& painter);
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class ReportPageView;
+    void buildMenu();
+    void cmHelp();
+
+    CommandTable commands_;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* view_ = nullptr;
+    // The device the printer plan was set up and counts on: a PDF-mode printer laid out
+    // like the window's printer (or the Letter page at 300 dpi).
+    std::unique_ptr<QPrinter> layoutDevice_;
+};

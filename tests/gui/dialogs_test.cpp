@@ -1,0 +1,312 @@
+// The client and parameter dialogs, run by their commands and driven with keystrokes and
+// clicks: what each keeps, what Cancel, Default and Save do, the limits of their fields, their
+// help, and a picture of each.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "engine/defwrite.h"
+#include "engine/mortdata.h"
+#include "engine/repparam.h"
+#include "jlib/sprintfx.h"
+#include "resources/commandids.h"
+#include "resources/controlids.h"
+#include "shell/varnwdlg.h"
+#include "tests/gui/guitest.h"
+#include "windows/mortdlg.h"
+#include "windows/varnwmdi.h"
+
+namespace {
+
+class DialogTest : public GuiTest {
+protected:
+    // The built-in report parameters, whatever an earlier test left.
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        setDefaultReportParameters(currentReportParameters());
+        applyReportParameters();
+    }
+
+    // Sends the command; when its dialog is up, act runs on it and must end it. A dialog that
+    // is still open after that is cancelled, and the test never waits on one.
+    template <class D>
+    void run(uint16_t command, std::function<void(D&)> act)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            seen = dialog != nullptr;
+            if (dialog)
+                act(*dialog);
+            if (QWidget* still = QApplication::activeModalWidget())
+                still->close();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        watchdog.start(5000);
+        frame().dispatchCommand(command);
+        EXPECT_TRUE(seen) << "no dialog for command " << command;
+        EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+    }
+
+    static QLineEdit* edit(const TemplateDialog& d, int id) { return d.controlAs<QLineEdit>(id); }
+    // Replaces the edit's text by typing: select all, then the keys.
+    static void type(QLineEdit* e, const QString& text)
+    {
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, text);
+    }
+    static void click(const TemplateDialog& d, int id) { QTest::mouseClick(d.controlAs<QPushButton>(id), Qt::LeftButton); }
+    static void key(TemplateDialog& d, Qt::Key k) { QTest::keyClick(&d, k); }
+
+    static void writeDefaults(const char* title, const char* lastName)
+    {
+        MORTGAGE_DATA record;
+        record.setDefaults();
+        boundedCopy(record.clientTitle, title, sizeof record.clientTitle);
+        boundedCopy(record.clientLastName, lastName, sizeof record.clientLastName);
+        const DefaultsEncoding encoded = encodeDefaultsFile(DataFileHeader{}, record);
+        ASSERT_TRUE(encoded.ok);
+        writeFile("mortgage.v", encoded.bytes);
+    }
+    ReportParameters& parameters() { return currentReportParameters(); }
+    static ReportParameters storedParameters()
+    {
+        const std::string file = readFile("mortgage.p");
+        EXPECT_EQ(498u, file.size());
+        return file.size() == 498 ? ReportParameters::decode(reinterpret_cast<const unsigned char*>(file.data()) + 112)
+                                  : ReportParameters{};
+    }
+};
+
+TEST_F(DialogTest, ClientFromTheToolBarReachesEveryMortgageWindowOpenedAfterwards)
+{
+    VarnWMDIChild* before = newMortgage();
+    before->close();
+    settle();
+    frame().updateCommandEnabling();
+    ASSERT_TRUE(app->clientButton->action->isEnabled());
+
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<ClientDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, d);
+        ran = true;
+        EXPECT_EQ(QString("Client Information"), d->windowTitle());
+        type(edit(*d, CtlId::ClientFirstName), "Ann");
+        type(edit(*d, CtlId::ClientLastName), "Lee");
+        auto* title = d->controlAs<QComboBox>(CtlId::ClientTitle);
+        title->setFocus();
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(title, Qt::Key_Down);
+        EXPECT_EQ(QString("Mrs."), title->currentText());
+        key(*d, Qt::Key_Return);  // "&Ok" is the default button
+    });
+    app->clientButton->action->trigger();
+    EXPECT_TRUE(ran);
+
+    const MortgageDefaultData* defaults = theDefaultData();
+    EXPECT_STREQ("Ann", defaults->clientFirstName);
+    EXPECT_STREQ("Lee", defaults->clientLastName);
+    EXPECT_STREQ("Mrs.", defaults->clientTitle);
+    CoreData& record = newMortgage()->clientDialog()->record();
+    EXPECT_STREQ("Lee", record.clientLastName);
+    EXPECT_STREQ("Mrs.", record.clientTitle);
+}
+
+TEST_F(DialogTest, FileNewReloadsTheClientListsSixTitlesOnceAndCancelKeepsIt)
+{
+    writeDefaults("Sir", "Smith");
+    const QStringList titles = {" ", "Mr.", "Mrs.", "Ms.", "Dr.", "Prof."};
+    for (int round = 0; round < 2; ++round) {
+        run<ClientDlg>(CmdId::FileNew, [&](ClientDlg& d) {
+            auto* title = d.controlAs<QComboBox>(CtlId::ClientTitle);
+            QStringList shown;
+            for (int k = 0; k < title->count(); ++k)
+                shown << title->itemText(k);
+            EXPECT_EQ(titles, shown);
+            EXPECT_EQ(-1, title->currentIndex());  // "Sir" is none of them
+            EXPECT_EQ(QString("Smith"), edit(d, CtlId::ClientLastName)->text());
+            EXPECT_EQ(30, edit(d, CtlId::ClientLastName)->maxLength());
+            type(edit(d, CtlId::ClientLastName), "Jones");
+            key(d, Qt::Key_Escape);
+        });
+        EXPECT_STREQ("Smith", theDefaultData()->clientLastName);
+        EXPECT_STREQ("Sir", theDefaultData()->clientTitle);
+    }
+    // OK with no title selected stores an empty title.
+    run<ClientDlg>(CmdId::FileNew, [&](ClientDlg& d) { key(d, Qt::Key_Return); });
+    EXPECT_STREQ("", theDefaultData()->clientTitle);
+    EXPECT_STREQ("Smith", theDefaultData()->clientLastName);
+}
+
+TEST_F(DialogTest, MarginsDefaultReachesTheParametersOnlyThroughOk)
+{
+    ReportParameters& p = parameters();
+    p.leftMargin = 20;
+    p.rightMargin = 21;
+    p.topMargin = 22;
+    p.bottomMargin = 23;
+    boundedCopy(p.endNote, "Changed earlier", sizeof p.endNote);
+    applyReportParameters();
+    const int ids[] = {CtlId::MarginLeft, CtlId::MarginRight, CtlId::MarginTop, CtlId::MarginBottom};
+    auto shown = [&](const MarginDlg& d) {
+        QStringList texts;
+        for (int id : ids)
+            texts << edit(d, id)->text();
+        return texts;
+    };
+
+    run<MarginDlg>(CmdId::Margin, [&](MarginDlg& d) {
+        EXPECT_EQ(QString("Margins"), d.windowTitle());
+        EXPECT_EQ((QStringList{"20", "21", "22", "23"}), shown(d));
+        click(d, CtlId::MarginDefault);
+        EXPECT_EQ((QStringList{"8", "8", "4", "6"}), shown(d));
+        key(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(20, p.leftMargin);
+    EXPECT_EQ(23, reportSettings().bottomMargin);
+
+    run<MarginDlg>(CmdId::Margin, [&](MarginDlg& d) {
+        click(d, CtlId::MarginDefault);
+        key(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(8, p.leftMargin);
+    EXPECT_EQ(8, p.rightMargin);
+    EXPECT_EQ(4, p.topMargin);
+    EXPECT_EQ(6, reportSettings().bottomMargin);
+    EXPECT_STREQ("Changed earlier", p.endNote);
+
+    // Digits only, at most 19 of them; an empty field is 0; a value past 32767 is 32767.
+    run<MarginDlg>(CmdId::Margin, [&](MarginDlg& d) {
+        QLineEdit* left = edit(d, CtlId::MarginLeft);
+        type(left, "1x2-");
+        EXPECT_EQ(QString("12"), left->text());
+        type(edit(d, CtlId::MarginRight), QString(25, '9'));
+        EXPECT_EQ(QString(19, '9'), edit(d, CtlId::MarginRight)->text());
+        type(edit(d, CtlId::MarginTop), "");
+        edit(d, CtlId::MarginTop)->clear();
+        key(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(12, p.leftMargin);
+    EXPECT_EQ(32767, p.rightMargin);
+    EXPECT_EQ(0, p.topMargin);
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(DialogTest, SaveWithoutAFileMakesItAndALaterCancelKeepsWhatWasSaved)
+{
+    run<AgentDlg>(CmdId::Agent, [&](AgentDlg& d) {
+        EXPECT_EQ(QString("Agent Nmae"), d.windowTitle());
+        EXPECT_EQ(29, edit(d, CtlId::AgentFirstName)->maxLength());
+        type(edit(d, CtlId::AgentFirstName), "Ann");
+        type(edit(d, CtlId::AgentLastName), "Lee");
+        key(d, Qt::Key_Return);  // Save is the default button: the dialog stays
+        EXPECT_TRUE(d.isVisible());
+        type(edit(d, CtlId::AgentFirstName), "Bob");
+        key(d, Qt::Key_Escape);
+    });
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ("There was no parameter file; it was made with the model header: mortgage.p",
+              recorder.boxes[0].text);
+    EXPECT_STREQ("Ann", parameters().agentFirstName);
+    EXPECT_STREQ("Ann", theDefaultData()->agentFirstName);
+    const ReportParameters saved = storedParameters();
+    EXPECT_STREQ("Ann", saved.agentFirstName);
+    EXPECT_STREQ("Lee", saved.agentLastName);
+    EXPECT_EQ(0, readFile("mortgage.p").compare(0, 8, "MORTGAGE"));
+    EXPECT_STREQ("Ann", newMortgage()->clientDialog()->record().agentFirstName);
+}
+
+TEST_F(DialogTest, AFailedSaveSaysSoAndTheDialogStaysOpen)
+{
+    std::filesystem::create_symlink("/dev/full", "mortgage.p");
+    run<AgentCompanyDlg>(CmdId::AgentCompany, [&](AgentCompanyDlg& d) {
+        type(edit(d, CtlId::CompanyName), "North Bank");
+        key(d, Qt::Key_Return);  // Save
+        EXPECT_TRUE(d.isVisible());
+        key(d, Qt::Key_Escape);
+    });
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ(0u, recorder.boxes[0].text.rfind("File write error: mortgage.p", 0)) << recorder.boxes[0].text;
+    EXPECT_TRUE(std::filesystem::is_symlink("mortgage.p"));
+}
+
+TEST_F(DialogTest, TextDialogShowsThreeEditsAndCarriesTheHiddenSubHeadline)
+{
+    boundedCopy(parameters().agentCompany, "North Bank", sizeof parameters().agentCompany);
+    applyReportParameters();
+    run<TextDlg>(CmdId::Text, [&](TextDlg& d) {
+        int visible = 0;
+        for (QLineEdit* e : d.findChildren<QLineEdit*>())
+            visible += e->isVisibleTo(&d) ? 1 : 0;
+        EXPECT_EQ(3, visible);
+        QLineEdit* sub = edit(d, CtlId::TextSubHeadline);
+        EXPECT_FALSE(sub->isVisibleTo(&d));
+        EXPECT_EQ(QString("North Bank"), sub->text());
+        EXPECT_EQ(59, edit(d, CtlId::TextHeadline)->maxLength());
+        type(edit(d, CtlId::TextEndNote), QString(70, 'e'));
+        EXPECT_EQ(59, edit(d, CtlId::TextEndNote)->text().size());
+        type(edit(d, CtlId::TextEndNote), "Rates as of today");
+        key(d, Qt::Key_Return);
+    });
+    EXPECT_STREQ("Rates as of today", parameters().endNote);
+    EXPECT_STREQ("North Bank", parameters().subHeadline);
+    EXPECT_STREQ("Mortgage Amortization Schedule", parameters().headline);
+}
+
+TEST_F(DialogTest, CompanyChangesTheSubHeadlineAndTheDefaultDataAtOnce)
+{
+    run<AgentCompanyDlg>(CmdId::AgentCompany, [&](AgentCompanyDlg& d) {
+        EXPECT_EQ(29, edit(d, CtlId::CompanyName)->maxLength());
+        type(edit(d, CtlId::CompanyName), "North Bank");
+        click(d, CtlId::Ok);
+    });
+    EXPECT_STREQ("North Bank", parameters().agentCompany);
+    EXPECT_STREQ("North Bank", parameters().subHeadline);
+    EXPECT_STREQ("North Bank", theDefaultData()->agentCompany);
+    EXPECT_FALSE(fileExists("mortgage.p"));  // OK keeps it in memory only
+}
+
+// Help asks for the dialog's own topic; each dialog is pictured for a look.
+TEST_F(DialogTest, HelpOfEveryDialogAndItsPicture)
+{
+    const struct {
+        uint16_t command;
+        int helpButton;
+        unsigned long context;
+        const char* picture;
+    } cases[] = {
+        {CmdId::Client, CtlId::ClientHelp, 800, "dialog-800-client.png"},
+        {CmdId::Margin, CtlId::MarginHelp, 600, "dialog-600-margins.png"},
+        {CmdId::Text, CtlId::TextHelp, 500, "dialog-500-text.png"},
+        {CmdId::Agent, CtlId::AgentHelp, 400, "dialog-400-agent.png"},
+        {CmdId::AgentCompany, CtlId::CompanyHelp, 200, "dialog-200-company.png"},
+    };
+    QDir().mkpath(VRNW_SHOTS);
+    for (const auto& c : cases) {
+        help.requests.clear();
+        run<TemplateDialog>(c.command, [&](TemplateDialog& d) {
+            EXPECT_TRUE(d.grab().save(QString(VRNW_SHOTS) + "/" + c.picture));
+            click(d, c.helpButton);
+            key(d, Qt::Key_Escape);
+        });
+        ASSERT_EQ(1u, help.requests.size()) << c.context;
+        EXPECT_EQ(HelpCommand::Context, help.requests[0].command);
+        EXPECT_EQ(c.context, help.requests[0].data);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,449 @@
+// The report window and printing, driven as a user would: the form's Report, the window's
+// menu commands, the print dialog's choices made by a hook, real PDF files read back.
+#include <QDir>
+#include <QMenuBar>
+#include <QPageSize>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+
+#include "jlib/textstr.h"
+#include "platform/dc/qtdc.h"
+#include "platform/dc/recdc.h"
+#include "platform/printer/prnsetting.h"
+#include "platform/printer/qprint.h"
+#include "report/jprinter.h"
+#include "report/jprintou.h"
+#include "report/mreport.h"
+#include "report/pageloop.h"
+#include "resources/commandids.h"
+#include "resources/textids.h"
+#include "tests/gui/guitest.h"
+#include "windows/mortdlg.h"
+#include "windows/varnwmdi.h"
+
+namespace {
+
+// Printer settings as a test states them.
+class FakeSettings : public PrinterSettingsSource {
+public:
+    std::string defaultEntry() override { return entry; }
+    std::string entryFor(const std::string&) override { return entry; }
+    std::string entry;
+};
+
+class ReportTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        previousSettings = setPrinterSettingsSource(&settings);  // no system printer
+        GuiTest::SetUp();
+        form = newMortgage()->clientDialog();
+    }
+    void TearDown() override
+    {
+        setPrintPageHook({});
+        GuiTest::TearDown();
+        setPrinterSettingsSource(previousSettings);
+    }
+
+    // 100,000 at 7.25 % compounded twice a year; the payment is solved; Report pressed.
+    MortReport* openReport(int16_t years, int16_t perYear, int16_t type, MortgageDlg* on = nullptr)
+    {
+        MortgageDlg* f = on ? on : form;
+        CoreData& r = f->record();
+        r.principal = 100000;
+        r.rate = 0.0725;
+        r.compoundingPerYear = 2;
+        r.paymentsPerYear = perYear;
+        r.years = years;
+        r.furtherPayments = 0;
+        r.payment = 0;
+        f->transferData(TransferDirection::Set);
+        f->reportTypeList().selection = type;
+        f->solveAndReport();
+        settle();
+        const auto reports = f->reportWindows();
+        if (reports.empty())
+            return nullptr;
+        MortReport* report = reports.back();
+        paint(report);
+        return report;
+    }
+    static QWidget* page(MortReport* report) { return report->findChild<QScrollArea*>()->widget(); }
+    static QImage paint(MortReport* report) { return page(report)->grab().toImage(); }
+    static std::string caption(MortReport* report) { return report->windowTitle().toStdString(); }
+    std::string expectedCaption(int p) const
+    {
+        return std::string(theTexts().text(TextId::AmortizationReport)) + " (" + theTexts().text(TextId::Page) + " " +
+               std::to_string(p) + ") ";
+    }
+    // Chooses the menu item of the window's menu bar with this command id.
+    static void choose(MortReport* report, uint16_t id)
+    {
+        for (QAction* a : report->menuBar()->actions())
+            if (a->property("commandId").toUInt() == id) {
+                a->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no menu item " << id;
+    }
+    // The print dialog answered: a PDF file and a page range.
+    void printToFile(const std::string& file, int from, int to)
+    {
+        setPrintDialogHook([this, file, from, to](QPrinter& p, PrintDialogData& d) {
+            ++dialogs;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(QString::fromStdString(file));
+            d.fromPage = from;
+            d.toPage = to;
+            return true;
+        });
+    }
+    std::string pdfText(const std::string& file)
+    {
+        const RunResult r = runProgram("/usr/bin/pdftotext", {"-layout", file, "-"}, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
+    }
+    int pdfPages(const std::string& file)
+    {
+        const RunResult r = runProgram("/usr/bin/pdfinfo", {file}, dir);
+        const size_t at = r.out.find("Pages:");
+        return at == std::string::npos ? -1 : std::atoi(r.out.c_str() + at + 6);
+    }
+    std::vector<std::string> folder() const
+    {
+        std::vector<std::string> names;
+        for (const QString& n : QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden))
+            names.push_back(n.toStdString());
+        return names;
+    }
+
+    FakeSettings settings;
+    PrinterSettingsSource* previousSettings = nullptr;
+    MortgageDlg* form = nullptr;
+    int dialogs = 0;
+};
+
+TEST_F(ReportTest, ReportOpensAWindowPagedByItsMenu)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_TRUE(report->isWindow());
+    EXPECT_EQ(report->parentWidget(), form);
+    EXPECT_EQ(report->paginated, 1);
+    ASSERT_GE(report->pageCount, 5);
+    EXPECT_EQ(caption(report), expectedCaption(1));
+    std::vector<std::string> items;
+    for (QAction* a : report->menuBar()->actions())
+        items.push_back(a->text().toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{"&Print", "&Top", "Pre&vious", "&Next", "&Bottom", "&Done", "&Help"}));
+
+    const QString shots = QString::fromUtf8(VRNW_SHOTS);
+    QDir().mkpath(shots);
+    paint(report).save(shots + "/report-page1.png");
+
+    // Previous on page 1 stays there but repaints and writes the caption again.
+    report->setWindowTitle("x");
+    int before = report->invalidations;
+    choose(report, CmdId::ReportPrevious);
+    EXPECT_EQ(report->currentPage, 1);
+    EXPECT_EQ(report->invalidations, before + 1);
+    EXPECT_EQ(caption(report), expectedCaption(1));
+
+    choose(report, CmdId::ReportNext);
+    EXPECT_EQ(caption(report), expectedCaption(2));
+    choose(report, CmdId::ReportBottom);
+    EXPECT_EQ(report->currentPage, report->pageCount);
+    EXPECT_EQ(caption(report), expectedCaption(report->pageCount));
+    paint(report).save(shots + "/report-last.png");
+
+    // Next on the last page does nothing: no repaint, the caption unchanged.
+    before = report->invalidations;
+    choose(report, CmdId::ReportNext);
+    EXPECT_EQ(report->invalidations, before);
+    EXPECT_EQ(report->currentPage, report->pageCount);
+    EXPECT_EQ(caption(report), expectedCaption(report->pageCount));
+
+    choose(report, CmdId::ReportTop);
+    EXPECT_EQ(caption(report), expectedCaption(1));
+
+    choose(report, CmdId::ReportHelp);
+    ASSERT_FALSE(help.requests.empty());
+    EXPECT_EQ(help.requests.back().data, 20000u);
+
+    choose(report, CmdId::ReportDone);
+    settle();
+    EXPECT_TRUE(form->reportWindows().empty());
+}
+
+TEST_F(ReportTest, ThirtyYearsByPaymentGiveEveryRowAndYearHeadingOnTheCountedPages)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    // Draw every page with the printer plan and collect the row labels and year headings.
+    RecordingDeviceContext dc(report->printerWidth, report->printerHeight, 300);
+    int rows = 0;
+    std::vector<std::string> headings;
+    for (int32_t p = 1; p <= report->pageCount; ++p) {
+        dc.calls.clear();
+        report->printerPlan->DrawPage(dc, false, {}, p, 1);
+        for (const auto& c : dc.calls) {
+            if (c.text.rfind(theTexts().text(159), 0) == 0 && c.format == PagePlan::kLeft)
+                headings.push_back(c.text);
+            else if (c.format == PagePlan::kCentred && c.rect.left == static_cast<MortPagePlan*>(report->printerPlan)->cellRect[0].left &&
+                     c.fontWeight == kWeightNormal)
+                ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 360);
+    ASSERT_EQ(headings.size(), 30u);
+    EXPECT_EQ(headings.front(), std::string(theTexts().text(159)) + "  1");
+    EXPECT_EQ(headings.back(), std::string(theTexts().text(159)) + " 30");
+}
+
+// Without any printer the report is laid out on the Letter page at 300 dpi; the screen page
+// is as wide as the desktop and as high as that page at screen resolution.
+TEST_F(ReportTest, ScreenPageHasThePrintedPagesHeightAtScreenResolution)
+{
+    EXPECT_EQ(ReportWindow::screenPageHeight(3300, 300, 96), 1056);
+    MortReport* report = openReport(25, 12, 0);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->printerWidth, 2550);
+    EXPECT_EQ(report->printerHeight, 3300);
+    EXPECT_EQ(report->screenWidth, QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_EQ(report->screenHeight, ReportWindow::screenPageHeight(3300, 300, page(report)->logicalDpiY()));
+    EXPECT_EQ(page(report)->height(), report->screenHeight);
+    // The report window made its own printer: a PDF file, since the system has none.
+    ASSERT_TRUE(report->printer);
+    EXPECT_TRUE(report->printer->printsToFile());
+}
+
+TEST_F(ReportTest, TwoReportsOfOneMortgageAreIndependent)
+{
+    MortReport* first = openReport(30, 12, 1);
+    MortReport* second = openReport(30, 12, 0);
+    ASSERT_TRUE(first && second);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(form->reportWindows().size(), 2u);
+    EXPECT_NE(first->printerPlan, second->printerPlan);
+    EXPECT_NE(first->pageCount, second->pageCount);
+    choose(first, CmdId::ReportNext);
+    EXPECT_EQ(first->currentPage, 2);
+    EXPECT_EQ(second->currentPage, 1);
+    choose(second, CmdId::ReportDone);
+    settle();
+    ASSERT_EQ(form->reportWindows().size(), 1u);
+    EXPECT_EQ(form->reportWindows()[0], first);
+    paint(first);  // still draws
+    EXPECT_EQ(first->currentPage, 2);
+}
+
+// Pages 2 to 3 printed to a PDF file: two pages numbered of the whole report, and the window
+// keeps showing the page it showed.
+TEST_F(ReportTest, PrintingPagesTwoToThreeWritesThemAsCountedAndKeepsThePageShown)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    const std::string pdf = path("pages.pdf");
+    printToFile(pdf, 2, 3);
+    choose(report, CmdId::ReportBottom);
+    const int32_t last = report->pageCount;
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(report->currentPage, last);
+    EXPECT_EQ(caption(report), expectedCaption(last));
+    ASSERT_EQ(pdfPages(pdf), 2);
+    const std::string text = pdfText(pdf);
+    const std::string n = std::to_string(report->pageCount);
+    EXPECT_NE(text.find("-- 2/" + n + " --"), std::string::npos);
+    EXPECT_NE(text.find("-- 3/" + n + " --"), std::string::npos);
+    EXPECT_EQ(text.find("-- 1/" + n + " --"), std::string::npos);
+    // The first payment of page 2 is the row the count gave it.
+    EXPECT_EQ(folder(), (std::vector<std::string>{"morttxte.t", "pages.pdf"}));
+}
+
+TEST_F(ReportTest, CancelledOrFailedJobSaysSoAndLeavesNoFile)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    writeFile(path("kept.pdf"), "the user's old file");
+    printToFile(path("kept.pdf"), 1, 4);
+    setPrintPageHook([](int32_t page, ProgressWindow& progress) {
+        if (page == 3)
+            progress.cancel();
+    });
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Cancelled);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_NE(recorder.boxes[0].text.find("not printed"), std::string::npos);
+    EXPECT_NE(recorder.boxes[0].text.find("canceled"), std::string::npos);
+    EXPECT_EQ(readFile(path("kept.pdf")), "the user's old file");
+    EXPECT_EQ(folder(), (std::vector<std::string>{"kept.pdf", "morttxte.t"}));
+
+    // A folder that does not exist: the job fails and says so.
+    recorder.boxes.clear();
+    setPrintPageHook({});
+    printToFile(path("missing/report.pdf"), 1, 1);
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Failed);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_NE(recorder.boxes[0].text.find("not printed"), std::string::npos);
+}
+
+// A second job on a printer that is printing is refused with message 67 and prints nothing.
+TEST_F(ReportTest, BusyPrinterRefusesASecondJob)
+{
+    app->cmPrintSetup();  // the shared printer, set up (the hook-less set-up is answered below)
+    ASSERT_TRUE(thePrinter());
+    MortReport* first = openReport(30, 12, 1);
+    MortReport* second = openReport(30, 12, 0);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->printer, second->printer);
+    printToFile(path("first.pdf"), 1, 2);
+    bool asked = false;
+    setPrintPageHook([&](int32_t page, ProgressWindow&) {
+        if (page == 1 && !asked) {
+            asked = true;
+            choose(second, CmdId::ReportPrint);
+        }
+    });
+    choose(first, CmdId::ReportPrint);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(dialogs, 1);  // the second request never reached the dialog
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text.rfind(theTexts().text(TextId::PrinterBusy), 0), 0u);
+    EXPECT_EQ(recorder.boxes[0].caption, theTexts().text(77));
+    EXPECT_EQ(recorder.boxes[0].style, 0x2030u);
+    EXPECT_EQ(first->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(pdfPages(path("first.pdf")), 2);
+    EXPECT_EQ(first->printer->busy, 0);
+}
+
+TEST_F(ReportTest, PrintSetupMakesThePrinterOnceAndWindowsKeepTheirsWhenItIsReplaced)
+{
+    int setups = 0;
+    setSetupDialogHook([&](QPrinter&) {
+        ++setups;
+        return true;
+    });
+    EXPECT_TRUE(frame().commandEnabled(CmdId::PrintSetup));
+    frame().dispatchCommand(CmdId::PrintSetup);
+    const std::shared_ptr<JPrinter> made = thePrinter();
+    ASSERT_TRUE(made);
+    frame().dispatchCommand(CmdId::PrintSetup);
+    EXPECT_EQ(thePrinter(), made);
+    EXPECT_EQ(setups, 2);
+
+    // A "windows" change with the same device, driver and port keeps the printer; another
+    // section name, or a changed entry, decide as the rule says.
+    settings.entry = "Office,ACME Laser,ipp://host/office";
+    thePrinter() = std::make_shared<JPrinter>();
+    const std::shared_ptr<JPrinter> office = thePrinter();
+    EXPECT_EQ(office->deviceName(), "Office");
+    MortReport* report = openReport(10, 12, 0);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->printer, office);
+    app->evWinIniChange("Windows");
+    EXPECT_EQ(thePrinter(), office);
+    app->evWinIniChange("windows");
+    EXPECT_EQ(thePrinter(), office);
+    settings.entry = "Office,ACME Laser";  // the driver counts as the port too: still no match
+    app->evWinIniChange("windows");
+    EXPECT_NE(thePrinter(), office);
+    // The report window still holds the printer it was opened with.
+    EXPECT_EQ(report->printer, office);
+    EXPECT_EQ(report->printout->printer(), office.get());
+    printToFile(path("kept.pdf"), 1, 1);
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(office->lastResult, PrintResult::Printed);
+}
+
+TEST_F(ReportTest, WindowsChangeWithoutAPrinterDoesNothing)
+{
+    settings.entry = "A,B,C";
+    app->evWinIniChange("windows");
+    EXPECT_FALSE(thePrinter());
+}
+
+TEST(DeviceEntryTest, SplitsAsTheSettingsEntry)
+{
+    struct Case {
+        const char* entry;
+        const char* device;
+        const char* driver;
+        const char* port;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"A,B,C,D", "A", "B", "D", true},
+        {"A,B,C", "A", "B", "C", true},
+        {"A,B", "A", "B", "B", true},
+        {"A", "A", "", "", false},
+        {"A,,C", "A", "", "C", false},
+        {",B,C", "", "B", "C", false},
+        {"", "", "", "", false},
+    };
+    for (const Case& c : cases) {
+        const DeviceEntry e = splitDeviceEntry(c.entry);
+        EXPECT_EQ(e.device, c.device) << c.entry;
+        EXPECT_EQ(e.driver, c.driver) << c.entry;
+        EXPECT_EQ(e.port, c.port) << c.entry;
+        EXPECT_EQ(e.complete, c.complete) << c.entry;
+    }
+    EXPECT_EQ(joinDeviceEntry("Q", "Make, Model", "usb://x"), "Q,Make  Model,usb://x");
+}
+
+// A printer that cannot be used (its queue went away) gets the print dialog; closed, the
+// window lays the report out as without a printer.
+TEST_F(ReportTest, UnusablePrinterOffersTheDialogThenFallsBackToLetter)
+{
+    auto gone = std::make_shared<JPrinter>();
+    gone->printer().setOutputFileName(QString());  // a PDF printer without a file: unusable
+    thePrinter() = gone;
+    setPrintDialogHook([this](QPrinter&, PrintDialogData&) {
+        ++dialogs;
+        return false;
+    });
+    MortReport* report = openReport(10, 12, 0);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(report->onPrinterPage);
+    EXPECT_EQ(report->printerHeight, 3300);
+    EXPECT_GE(report->pageCount, 1);
+}
+
+// The page geometry on the real PDF device at 300 dpi: the regular font is 42 units high and
+// the usable width is the page less 16 widest regular characters.
+TEST_F(ReportTest, PageGeometryOnThePdfDeviceAt300Dpi)
+{
+    CoreData& r = form->record();
+    r.principal = 100000;
+    r.rate = 0.10;
+    r.compoundingPerYear = 2;
+    r.paymentsPerYear = 12;
+    r.years = 25;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setFullPage(true);
+    printer.setResolution(300);
+    ASSERT_EQ(printer.width(), 2550);
+    Jvect<int32_t> starts;
+    int32_t count = 0;
+    MortPagePlan plan(&r, 0, &starts, &count);
+    QtDeviceContext dc(printer);
+    plan.SetupPage(dc, printer.width(), printer.height());
+    ASSERT_EQ(plan.status, 0);
+    EXPECT_EQ(static_cast<const QtFont*>(plan.regularFont.get())->qfont.pixelSize(), 42);
+    EXPECT_EQ(plan.right - plan.left, 2550 - 16 * plan.regularCharWidth);
+    EXPECT_GT(plan.regularCharWidth, 30);
+    EXPECT_GT(plan.regularHeight, 42);
+}
+
+}  // namespace

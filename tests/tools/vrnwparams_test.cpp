@@ -1,0 +1,98 @@
+// vrnw-params run as a program: what it writes into "mortgage.p", and what it refuses.
+#include <filesystem>
+#include <string>
+
+#include "engine/repparam.h"
+#include "jlib/datahdr.h"
+#include "tests/testutil.h"
+
+namespace {
+
+class ParamsToolTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        std::filesystem::copy_file(std::string(VRNW_RUNDIR) + "/morttxte.t", path("morttxte.t"));
+    }
+    RunResult params(const std::vector<std::string>& args) { return runProgram(VRNW_PARAMS, args, dir); }
+    ReportParameters stored() const
+    {
+        const std::string file = readFile("mortgage.p");
+        EXPECT_EQ(498u, file.size());
+        return ReportParameters::decode(reinterpret_cast<const unsigned char*>(file.data()) + 112);
+    }
+};
+
+TEST_F(ParamsToolTest, MakesTheFileThenChangesOnlyWhatIsGiven)
+{
+    RunResult r = params({"--left", "12", "--company", "North Bank", "--agent-first", "Ann", "--agent-last", "Lee"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_EQ("Created mortgage.p with the model header\n", r.out);
+    ReportParameters p = stored();
+    EXPECT_EQ(12, p.leftMargin);
+    EXPECT_EQ(8, p.rightMargin);
+    EXPECT_STREQ("North Bank", p.agentCompany);
+    EXPECT_STREQ("North Bank", p.subHeadline);  // the sub-headline is always the company
+    EXPECT_STREQ("Ann", p.agentFirstName);
+    EXPECT_STREQ("Mortgage Amortization Schedule", p.headline);
+    const std::string file = readFile("mortgage.p");
+    EXPECT_EQ(0, file.compare(0, 31, "MORTGAGE parameter file from Or"));
+
+    r = params({"--end-note", "Rates as of today", "--bottom", "99999", "--show"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("--bottom 99999 is taken as 32767")) << r.err;
+    EXPECT_NE(std::string::npos, r.out.find("company         North Bank")) << r.out;
+    p = stored();
+    EXPECT_EQ(12, p.leftMargin);
+    EXPECT_EQ(32767, p.bottomMargin);
+    EXPECT_STREQ("Rates as of today", p.endNote);
+    EXPECT_STREQ("Lee", p.agentLastName);
+    EXPECT_EQ(0, readFile("mortgage.p").compare(0, 112, file, 0, 112)) << "the header is kept";
+
+    ASSERT_EQ(0, params({"--default-margins"}).exitCode);
+    p = stored();
+    EXPECT_EQ(8, p.leftMargin);
+    EXPECT_EQ(6, p.bottomMargin);
+    EXPECT_STREQ("Rates as of today", p.endNote);
+}
+
+TEST_F(ParamsToolTest, RefusesValuesBeyondTheDialogsLimitsAndWritesNothing)
+{
+    const std::string name29(29, 'n');
+    const std::string text59(59, 't');
+    ASSERT_EQ(0, params({"--company", name29, "--headline", text59, "--top", std::string(19, '1')}).exitCode);
+    const std::string before = readFile("mortgage.p");
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--company", name29 + "x"}, "--company takes at most 29 characters"},
+        {{"--agent-first", name29 + "x"}, "--agent-first takes at most 29 characters"},
+        {{"--last-line", text59 + "x"}, "--last-line takes at most 59 characters"},
+        {{"--left", "-3"}, "--left takes decimal digits only"},
+        {{"--right", "1.5"}, "--right takes decimal digits only"},
+        {{"--top", std::string(20, '1')}, "--top takes at most 19 digits"},
+        {{"--left", "4", "--company"}, "--company needs a value"},
+        {{"--margin", "4"}, "unknown option --margin"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = params(c.args);
+        EXPECT_EQ(42, r.exitCode) << c.message;
+        EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
+        EXPECT_NE(std::string::npos, r.err.find("usage: vrnw-params")) << r.err;
+        EXPECT_EQ(before, readFile("mortgage.p")) << c.message;
+    }
+}
+
+TEST_F(ParamsToolTest, AShortParameterFileEndsWithItsMessageAndStaysAsItWas)
+{
+    writeFile("mortgage.p", "short");
+    const RunResult r = params({"--left", "3"});
+    EXPECT_EQ(36, r.exitCode);
+    EXPECT_NE(std::string::npos, r.err.find("mortgage.p")) << r.err;
+    EXPECT_EQ("short", readFile("mortgage.p"));
+}
+
+}  // namespace
