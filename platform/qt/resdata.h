@@ -52,7 +52,6 @@ enum class ControlKind {
 };
 
 // Style flags of a control template.
-inline constexpr unsigned kCtlHidden = 0x1;      // not shown
 inline constexpr unsigned kCtlDisabled = 0x2;    // takes no input and no focus
 inline constexpr unsigned kCtlRightAlign = 0x4;  // an edit's text stands at its right end
 

@@ -79,13 +79,7 @@ protected:
         whenOpen<AnniversaryDlg>(std::move(action));
         press(options, CtlId::AnniversaryDetail);
     }
-    bool reported() const
-    {
-        for (const auto& box : recorder.boxes)
-            if (box.text.find("report window") != std::string::npos)
-                return true;
-        return false;
-    }
+    bool reported() const { return !form->reportWindows().empty(); }
 
     double principal = 100000;
     std::vector<std::pair<int, int32_t>> stored;
