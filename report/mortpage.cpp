@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/payfreq.h"
 #include "engine/repparam.h"
 #include "engine/schedrow.h"
 #include "jlib/commanum.h"
@@ -12,6 +13,7 @@
 #include "jlib/textstr.h"
 #include "jlib/thisyr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 constexpr int32_t kInitialPageStarts = 1000;
@@ -379,27 +381,12 @@ void MortPagePlan::Summary(DeviceContext& dc)
         OutputTextAt(dc, 0, 0, text);
         OutputTextAt(dc, 0, 0, "  ");
         dc.selectFont(regularFont.get());
-        OutputTextAt(dc, 0, 0, texts.text(record->years == 1 ? 159 : 160));
+        OutputTextAt(dc, 0, 0, texts.text(record->years == 1 ? TextId::YearWord : TextId::YearsWord));
         OutputTextAt(dc, 0, 0, "  ");
         if (record->furtherPayments != 0) {
-            const bool one = record->furtherPayments == 1;
-            uint16_t nameId = 0;
-            switch (record->paymentsPerYear) {
-            case 12:
-                nameId = one ? 126 : 127;
-                break;
-            case 24:
-                nameId = one ? 99 : 100;
-                break;
-            case 26:
-                nameId = one ? 102 : 103;
-                break;
-            case 52:
-                nameId = one ? 156 : 157;
-                break;
-            default:
+            if (!PaymentFrequencies::valid(record->paymentsPerYear))
                 internalError(41, "mortpage", 576, __DATE__);
-            }
+            const uint16_t nameId = PaymentFrequencies::nameId(record->paymentsPerYear, record->furtherPayments);
             dc.selectFont(heavyFont.get());
             boundedFormat(text, sizeof text - 1, "%d", record->furtherPayments);
             OutputTextAt(dc, 0, 0, text);
