@@ -52,6 +52,7 @@ enum class ControlKind {
 };
 
 // Style flags of a control template.
+inline constexpr unsigned kCtlHidden = 0x1;      // made but not shown (it still takes part in the transfer)
 inline constexpr unsigned kCtlDisabled = 0x2;    // takes no input and no focus
 inline constexpr unsigned kCtlRightAlign = 0x4;  // an edit's text stands at its right end
 
