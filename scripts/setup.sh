@@ -7,9 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev
   fonts-liberation fontconfig
-  poppler-utils xvfb xauth
-  cups cups-client cups-bsd printer-driver-cups-pdf ghostscript libcups2-dev
   poppler-utils xvfb xauth openbox xdotool x11-utils
+  cups cups-client cups-bsd printer-driver-cups-pdf ghostscript libcups2-dev
   clang libclang-rt-14-dev
   time python3
   qt6-svg-dev mandoc desktop-file-utils appstream lintian dpkg-dev
