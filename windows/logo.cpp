@@ -177,21 +177,21 @@ void Logo::drawSplashTexts(DeviceContext& dc)
     dc.setBackgroundMode(previousMode);
 }
 
-void Logo::drawFittedLines(DeviceContext& dc, FontSpec spec, const std::vector<SplashLine>& lines, unsigned format)
+void Logo::drawFittedLines(DeviceContext& dc, FontSpec desc, const std::vector<SplashLine>& lines, unsigned format)
 {
     // Each text gets a rectangle as wide as the text (with a small margin for slanted letters),
     // at the computed height, centred where the computed rectangle was. Where that would cut
     // a text at the picture's edge or run it into the house, the group moves sideways as one
     // block, as little as needed; where no place holds every text, the group's font is made
     // smaller until one does.
-    std::unique_ptr<Font> f = dc.createFont(spec);
+    std::unique_ptr<Font> f = dc.createFont(desc);
     const Font* previousFont = dc.selectFont(f.get());
     const DcRect& computed = lines.front().rect;
     const int centre = (computed.left + computed.right) / 2;
     std::vector<int> widths(lines.size());
     // The centre of the group that keeps every text in its room, or none.
     auto place = [&]() -> std::optional<int> {
-        const int margin = std::max(1, spec.height / 8);
+        const int margin = std::max(1, desc.height / 8);
         int lowest = std::numeric_limits<int>::min();
         int highest = std::numeric_limits<int>::max();
         for (size_t k = 0; k < lines.size(); ++k) {
@@ -204,10 +204,10 @@ void Logo::drawFittedLines(DeviceContext& dc, FontSpec spec, const std::vector<S
         return std::clamp(centre, lowest, highest);
     };
     std::optional<int> at = place();
-    while (!at && spec.height > 1) {
-        spec.height = std::max(1, std::min(spec.height - 1, spec.height * 19 / 20));
-        spec.width = trunc(spec.height * 0.5);
-        std::unique_ptr<Font> smallerFont = dc.createFont(spec);
+    while (!at && desc.height > 1) {
+        desc.height = std::max(1, std::min(desc.height - 1, desc.height * 19 / 20));
+        desc.width = trunc(desc.height * 0.5);
+        std::unique_ptr<Font> smallerFont = dc.createFont(desc);
         dc.selectFont(smallerFont.get());
         f = std::move(smallerFont);
         at = place();

@@ -46,7 +46,7 @@ private:
     };
     // Draws each text centred where its rectangle was computed, in one font; the group moves
     // sideways or its font gets smaller where a text would be cut or run into the house.
-    void drawFittedLines(DeviceContext& dc, FontSpec spec, const std::vector<SplashLine>& lines, unsigned format);
+    void drawFittedLines(DeviceContext& dc, FontSpec desc, const std::vector<SplashLine>& lines, unsigned format);
     DcPoint map(int x, int y) const;
     void drawHouse(DeviceContext& dc);
     void drawNamePlate(DeviceContext& dc);
