@@ -3,6 +3,7 @@
 // schedules), and solving the rate by bisection.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchcase.h"
 #include "engine/mortcalc.h"
 #include "engine/payoff.h"
 #include "engine/ratesolve.h"
@@ -13,27 +14,6 @@
 #include "report/schedexport.h"
 
 namespace {
-
-CoreData& weeklyFiftyYears()
-{
-    static CoreData d;
-    static bool done = false;
-    if (!done) {
-        static RecordingMessageBackend quiet;
-        setMessageBackend(&quiet);
-        theTexts().load(VRNW_RUNDIR "/morttxte.t");
-        d.principal = 400000;
-        d.rate = 0.065;
-        d.compoundingPerYear = 2;
-        d.paymentsPerYear = 52;
-        d.years = 50;
-        MortCalc calc(d);
-        calc.solve();
-        calc.ComputeSchedule();
-        done = true;
-    }
-    return d;
-}
 
 void BM_ScheduleCsv(benchmark::State& state)
 {

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "bench/benchcase.h"
 #include "engine/mortcalc.h"
 #include "engine/repparam.h"
 #include "jlib/textstr.h"
@@ -20,29 +21,6 @@
 #include "report/mortpage.h"
 
 namespace {
-
-CoreData& longestMortgage()
-{
-    static CoreData d;
-    static bool done = false;
-    if (!done) {
-        static RecordingMessageBackend quiet;
-        setMessageBackend(&quiet);
-        theTexts().load(VRNW_RUNDIR "/morttxte.t");
-        setDefaultReportParameters(currentReportParameters());
-        applyReportParameters();
-        d.principal = 400000;
-        d.rate = 0.065;
-        d.compoundingPerYear = 2;
-        d.paymentsPerYear = 52;
-        d.years = 50;
-        MortCalc calc(d);
-        calc.solve();
-        calc.ComputeSchedule();
-        done = true;
-    }
-    return d;
-}
 
 QPrinter& pdfPrinter()
 {
@@ -61,7 +39,7 @@ QPrinter& pdfPrinter()
 
 void BM_CountPages50Years52PerPayment(benchmark::State& state)
 {
-    CoreData& record = longestMortgage();
+    CoreData& record = weeklyFiftyYears();
     QPrinter& printer = pdfPrinter();
     int32_t pages = 0;
     for (auto _ : state) {
@@ -81,7 +59,7 @@ BENCHMARK(BM_CountPages50Years52PerPayment)->Unit(benchmark::kMillisecond);
 
 void BM_DrawOnePageOnImage300Dpi(benchmark::State& state)
 {
-    CoreData& record = longestMortgage();
+    CoreData& record = weeklyFiftyYears();
     QPrinter& printer = pdfPrinter();
     Jvect<int32_t> starts;
     int32_t count = 0;

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "bench/benchcase.h"
 #include "engine/mortcalc.h"
 #include "engine/repparam.h"
 #include "jlib/textstr.h"
@@ -27,29 +28,12 @@ public:
     std::string entryFor(const std::string&) override { return {}; }
 };
 
-CoreData& weeklyFiftyYears()
+// The benchmark case, laid out as without any system printer.
+CoreData& weeklyFiftyYearsWithoutPrinter()
 {
-    static CoreData d;
-    static bool done = false;
-    if (!done) {
-        static RecordingMessageBackend quiet;
-        static NoPrinter none;
-        setMessageBackend(&quiet);
-        setPrinterSettingsSource(&none);
-        theTexts().load(VRNW_RUNDIR "/morttxte.t");
-        setDefaultReportParameters(currentReportParameters());
-        applyReportParameters();
-        d.principal = 400000;
-        d.rate = 0.065;
-        d.compoundingPerYear = 2;
-        d.paymentsPerYear = 52;
-        d.years = 50;
-        MortCalc calc(d);
-        calc.solve();
-        calc.ComputeSchedule();
-        done = true;
-    }
-    return d;
+    static NoPrinter none;
+    setPrinterSettingsSource(&none);
+    return weeklyFiftyYears();
 }
 
 // Paints the page shown into an image, as the window system would paint it on screen.
@@ -61,7 +45,7 @@ void paintPage(MortReport& report)
 
 void BM_OpenToFirstPaintedPage(benchmark::State& state)
 {
-    CoreData& d = weeklyFiftyYears();
+    CoreData& d = weeklyFiftyYearsWithoutPrinter();
     auto printer = std::make_shared<JPrinter>();
     for (auto _ : state) {
         auto report_ = std::make_unique<MortReport>(&d, printer, 1, nullptr, "Amortization report");
@@ -82,7 +66,7 @@ BENCHMARK(BM_OpenToFirstPaintedPage)->Unit(benchmark::kMillisecond);
 
 void BM_NextPage(benchmark::State& state)
 {
-    CoreData& d = weeklyFiftyYears();
+    CoreData& d = weeklyFiftyYearsWithoutPrinter();
     auto printer = std::make_shared<JPrinter>();
     MortReport report(&d, printer, 1, nullptr, "Amortization report");
     report.Create();

@@ -37,17 +37,6 @@ double axisStep(double top, int steps)
 }
 
 namespace {
-class Selected {
-public:
-    Selected(DeviceContext& dc, const Font* font) : dc_(dc), previous_(dc.selectFont(font)) {}
-    ~Selected() { dc_.selectFont(previous_); }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-private:
-    DeviceContext& dc_;
-    const Font* previous_;
-};
 
 std::string wholeText(double v)
 {
@@ -87,14 +76,14 @@ bool drawBalanceChart(DeviceContext& dc, const DcRect& area, const ChartSeries& 
     int lineHeight = 0;
     int y = area.top;
     {
-        Selected scope(dc, title.get());
+        SelectedFont scope(dc, title.get());
         const TextMetrics m = dc.textMetrics();
         if (!look.title.empty()) {
             dc.drawText(look.title, {area.left, y, area.right, y + m.height}, kTextCenter | kTextSingleLine);
             y += m.height + m.height / 2;
         }
     }
-    Selected scope(dc, label.get());
+    SelectedFont scope(dc, label.get());
     const TextMetrics m = dc.textMetrics();
     lineHeight = m.height;
 

@@ -8,20 +8,6 @@
 #include "jlib/thisyr.h"
 #include "resources/textids.h"
 
-namespace {
-class Selected {
-public:
-    Selected(DeviceContext& dc, const Font* font) : dc_(dc), previous_(dc.selectFont(font)) {}
-    ~Selected() { dc_.selectFont(previous_); }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-private:
-    DeviceContext& dc_;
-    const Font* previous_;
-};
-}  // namespace
-
 ComparePagePlan::ComparePagePlan(const TextTable& t) : PagePlan(&count_, &starts_), table(t) {}
 
 void ComparePagePlan::Layout(DeviceContext& dc)
@@ -37,10 +23,10 @@ void ComparePagePlan::Layout(DeviceContext& dc)
         std::vector<int> w(table.header.size(), 0);
         for (size_t c = 0; c < w.size(); ++c) {
             {
-                Selected scope(dc, header);
+                SelectedFont scope(dc, header);
                 w[c] = dc.textExtent(table.header[c]).cx;
             }
-            Selected scope(dc, cells);
+            SelectedFont scope(dc, cells);
             for (const auto& row : table.rows)
                 w[c] = std::max(w[c], dc.textExtent(row[c]).cx);
         }
@@ -79,7 +65,7 @@ void ComparePagePlan::Layout(DeviceContext& dc)
 
 void ComparePagePlan::Row(DeviceContext& dc, const std::vector<std::string>& cells, const Font* font)
 {
-    Selected scope(dc, font);
+    SelectedFont scope(dc, font);
     int next = y;
     for (size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
         DcRect rect = columns[c];
@@ -100,14 +86,14 @@ void ComparePagePlan::DrawPage(DeviceContext& dc, bool, const DcRect&, int32_t p
     y = top;
     const ReportParameters& p = currentReportParameters();
     {
-        Selected scope(dc, headlineFont.get());
+        SelectedFont scope(dc, headlineFont.get());
         DcRect rect{left, 0, right, 0};
         PlaceLine(dc, rect);
         OutputText(dc, theTexts().text(TextId::ScenarioComparison), rect, kCentred);
         y = rect.bottom;
     }
     {
-        Selected scope(dc, subHeadlineFont.get());
+        SelectedFont scope(dc, subHeadlineFont.get());
         DcRect rect{left, 0, right, 0};
         PlaceLine(dc, rect);
         OutputText(dc, p.subHeadline, rect, kCentred);
@@ -127,7 +113,7 @@ void ComparePagePlan::DrawPage(DeviceContext& dc, bool, const DcRect&, int32_t p
     }
     char text[255];
     {
-        Selected scope(dc, smallFont.get());
+        SelectedFont scope(dc, smallFont.get());
         DcRect note{left, bottom - 2 * smallHeight, right, bottom - smallHeight};
         boundedFormat(text, sizeof text - 1, "%s       %s", p.endNote, dateTimeText());
         OutputText(dc, text, note, kLeft);

@@ -211,3 +211,16 @@ inline FontSpec fontSpec(int height, int weight = kWeightNormal, std::string fac
     s.pitchAndFamily = pitchAndFamily;
     return s;
 }
+
+// Selects a font for a scope and puts the previous one back at its end.
+class SelectedFont {
+public:
+    SelectedFont(DeviceContext& dc, const Font* font) : dc_(dc), previous_(dc.selectFont(font)) {}
+    ~SelectedFont() { dc_.selectFont(previous_); }
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+
+private:
+    DeviceContext& dc_;
+    const Font* previous_;
+};
