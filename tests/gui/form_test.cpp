@@ -13,52 +13,13 @@
 #include "resources/commandids.h"
 #include "resources/controlids.h"
 #include "resources/resourceids.h"
+#include "tests/gui/formtest.h"
 #include "tests/gui/guitest.h"
 #include "windows/mortdlg.h"
 #include "windows/validate.h"
 #include "windows/varnwmdi.h"
 
 namespace {
-
-// The default mortgage: 7.25 % compounded twice a year, monthly, 100,000.00 over 25 years.
-class FormTest : public GuiTest {
-protected:
-    void prepareFiles() override
-    {
-        MORTGAGE_DATA record;
-        record.rate = 0.0725;
-        record.compoundingPerYear = 2;
-        record.paymentsPerYear = perYear;
-        record.years = 25;
-        record.principal = principal;
-        DataFileHeader header;
-        const DefaultsEncoding file = encodeDefaultsFile(header, record);
-        ASSERT_TRUE(file.ok) << file.problem;
-        writeFile(path("mortgage.v"), file.bytes);
-    }
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        window = newMortgage();
-        form = window->clientDialog();
-        QApplication::setActiveWindow(&frame());
-    }
-    QLineEdit* edit(int id) const { return form->controlAs<QLineEdit>(id); }
-    QString text(int id) const { return edit(id)->text(); }
-    void retype(int id, const QString& keys)
-    {
-        edit(id)->setFocus();
-        edit(id)->selectAll();
-        QTest::keyClick(edit(id), Qt::Key_Backspace);
-        QTest::keyClicks(edit(id), keys);
-    }
-    void click(int id) { QTest::mouseClick(form->controlAs<QPushButton>(id), Qt::LeftButton); }
-
-    int16_t perYear = 12;
-    double principal = 100000;
-    VarnWMDIChild* window = nullptr;
-    MortgageDlg* form = nullptr;
-};
 
 TEST_F(FormTest, NewFormShowsTheDefaultMortgage)
 {

@@ -15,6 +15,7 @@
 #include "platform/dc/recdc.h"
 #include "resources/controlids.h"
 #include "resources/resourceids.h"
+#include "tests/gui/formtest.h"
 #include "tests/gui/guitest.h"
 #include "windows/mortdlg.h"
 #include "windows/varnwmdi.h"
@@ -23,49 +24,14 @@ namespace {
 
 void press(TemplateDialog& dialog, int id) { QTest::mouseClick(dialog.controlAs<QPushButton>(id), Qt::LeftButton); }
 
-void retypeIn(QLineEdit* edit, const QString& keys)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, keys);
-}
-
-// A form over the default mortgage 100,000 at 7.25 %, twice-yearly compounding, monthly, 25
-// years; anniversary amounts of the default data can be given per test.
-class ReportOptionTest : public GuiTest {
+// The form of FormTest; anniversary amounts of the default data can be given per test.
+class ReportOptionTest : public FormTest {
 protected:
-    void prepareFiles() override
-    {
-        MORTGAGE_DATA record;
-        record.rate = 0.0725;
-        record.compoundingPerYear = 2;
-        record.paymentsPerYear = 12;
-        record.years = 25;
-        record.principal = principal;
-        for (const auto& [year, amount] : stored)
-            record.anniversary[year] = amount;
-        DataFileHeader header;
-        const DefaultsEncoding file = encodeDefaultsFile(header, record);
-        ASSERT_TRUE(file.ok) << file.problem;
-        writeFile(path("mortgage.v"), file.bytes);
-    }
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        window = newMortgage();
-        form = window->clientDialog();
-        QApplication::setActiveWindow(&frame());
-    }
     void TearDown() override
     {
         reportSettings().defaultReportType = 0;
         GuiTest::TearDown();
     }
-    QLineEdit* edit(int id) const { return form->controlAs<QLineEdit>(id); }
-    QString text(int id) const { return edit(id)->text(); }
-    void retype(int id, const QString& keys) { retypeIn(edit(id), keys); }
-    void click(int id) { QTest::mouseClick(form->controlAs<QPushButton>(id), Qt::LeftButton); }
     // Report, then action in the report option dialog (which must close it).
     void report(std::function<void(ReportOptionDlg&)> action)
     {
@@ -80,11 +46,6 @@ protected:
         press(options, CtlId::AnniversaryDetail);
     }
     bool reported() const { return !form->reportWindows().empty(); }
-
-    double principal = 100000;
-    std::vector<std::pair<int, int32_t>> stored;
-    VarnWMDIChild* window = nullptr;
-    MortgageDlg* form = nullptr;
 };
 
 TEST_F(ReportOptionTest, EveryOpeningStartsOnTheDefaultReportType)
