@@ -111,7 +111,10 @@ uint16_t brokenRule(Field field, double value, CaseUse use)
     case kYearsField:
         return value >= 0 && value <= maxYears ? 0 : YearsNotValid;
     case kPerYearField:
-        return PaymentFrequencies::valid(static_cast<int>(value)) && value == std::floor(value)
+        // Only a whole number within the 16-bit field can name a frequency; the test comes
+        // before the conversion, which is undefined for values beyond int.
+        return value == std::floor(value) && value >= 0 && value <= INT16_MAX &&
+                       PaymentFrequencies::valid(static_cast<int>(value))
                    ? 0
                    : PaymentsPerYearNotValid;
     case kFurtherField:
