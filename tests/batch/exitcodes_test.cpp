@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 const std::string kFolder = "<folder>";
 const std::string kFullDevice = "<link to /dev/full>";
 const std::string kNoFile = "<none>";
+// "<link to NAME>": a symbolic link to NAME.
+const std::string kLinkTo = "<link to ";
 
 struct Row {
     std::string tool;
@@ -141,6 +143,7 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-params", 36, {{"mortgage.p", std::string(200, '\0')}}, margin});
     rows.push_back({"vrnw-params", 42, {}, {}});
     rows.push_back({"vrnw-params", 45, {{"mortgage.p", kFullDevice}}, margin});
+    rows.push_back({"vrnw-params", 191, {{"mortgage.p", kLinkTo + "morttxte.t>"}}, margin});
     return rows;
 }
 
@@ -204,6 +207,8 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
                 fs::create_directory(file);
             else if (content == kFullDevice)
                 fs::create_symlink("/dev/full", file);
+            else if (content.rfind(kLinkTo, 0) == 0)
+                fs::create_symlink(content.substr(kLinkTo.size(), content.size() - kLinkTo.size() - 1), file);
             else if (content != kNoFile)
                 writeFile(file, content);
         }
