@@ -9,15 +9,18 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cups/cups.h>
 
 #include "jlib/flawtag.h"
 #include "jlib/replfile.h"
+#include "jlib/tempfile.h"
 
 namespace {
+constexpr const char* kJobPrefix = "vrnw-job-";
 PrintDialogHook printHook;
 SetupDialogHook setupHook;
 
@@ -165,10 +168,16 @@ bool PrintOutput::begin()
             error = QStringLiteral("the printer is not available");
             return false;
         }
-        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vrnw-job-XXXXXX.pdf"));
-        file.setAutoRemove(false);
-        if (file.open())
-            spool_ = file.fileName();
+        // The job's PDF in the temporary folder: removed after the hand-over, at exit and on
+        // SIGINT/SIGTERM/SIGHUP; one that a killed run left is removed here.
+        const std::string folder = QFile::encodeName(QDir::tempPath()).toStdString();
+        removeStaleTemporaries(folder, kJobPrefix);
+        std::string name = folder + "/" + kJobPrefix + "XXXXXX";
+        const int fd = createTemporary(name);
+        if (fd >= 0) {
+            ::close(fd);
+            spool_ = QFile::decodeName(name.c_str());
+        }
     }
     if (spool_.isEmpty()) {
         error = QStringLiteral("cannot write beside %1").arg(destination());
@@ -224,7 +233,7 @@ bool PrintOutput::finish()
     const QByteArray title = printer_.docName().toLocal8Bit();
     jobId = cupsPrintFile(name.constData(), file.constData(), title.constData(), count, options);
     cupsFreeOptions(count, options);
-    QFile::remove(spool_);
+    removeSpool();
     if (jobId == 0) {
         error = QString::fromLocal8Bit(cupsLastErrorString());
         return false;
@@ -244,7 +253,10 @@ void PrintOutput::removeSpool()
 {
     if (file_)
         file_.reset();  // its new file goes with it
-    else if (!spool_.isEmpty())
-        QFile::remove(spool_);
+    else if (!spool_.isEmpty()) {
+        const QByteArray name = QFile::encodeName(spool_);
+        ::unlink(name.constData());
+        releaseTemporary(name.toStdString());
+    }
     spool_.clear();
 }
