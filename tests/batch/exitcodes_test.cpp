@@ -146,6 +146,7 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-params", 32, {{"morttxte.t", kNoFile}}, margin});
     rows.push_back({"vrnw-params", 36, {{"mortgage.p", std::string(200, '\0')}}, margin});
     rows.push_back({"vrnw-params", 42, {}, {}});
+    rows.push_back({"vrnw-params", 182, {}, {"--left", "60"}});
     rows.push_back({"vrnw-params", 45, {{"mortgage.p", kLinkToLongName}}, margin});
     rows.push_back({"vrnw-params", 199, {{"mortgage.p", kFullDevice}}, margin});  // a device is not read
     return rows;
