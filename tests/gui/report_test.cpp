@@ -269,6 +269,25 @@ TEST_F(ReportTest, PrintingPagesTwoToThreeWritesThemAsCountedAndKeepsThePageShow
     EXPECT_EQ(folder(), (std::vector<std::string>{"morttxte.t", "pages.pdf"}));
 }
 
+// A range that ends past the last page (as a dialog may give it) prints up to the last page
+// and no further.
+TEST_F(ReportTest, RangeEndingPastTheLastPagePrintsUpToTheLastPage)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    const int32_t last = report->pageCount;
+    const std::string pdf = path("end.pdf");
+    printToFile(pdf, last - 1, last + 5);
+    std::vector<int32_t> pages;
+    setPrintPageHook([&pages](int32_t page, ProgressWindow&) { pages.push_back(page); });
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(pages, (std::vector<int32_t>{last - 1, last}));
+    ASSERT_EQ(pdfPages(pdf), 2);
+    const std::string n = std::to_string(last);
+    EXPECT_NE(pdfText(pdf).find("-- " + n + "/" + n + " --"), std::string::npos);
+}
+
 TEST_F(ReportTest, CancelledOrFailedJobSaysSoAndLeavesNoFile)
 {
     MortReport* report = openReport(30, 12, 1);
