@@ -9,7 +9,8 @@
 // defaults are the start and the file is made with the model header. The limits are the
 // dialogs': margins are decimal digits (at most 19; a value above 32767 counts as 32767),
 // report texts take at most 59 characters, the agent's names and company at most 29. A value
-// beyond its limit is refused and nothing is written.
+// beyond its limit is refused and nothing is written, and so are left and right margins that
+// leave the report table no room on the Letter page (message 182).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,8 @@
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "report/mortpage.h"
+#include "resources/textids.h"
 
 namespace {
 
@@ -150,6 +153,14 @@ int run(int argc, char** argv)
     }
     if (!change && !showAfter)
         return usage("");
+    // Margins that leave the report table no room would give a clipped or blank report.
+    if (change && wanted.leftMargin + wanted.rightMargin > marginRoom(wanted)) {
+        char detail[200];
+        std::snprintf(detail, sizeof detail, "%d + %d (%.100s %d)", wanted.leftMargin, wanted.rightMargin,
+                      theTexts().text(TextId::MarginsAtMost), marginRoom(wanted));
+        theTexts().messageBox(TextId::NoRoomForTable, TextId::ErrorCaption, detail, kBoxOk);
+        return TextId::NoRoomForTable;
+    }
 
     if (!change) {
         show(p);

@@ -16,7 +16,9 @@
 #include "engine/mortcalc.h"
 #include "engine/repparam.h"
 #include "jlib/commanum.h"
+#include "jlib/datahdr.h"
 #include "jlib/textstr.h"
+#include "report/mortpage.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -262,6 +264,35 @@ TEST_F(VrnwReportExtrasTest, HelpListsEveryOption)
     for (const char* option : {"--csv", "--json", "--summary", "--solve rate", "--accelerated 26|52", "--chart",
                                "--chart-page", "--compare", "--png", "--dpi"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+// The margin room vrnw-params and the Margins dialog allow is the room the report really has
+// on its Letter page: margins that take exactly it give a report, one character more gives
+// message 182 and no PDF, for several font sizes.
+TEST_F(VrnwReportTest, MarginRoomIsTheRoomOfTheLaidOutPage)
+{
+    const struct {
+        int16_t regular, heavy;
+    } fonts[] = {{-10, -10}, {-8, -8}, {-12, -14}, {-7, -11}, {-14, -9}};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(std::to_string(f.regular) + " " + std::to_string(f.heavy));
+        ReportParameters p;
+        setDefaultReportParameters(p);
+        p.regularSize = f.regular;
+        p.heavySize = f.heavy;
+        const int room = marginRoom(p);
+        ASSERT_GT(room, 0);
+        for (const int extra : {0, 1}) {
+            p.leftMargin = static_cast<int16_t>(room - room / 3 + extra);
+            p.rightMargin = static_cast<int16_t>(room / 3);
+            std::string file(DataFileHeader::kSize + ReportParameters::kSize, '\0');
+            p.encode(reinterpret_cast<unsigned char*>(file.data()) + DataFileHeader::kSize);
+            writeFile(path("mortgage.p"), file);
+            std::filesystem::remove(path("client.pdf"));
+            const RunResult r = report({"client.case", "-o", "client.pdf"});
+            EXPECT_EQ(extra == 0 ? 0 : 182, r.exitCode) << r.err;
+            EXPECT_EQ(extra == 0, fileExists(path("client.pdf")));
+        }
+    }
 }
 
 // The run's temporary folder is a private one, so that what a run leaves there shows.
