@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/mortdata.h"
+#include "jlib/file.h"
 #include "jlib/fileplace.h"
 #include "jlib/bytes.h"
 #include "jlib/detail.h"
@@ -126,7 +127,15 @@ void loadReportParameters()
     // a later save would write over the agent's own.
     if (access(fileName, F_OK) != 0 && errno == ENOENT)
         return;
-    std::FILE* stream = std::fopen(fileName, "rb");
+    // A folder, pipe or device is refused by the opening (199); a file that cannot be opened
+    // is message 36 like one cut short.
+    std::FILE* stream = nullptr;
+    try {
+        stream = openRegularForReading(fileName);
+    } catch (const FlawTag& tag) {
+        if (tag.code != 32)
+            throw;
+    }
     unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];
     size_t got = 0;
     bool failed = !stream;
