@@ -166,6 +166,21 @@ int16_t marginFromText(const char* text)
     return static_cast<int16_t>(value);
 }
 
+int16_t parameterFileClash(int flag)
+{
+    const std::string name = flag == 1 ? std::string(kModelFileName) : userFilePath(kParameterFileName);
+    // Neither file ever replaces another file the program reads (through a link, say).
+    std::vector<std::string> inputs = {userFilePath("mortgage.v"), programFilePath("morttxte.t")};
+    if (flag == 1)
+        inputs.push_back(userFilePath(kParameterFileName));
+    for (const std::string& input : inputs)
+        if (sameFile(name.c_str(), input.c_str())) {
+            theTexts().messageBox(191, 59, pathDetail(name.c_str()).c_str(), kBoxOk);
+            return 191;
+        }
+    return 0;
+}
+
 int16_t saveReportParameters(int flag, bool* created, const std::function<bool()>& beforeReplace)
 {
     parameterPath = userFilePath(kParameterFileName);
@@ -174,15 +189,8 @@ int16_t saveReportParameters(int flag, bool* created, const std::function<bool()
     const bool create = flag != 1 && access(fileName, F_OK) != 0;
     if (create)
         setModelHeader();
-    // Neither file ever replaces another file the program reads (through a link, say).
-    std::vector<std::string> inputs = {userFilePath("mortgage.v"), programFilePath("morttxte.t")};
-    if (flag == 1)
-        inputs.push_back(parameterPath);
-    for (const std::string& input : inputs)
-        if (sameFile(fileName, input.c_str())) {
-            theTexts().messageBox(191, 59, pathDetail(fileName).c_str(), kBoxOk);
-            return 191;
-        }
+    if (const int16_t clash = parameterFileClash(flag))
+        return clash;
     unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];
     header.encode(raw);
     current.encode(raw + DataFileHeader::kSize);

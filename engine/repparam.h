@@ -81,3 +81,6 @@ inline constexpr int kMarginDigits = 19;
 // is unchanged) or 191 (the file is another of the program's input files: "mortgage.v",
 // the text table, or for the model file "mortgage.p").
 int16_t saveReportParameters(int flag, bool* created = nullptr, const std::function<bool()>& beforeReplace = {});
+// 191 after its message when the file that save would write (flag as there) is another of the
+// program's input files; else 0. The save checks it itself; a writer may ask first.
+int16_t parameterFileClash(int flag);

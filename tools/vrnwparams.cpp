@@ -84,6 +84,10 @@ int run(int argc, char** argv)
             return 0;
         }
     startProgram();
+    // A parameter file that is another start-up file (a link to the text table, say) is
+    // refused before its contents are judged.
+    if (const int16_t clash = parameterFileClash(0))
+        return clash;
     loadParameterFile();
     ReportParameters& p = currentReportParameters();
 

@@ -22,9 +22,6 @@ namespace fs = std::filesystem;
 const std::string kFolder = "<folder>";
 const std::string kFullDevice = "<link to /dev/full>";
 const std::string kNoFile = "<none>";
-// A link to a good parameter file whose name of 250 characters leaves no room in the folder
-// for the name of the copy written beside it: the write fails.
-const std::string kLinkToLongName = "<link to a long name>";
 // "<link to NAME>": a symbolic link to NAME.
 const std::string kLinkTo = "<link to ";
 
@@ -34,6 +31,7 @@ struct Row {
     std::map<std::string, std::string> files;
     std::vector<std::string> args;
     bool lockFolder = false;
+    std::string standardOutput = "";  // a file for standard output (/dev/full) instead of capturing it
 };
 
 const char* const kGood =
@@ -149,7 +147,8 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-params", 36, {{"mortgage.p", std::string(200, '\0')}}, margin});
     rows.push_back({"vrnw-params", 42, {}, {}});
     rows.push_back({"vrnw-params", 182, {}, {"--left", "60"}});
-    rows.push_back({"vrnw-params", 45, {{"mortgage.p", kLinkToLongName}}, margin});
+    // Standard output is written before the file is replaced: a full one is the write error.
+    rows.push_back({"vrnw-params", 45, {}, margin, false, "/dev/full"});
     rows.push_back({"vrnw-params", 199, {{"mortgage.p", kFullDevice}}, margin});  // a device is not read
     rows.push_back({"vrnw-params", 191, {{"mortgage.p", kLinkTo + "morttxte.t>"}}, margin});
     return rows;
@@ -215,15 +214,6 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
                 fs::create_directory(file);
             else if (content == kFullDevice)
                 fs::create_symlink("/dev/full", file);
-            else if (content == kLinkToLongName) {
-                const std::string target = "long/" + std::string(250, 'p');
-                fs::create_directory(folder + "/long");
-                std::string block(112 + 386, '\0');
-                block[112] = 50;      // maximum years
-                block[112 + 4] = 62;  // page length
-                writeFile(folder + "/" + target, block);
-                fs::create_symlink(target, file);
-            }
             else if (content.rfind(kLinkTo, 0) == 0)
                 fs::create_symlink(content.substr(kLinkTo.size(), content.size() - kLinkTo.size() - 1), file);
             else if (content != kNoFile)
@@ -234,7 +224,7 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
             lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
             ASSERT_EQ(0, ::flock(lock, LOCK_EX | LOCK_NB));
         }
-        const RunResult result = runProgram(exe, r.args, folder);
+        const RunResult result = runProgram(exe, r.args, folder, RunOptions{r.standardOutput});
         if (lock >= 0)
             ::close(lock);
         EXPECT_EQ(r.code, result.exitCode) << result.err;
