@@ -227,9 +227,7 @@ void ReportWindow::cmPrint()
     printing_ = true;
     printer->Print(this, *printout, true);
     printing_ = false;
-    if (closeAfterPrint_) {
-        close();
-    } else if (repaginateAfterPrint_) {
+    if (repaginateAfterPrint_) {
         repaginateAfterPrint_ = false;
         Repaginate();
     }
@@ -263,13 +261,6 @@ void ReportWindow::Repaginate()
     GoToPage(shown > pageCount ? pageCount : shown);
 }
 
-void ReportWindow::CloseReport()
-{
-    if (printing_)
-        closeAfterPrint_ = true;
-    else
-        close();
-}
 
 void ReportWindow::PrintPage(DeviceContext& dc)
 {

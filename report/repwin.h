@@ -45,8 +45,6 @@ public:
     // same page and counts them, and repaints; the page shown stays when the new report has
     // it, else the last page is shown. While this window prints, the job ends first.
     void Repaginate();
-    // Closes the window, once a print job of this window has ended.
-    void CloseReport();
     // Whether a print job of this window runs (it holds on to the pages it began with).
     bool printing() const { return printing_; }
 
@@ -103,7 +101,6 @@ private:
     // What was asked while this window printed, done when the job has ended.
     bool printing_ = false;
     bool repaginateAfterPrint_ = false;
-    bool closeAfterPrint_ = false;
     // Counts the pages now with the printer plan on the layout device.
     void countNow();
 };

@@ -451,8 +451,8 @@ TEST_F(ReportTest, PageGeometryOnThePdfDeviceAt300Dpi)
 
 namespace {
 // A report window shows one mortgage: when its form's record changes (Calculate), the open
-// reports of the form count their pages again and repaint; when the new terms cannot be
-// reported they close. A job that is printing meanwhile prints the mortgage it began with.
+// reports of the form count their pages again and repaint; terms that cannot be solved change
+// no report. A job that is printing meanwhile prints the mortgage it began with.
 TEST_F(ReportTest, OpenReportsFollowTheFormsRecord)
 {
     MortReport* report = openReport(30, 12, 1);  // 100,000 at 7.25 %
@@ -505,11 +505,14 @@ TEST_F(ReportTest, OpenReportsFollowTheFormsRecord)
     EXPECT_EQ(text.find("80,000.00"), std::string::npos);
     EXPECT_EQ(report->shown().principal, 80000);
 
-    // Terms that cannot be solved (no principal and no payment): the report closes.
+    // Terms that cannot be solved (no principal and no payment): the report keeps its own.
     recorder.boxes.clear();
+    const int32_t shownPages = report->pageCount;
     EXPECT_FALSE(newTerms(0));
     settle();
     EXPECT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_TRUE(form->reportWindows().empty());
+    ASSERT_EQ(form->reportWindows().size(), 1u);
+    EXPECT_EQ(report->shown().principal, 80000);
+    EXPECT_EQ(report->pageCount, shownPages);
 }
 }  // namespace
