@@ -1,6 +1,7 @@
 #include "report/mortpage.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -131,9 +132,50 @@ void PagePlan::ComputeMargins()
     middle = (left + right) / 2;
 }
 
+int marginRoom(const ReportParameters& p)
+{
+    // Font heights as CreateFonts makes them at 300 dpi (MulDiv rounds), and the widths the
+    // layout device measures for them, in em: the widest regular and bold character and the
+    // largest amount's text.
+    constexpr int kDpi = 300;
+    constexpr int kPageWidth = 2550;  // Letter, 8.5 in at 300 dpi
+    constexpr double kWidestRegular = 1.0935, kWidestBold = 1.1152, kLargestAmountText = 6.392;
+    // A size of 0 makes the device's own font, of 10 points.
+    const auto em = [](int16_t size) { return (kDpi * (size == 0 ? 10 : std::abs(static_cast<int>(size))) + 36) / 72; };
+    const long regular = std::lround(em(p.regularSize) * kWidestRegular);
+    const long heavy = std::lround(em(p.heavySize) * kWidestBold);
+    const long amount = std::lround(em(p.regularSize) * kLargestAmountText);
+    const long free = kPageWidth - 8 * heavy - 4 * amount;
+    if (free < 0)
+        return -1;
+    if (regular <= 0)
+        return 2 * INT16_MAX;  // margins of no width
+    return static_cast<int>(free / regular);
+}
+
+int16_t PagePlan::CheckTableRoom()
+{
+    if (status != 0)
+        return status;
+    if (right - left >= tableWidth)
+        return 0;
+    // The table's five columns need tableWidth; the rest of the page is what the two margins
+    // may take, in regular characters.
+    const ReportSettings& s = reportSettings();
+    const int64_t room = regularCharWidth > 0 ? (pageWidth - static_cast<int64_t>(tableWidth)) / regularCharWidth : 0;
+    char detail[200];
+    boundedFormat(detail, sizeof detail - 1, "%d + %d (%.100s %ld)", s.leftMargin, s.rightMargin,
+                  theTexts().text(kMarginsAtMostText), static_cast<long>(room < 0 ? 0 : room));
+    theTexts().messageBox(kNoRoomForTableText, 59, detail, kBoxTaskModal | kBoxIconExclamation);
+    status = static_cast<int16_t>(kNoRoomForTableText);
+    return status;
+}
+
 int32_t PagePlan::CountPages(DeviceContext& dc, bool erase, const DcRect& paintRect)
 {
     page = 1;
+    if (CheckTableRoom() != 0)
+        morePages = 0;
     while (morePages && status == 0) {
         DrawPage(dc, erase, paintRect, page, 0);
         if (status != 0)
@@ -263,6 +305,7 @@ void MortPagePlan::Layout(DeviceContext& dc)
     FontScope scope(dc, regularFont.get());
     const int W = dc.textExtent(kSampleAmount).cx;
     const int fixed = 8 * heavyCharWidth + 4 * W;
+    tableWidth = fixed;
     int gap = (right - left - fixed) / 4;
     if (gap < 0)
         gap = 0;

@@ -20,12 +20,25 @@
 #include <vector>
 
 #include "engine/mortdata.h"
+#include "engine/repparam.h"
 #include "jlib/jvect.h"
 #include "platform/dc/devctx.h"
 
 // Text ids of the plan's own messages.
 inline constexpr uint16_t kNoRoomForRowText = 180;   // a page after page 1 takes no table row
 inline constexpr uint16_t kTooManyPagesText = 181;   // the page-start table cannot grow further
+inline constexpr uint16_t kNoRoomForTableText = 182; // the table is wider than the room between the margins
+inline constexpr uint16_t kMarginsAtMostText = 183;  // its detail: the most the two margins may take
+
+// The most regular characters the left and right margins may take together so that the
+// report table (Layout: eight widest heavy characters and four widths of the largest
+// amount) fits between them on the Letter page at 300 dpi, the page of vrnw-report and of
+// the window application without a printer, at the font sizes of the parameters. The
+// widths are those of the report's font as installed (Liberation Sans, metric-compatible
+// with Arial), so no device is needed: vrnw-params and the Margins dialog check the margins
+// they set with it. A report counted on another page or face checks its own room
+// (CheckTableRoom). -1 when no margins leave room.
+int marginRoom(const ReportParameters& parameters);
 
 class PagePlan {
 public:
@@ -48,8 +61,13 @@ public:
     virtual void SetColumns() = 0;
     virtual void CreateFonts(DeviceContext& dc);
 
-    // Counts the pages (once per report) and returns the count.
+    // Counts the pages (once per report) and returns the count. A table wider than the room
+    // between the margins ends the count at once (message kNoRoomForTableText).
     int32_t CountPages(DeviceContext& dc, bool erase, const DcRect& paintRect);
+    // The room check alone, on a plan that has been set up: 0 when the table fits between
+    // the margins, else kNoRoomForTableText after the message, naming the most regular
+    // characters the left and right margins may take together.
+    int16_t CheckTableRoom();
     void ComputeMargins();
     // Output only in the drawing pass.
     void OutputText(DeviceContext& dc, const char* text, const DcRect& rect, unsigned format);
@@ -76,6 +94,8 @@ public:
     int lineStep = 0;
     int pageHeight = 0;
     int pageWidth = 0;
+    // The width the table needs between the left and the right margin (set by Layout).
+    int tableWidth = 0;
     std::unique_ptr<Font> headlineFont;
     std::unique_ptr<Font> subHeadlineFont;
     std::unique_ptr<Font> regularFont;
@@ -86,7 +106,8 @@ public:
         smallCharWidth = 0;
 
     // 0, or the text id of why the plan cannot go on: 21 a font could not be made (nothing
-    // is laid out), kNoRoomForRowText or kTooManyPagesText (counting stopped).
+    // is laid out), kNoRoomForTableText, kNoRoomForRowText or kTooManyPagesText (counting
+    // stopped).
     int16_t status = 0;
     // Table rows laid out on the page last laid out.
     int32_t rowsOnPage = 0;

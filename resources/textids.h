@@ -167,6 +167,8 @@ inline constexpr uint16_t CaseLineTooLong = 171;
 // Messages of the report pages.
 inline constexpr uint16_t NoRoomForRow = 180;
 inline constexpr uint16_t TooManyPages = 181;
+inline constexpr uint16_t NoRoomForTable = 182;
+inline constexpr uint16_t MarginsAtMost = 183;
 
 // Messages of checked case values, outputs and the batch run.
 inline constexpr uint16_t BatchRunning = 190;

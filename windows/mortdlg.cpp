@@ -51,6 +51,15 @@ void refuse(uint16_t message, const char* what, const char* value, uint16_t limi
     texts.messageBox(message, TextId::ErrorCaption, detail, kStyle);
 }
 
+// "Wrong number: what value" as an error box: a thousands separator out of place ("7,5"
+// would otherwise be read as 75).
+void wrongNumber(const char* what, const char* value)
+{
+    char detail[200];
+    std::snprintf(detail, sizeof detail, "%.60s %.40s", what, value);
+    theTexts().messageBox(TextId::WrongNumber, TextId::ErrorCaption, detail, kStyle);
+}
+
 // Decimals of a number text that matter: those after the point, less trailing zeros.
 int decimalsOf(const char* text)
 {
@@ -296,7 +305,9 @@ bool MortgageDlg::fieldsFit()
     };
     const auto checkReal = [&](const auto& f) {
         char number[16];
-        if (decimalsOf(f.text) > f.decimals) {
+        if (!separatorsInGroups(f.text)) {
+            wrongNumber(texts.text(f.name), f.text);
+        } else if (decimalsOf(f.text) > f.decimals) {
             std::snprintf(number, sizeof number, "%d", f.decimals);
             refuse(TextId::TooManyDecimals, texts.text(f.name), f.text, TextId::MostDecimalsAccepted, number);
         } else if (!(textToDouble(f.text) <= f.largest)) {
@@ -571,11 +582,16 @@ bool AnniversaryDlg::amountsFit()
             continue;
         const QByteArray text = field->text().toLocal8Bit();
         long long amount = 0;
-        if (wholeNumber(text.constData(), kLargestAnniversary, amount))
+        const bool grouped = separatorsInGroups(text.constData());
+        if (grouped && wholeNumber(text.constData(), kLargestAnniversary, amount))
             continue;
         char what[80];
         std::snprintf(what, sizeof what, "%.60s %d", theTexts().text(TextId::YearWord), k);
-        refuse(TextId::AmountTooLarge, what, text.constData(), TextId::LargestAmountAccepted, kLargestAnniversaryText);
+        if (!grouped)
+            wrongNumber(what, text.constData());
+        else
+            refuse(TextId::AmountTooLarge, what, text.constData(), TextId::LargestAmountAccepted,
+                   kLargestAnniversaryText);
         field->setFocus();
         field->selectAll();
         return false;

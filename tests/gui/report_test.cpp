@@ -1,5 +1,8 @@
 // The report window and printing, driven as a user would: the form's Report, the window's
 // menu commands, the print dialog's choices made by a hook, real PDF files read back.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QMenuBar>
 #include <QPageSize>
@@ -269,6 +272,25 @@ TEST_F(ReportTest, PrintingPagesTwoToThreeWritesThemAsCountedAndKeepsThePageShow
     EXPECT_EQ(folder(), (std::vector<std::string>{"morttxte.t", "pages.pdf"}));
 }
 
+// A range that ends past the last page (as a dialog may give it) prints up to the last page
+// and no further.
+TEST_F(ReportTest, RangeEndingPastTheLastPagePrintsUpToTheLastPage)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    const int32_t last = report->pageCount;
+    const std::string pdf = path("end.pdf");
+    printToFile(pdf, last - 1, last + 5);
+    std::vector<int32_t> pages;
+    setPrintPageHook([&pages](int32_t page, ProgressWindow&) { pages.push_back(page); });
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(pages, (std::vector<int32_t>{last - 1, last}));
+    ASSERT_EQ(pdfPages(pdf), 2);
+    const std::string n = std::to_string(last);
+    EXPECT_NE(pdfText(pdf).find("-- " + n + "/" + n + " --"), std::string::npos);
+}
+
 TEST_F(ReportTest, CancelledOrFailedJobSaysSoAndLeavesNoFile)
 {
     MortReport* report = openReport(30, 12, 1);
@@ -295,6 +317,27 @@ TEST_F(ReportTest, CancelledOrFailedJobSaysSoAndLeavesNoFile)
     EXPECT_EQ(report->printer->lastResult, PrintResult::Failed);
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_NE(recorder.boxes[0].text.find("not printed"), std::string::npos);
+}
+
+// A PDF file is written as every other output of the program: a link is followed (the link
+// stays, its target gets the pages) and an existing file keeps its mode.
+TEST_F(ReportTest, PrintingToAFileFollowsALinkAndKeepsTheMode)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    writeFile(path("shared.pdf"), "the old pages");
+    ASSERT_EQ(0, ::chmod(path("shared.pdf").c_str(), 0644));
+    ASSERT_EQ(0, ::symlink("shared.pdf", path("latest.pdf").c_str()));
+    printToFile(path("latest.pdf"), 1, 1);
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    struct stat link, target;
+    ASSERT_EQ(0, ::lstat(path("latest.pdf").c_str(), &link));
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    ASSERT_EQ(0, ::stat(path("shared.pdf").c_str(), &target));
+    EXPECT_EQ(0644u, target.st_mode & 07777);
+    EXPECT_EQ(pdfPages(path("shared.pdf")), 1);
+    EXPECT_EQ(folder(), (std::vector<std::string>{"latest.pdf", "morttxte.t", "shared.pdf"}));
 }
 
 // A second job on a printer that is printing is refused with message 67 and prints nothing.
