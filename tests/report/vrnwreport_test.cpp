@@ -210,7 +210,7 @@ TEST_F(VrnwReportExtrasTest, CasePrintedAfterSolvingTheRateReproducesItsFigures)
         ASSERT_EQ(0, again.exitCode) << again.err;
         const std::string summary = solved.out.substr(solved.out.find("Payments made"));
         EXPECT_EQ(summary, again.out.substr(again.out.find("Payments made")));
-        EXPECT_EQ(readFile(path("solved.csv")), readFile(path("again.csv")));
+        EXPECT_TRUE(readFile(path("solved.csv")) == readFile(path("again.csv"))) << "the payment rows differ";
     }
 }
 
