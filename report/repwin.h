@@ -19,13 +19,14 @@
 #include "jlib/jvect.h"
 #include "platform/qt/command.h"
 #include "report/mortpage.h"
+#include "report/printedreport.h"
 
 class JPrinter;
 class JPrintout;
 class QScrollArea;
 class QPainter;
 
-class ReportWindow : public QMainWindow, public CommandTarget {
+class ReportWindow : public QMainWindow, public CommandTarget, public PrintedReport {
     Q_OBJECT
 public:
     // printer: the application's printer, or null (the window makes its own and shows the
@@ -37,7 +38,7 @@ public:
     void Create();
     virtual void GoToPage(int32_t n);
     // Draws on a printer device the page that the printer's dialog data names first.
-    void PrintPage(DeviceContext& dc);
+    void PrintPage(DeviceContext& dc) override;
     // The Print command.
     void cmPrint();
 
@@ -46,7 +47,8 @@ public:
     void dispatchCommand(uint16_t id);
 
     // The page the report was laid out and counted for.
-    QPageLayout countedPage() const;
+    QPageLayout countedPage() const override;
+    int32_t printedPageCount() const override { return pageCount; }
     // The screen page's height for a printer page: printerHeight × screen dpi / printer dpi.
     static int screenPageHeight(int printerHeight, int printerDpi, int screenDpi);
 
