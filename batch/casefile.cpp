@@ -347,7 +347,10 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
                 return refuse(29, WrongNumber, shown);
             if (!(value >= 0 && value <= kLargestAmount))
                 return refuse(ruleCode(AmountNotValid), AmountNotValid, shown);
-            d.anniversary[k] = static_cast<int32_t>(value);  // whole currency units
+            // The record keeps anniversary payments in whole currency units.
+            if (value != std::floor(value))
+                return refuse(ruleCode(AnniversaryNotWhole), AnniversaryNotWhole, shown);
+            d.anniversary[k] = static_cast<int32_t>(value);
             if (k > highestAnniversary)
                 highestAnniversary = static_cast<uint16_t>(k);
         } else {
@@ -361,6 +364,14 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
             if (!given[f])
                 return refuse(ruleCode(ValueMissing), ValueMissing, texts.text(kFieldKeyword[f]));
     return checkRecord(d, use, lines);
+}
+
+double rateAsWritten(double rate)
+{
+    // The percent with the six decimals of writeNormalisedCase, read as readCaseFile reads it.
+    char text[400];
+    std::snprintf(text, sizeof text, "%f", rate * 100);
+    return std::strtod(text, nullptr) / 100;
 }
 
 void writeNormalisedCase(std::FILE* out, const MORTGAGE_DATA& d, uint16_t highestAnniversary)

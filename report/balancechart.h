@@ -11,6 +11,9 @@
 
 struct ChartSeries {
     std::vector<double> balance;      // entry 0 the principal, entry y the balance after year y
+    // entry y the balance at the end of year y before its anniversary payment (the same as
+    // balance where there is none): the balance line drops from here at the anniversary
+    std::vector<double> beforeAnniversary;
     std::vector<double> interest;     // entry y the interest accumulated by the end of year y
     std::vector<int> anniversaryYears;  // years whose end carries an anniversary payment
 };

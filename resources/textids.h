@@ -185,6 +185,7 @@ inline constexpr uint16_t NotCompared = 200;
 inline constexpr uint16_t NoExpectedFile = 201;
 inline constexpr uint16_t ScheduleAmountTooLarge = 202;
 inline constexpr uint16_t AmountNotPositive = 203;
+inline constexpr uint16_t AnniversaryNotWhole = 204;
 
 // Messages of the parameter dialogs.
 inline constexpr uint16_t ParameterFileCreated = 350;

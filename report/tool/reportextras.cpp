@@ -96,16 +96,6 @@ bool endsWith(const std::string& s, const char* tail)
     return s.size() >= n && lower(s.substr(s.size() - n)) == tail;
 }
 
-// The file's name without folder and extension.
-std::string baseName(const std::string& path)
-{
-    std::string base = path.substr(path.find_last_of("/\\") + 1);
-    const size_t dot = base.find_last_of('.');
-    if (dot != std::string::npos && dot > 0)
-        base.erase(dot);
-    return base;
-}
-
 // Writes the whole file beside its name into the run's outputs (renamed with the others) or
 // ends with message 45; the outputs written so far are removed and every old file stays.
 void writeOrStop(OutputSet& outputs, const std::string& path, const char* bytes, size_t size)
@@ -252,7 +242,9 @@ void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
         solveRate(record.principal, record.payment, payments, record.compoundingPerYear, record.paymentsPerYear);
     switch (s.failure) {
     case RateFailure::None:
-        record.rate = s.rate;
+        // The schedule uses the rate as the solved case prints it, so that the printed case
+        // gives the same figures again.
+        record.rate = rateAsWritten(s.rate);
         return;
     case RateFailure::MissingTerms:
         stop(TextId::DataNotValid, theTexts().text(TextId::RateNeedsTerms));
@@ -269,7 +261,7 @@ void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
 int computeExtras(const ExtraOptions& o, const CoreData& record, const std::string& caseFile, ExtraResults& r)
 {
     r.options = &o;
-    r.caseName = baseName(caseFile);
+    r.caseName = caseNameOf(caseFile);
     r.terms = record;
     const bool needRows = !o.csvFile.empty() || !o.jsonFile.empty() || !o.chartFile.empty() || o.chartPage;
     if (needRows)
@@ -372,7 +364,7 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
         if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
             return -1;
         Scenario s;
-        s.name = baseName(file);
+        s.name = caseNameOf(file);
         s.terms = record;
         if (payoffSummary(record, s.summary) != 0)
             return -1;
