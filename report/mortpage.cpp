@@ -209,7 +209,9 @@ MortPagePlan::MortPagePlan(CoreData* data, int16_t type, Jvect<int32_t>* starts,
 
 int32_t MortPagePlan::lastRow() const
 {
-    return static_cast<int32_t>(record->years) * record->paymentsPerYear + record->furtherPayments;
+    const int32_t period = static_cast<int32_t>(record->years) * record->paymentsPerYear + record->furtherPayments;
+    // A plan of changing terms may pay off after the period.
+    return terms && terms->finalPayment > period ? terms->finalPayment : period;
 }
 
 const char* MortPagePlan::money(double amount)
@@ -282,6 +284,7 @@ void MortPagePlan::DrawPage(DeviceContext& dc, bool, const DcRect&, int32_t page
         TitleBlock(dc);
         Parties(dc);
         Summary(dc);
+        PlanDates(dc);
         AnniversaryList(dc);
     }
     TableCaption(dc);
@@ -507,6 +510,7 @@ void MortPagePlan::RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32
             y = cellRect[0].bottom;
             --budget;
         }
+        RateChangeLines(dc, i, e, budget);
         const int32_t label = reportType == 0 ? year : (rem != 0 ? rem : perYear);
         if (row.ended)
             ended = true;  // this row is still written

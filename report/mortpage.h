@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "engine/mortdata.h"
+#include "engine/termplan.h"
 #include "jlib/jvect.h"
 #include "platform/dc/devctx.h"
 
@@ -109,10 +110,16 @@ public:
     void Layout(DeviceContext& dc) override;
     void SetColumns() override;
 
-    // The last table row: years × payments per year + further payments.
+    // The last table row: years × payments per year + further payments, or the final payment
+    // of a plan that pays off later.
     int32_t lastRow() const;
 
     CoreData* record;
+    // A plan of changing terms and what the schedule made of it (report/mortpageplan.cpp):
+    // the first payment and payoff dates under the summary, a line before the row where the
+    // rate changes. None by default.
+    const TermPlan* plan = nullptr;
+    const TermSchedule* terms = nullptr;
     char text[255] = {};
     int16_t reportType;
     int moneyShift = 0;
@@ -137,6 +144,9 @@ private:
     void RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32_t budget);
     void NoteLine(DeviceContext& dc);
     void LastLine(DeviceContext& dc);
+    void PlanDates(DeviceContext& dc);
+    // Before the row of payments first..last: a line for each rate change among them.
+    void RateChangeLines(DeviceContext& dc, int32_t first, int32_t last, int32_t& budget);
 
     // One summary line: the caption right-aligned in the label rectangle (regular font) and
     // the value left-aligned in the value rectangle (heavy font).
