@@ -42,16 +42,32 @@ struct EngineError {
     explicit operator bool() const { return id != 0; }
 };
 
-// What the plan made of each payment, by payment number as the schedule vectors (entry 0
-// unused; entries after the final payment 0).
+// A stretch of payments on equal terms: from payment `from` until the next stretch (or the
+// final payment), this annual rate, regular payment and extra payment. Each interest-only
+// payment is a stretch of its own (the interest differs from payment to payment).
+struct TermStretch {
+    int32_t from = 0;
+    double annualRate = 0;  // a fraction
+    double payment = 0;     // the regular payment (interest only, or the amortizing payment)
+    double extra = 0;       // the extra payment made with it
+};
+
+// What the plan made of the payments, as stretches of equal terms.
 struct TermSchedule {
-    std::vector<double> annualRate;  // the annual rate of period k (a fraction)
-    std::vector<double> payment;     // regular payment k (interest only, or the amortizing payment)
-    std::vector<double> extra;       // extra payment made with payment k
-    int32_t finalPayment = 0;        // the payment that pays the loan off (0: not paid off)
+    std::vector<TermStretch> stretches;  // in payment order, the first from payment 1
+    int32_t finalPayment = 0;            // the payment that pays the loan off (0: none built)
     // Work rows of balance, principal part, interest part and interest so far, kept so that a
     // schedule built again reuses their memory.
     std::vector<double> work[4];
+
+    // The annual rate, regular payment and extra payment of payment k (0 before payment 1,
+    // after the final payment and when no schedule was built under a plan).
+    double rateAt(int32_t k) const { return k >= 1 && k <= finalPayment ? stretchOf(k).annualRate : 0; }
+    double paymentAt(int32_t k) const { return k >= 1 && k <= finalPayment ? stretchOf(k).payment : 0; }
+    double extraAt(int32_t k) const { return k >= 1 && k <= finalPayment ? stretchOf(k).extra : 0; }
+
+private:
+    const TermStretch& stretchOf(int32_t k) const;
 };
 
 // The case-file text of an entry ("RateChange[61] 7.5 period", "InterestOnly 24",
@@ -74,7 +90,7 @@ double solvedPayment(double balance, double i, int32_t n);
 // record's four vectors and terms, sized to at least the record's years + 1 and to every
 // year the plan needs beyond them, up to the maximum years of the report settings.
 // scheduleLength becomes the number of payment slots N. Returns no error, or why the plan
-// cannot work (the vectors are then not filled), or 202 when an amount is too large to show.
+// cannot work, or 202 when an amount is too large to show (the vectors then hold no schedule).
 EngineError computeTermSchedule(CoreData& record, const TermPlan& plan, int32_t& scheduleLength, TermSchedule& terms);
 
 // Writes the plan's entries as case-file lines (nothing for an empty plan), after the case's

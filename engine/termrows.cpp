@@ -7,7 +7,7 @@
 TermRows termRows(const CoreData& record, const TermSchedule& terms, const TermPlan& plan)
 {
     TermRows out;
-    if (!plan.changesSchedule() || terms.payment.size() != static_cast<size_t>(record.balance.count())) {
+    if (!plan.changesSchedule() || terms.finalPayment == 0) {
         out.rows = scheduleRows(record);
         out.annualRate.assign(out.rows.size(), record.rate);
         out.extra.assign(out.rows.size(), 0.0);
@@ -27,8 +27,8 @@ TermRows termRows(const CoreData& record, const TermSchedule& terms, const TermP
             const double lumpSum = row.inYear == perYear && row.year < MORTGAGE_DATA::kAnniversaries
                                        ? static_cast<double>(record.anniversary[row.year])
                                        : 0;
-            double regular = terms.payment[k];
-            double extra = terms.extra[k];
+            double regular = terms.paymentAt(k);
+            double extra = terms.extraAt(k);
             const bool last = !(row.balance > 0);
             if (last) {
                 // What is owed before this payment: the balance plus its interest, paid by the
@@ -45,7 +45,7 @@ TermRows termRows(const CoreData& record, const TermSchedule& terms, const TermP
             row.principal = regular + extra - row.interest;
             row.paid = regular + extra + row.anniversary;
             out.rows.push_back(row);
-            out.annualRate.push_back(terms.annualRate[k]);
+            out.annualRate.push_back(terms.rateAt(k));
             out.extra.push_back(extra);
             previous = row.balance;
             if (last)

@@ -35,11 +35,12 @@ void MortPagePlan::RateChangeLines(DeviceContext& dc, int32_t first, int32_t las
     if (!plan || !terms || plan->rateChanges.empty())
         return;
     // Changes after the final payment never come: the table ends with it.
-    const int32_t end = std::min({last, terms->finalPayment, static_cast<int32_t>(terms->annualRate.size()) - 1});
-    for (int32_t k = std::max(first, 2); k <= end; ++k) {
-        const double rate = terms->annualRate[static_cast<size_t>(k)];
-        if (rate == terms->annualRate[static_cast<size_t>(k - 1)])
+    const int32_t end = std::min(last, terms->finalPayment);
+    for (const TermStretch& stretch : terms->stretches) {
+        const int32_t k = stretch.from;
+        if (k < std::max(first, 2) || k > end || stretch.annualRate == terms->rateAt(k - 1))
             continue;
+        const double rate = stretch.annualRate;
         char amount[64];
         amountText(amount, rate * 100, sizeof amount, 2);
         boundedFormat(text, sizeof text - 1, "%s %ld: %s %%", theTexts().text(TextId::RateFromPayment),

@@ -134,7 +134,8 @@ TEST_F(TermPlanTest, SchedulesFollowTheFormulas)
         for (int k = 1; k <= ref.last; ++k) {
             const auto slot = static_cast<uint16_t>(k);
             ASSERT_NEAR(ref.balance[k], d.balance.at(slot), 1e-5) << "payment " << k;
-            ASSERT_EQ(ref.payment[k], calc.terms.payment[k]) << "payment " << k;
+            ASSERT_EQ(ref.payment[k], calc.terms.paymentAt(k)) << "payment " << k;
+            ASSERT_EQ(k >= c.plan.extraFrom ? c.plan.extraPayment : 0, calc.terms.extraAt(k)) << "payment " << k;
         }
         EXPECT_NEAR(ref.interest, d.accumulatedInterest.at(static_cast<uint16_t>(ref.last)), 1e-4);
         EXPECT_EQ(0.0, d.balance.at(static_cast<uint16_t>(ref.last)));
@@ -169,7 +170,7 @@ TEST_F(TermPlanTest, MortCalcWithoutPlanOrWithADateOnlyBuildsTheSameSchedule)
     EXPECT_EQ(plain.scheduleLength, dated.scheduleLength);
     for (uint16_t k = 0; k < a.balance.count(); ++k)
         ASSERT_EQ(a.balance.at(k), b.balance.at(k));
-    EXPECT_TRUE(dated.terms.payment.empty());
+    EXPECT_TRUE(dated.terms.stretches.empty());
 }
 
 TEST_F(TermPlanTest, PlansThatCannotWorkAreRefusedNamingTheEntry)
