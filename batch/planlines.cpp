@@ -41,7 +41,7 @@ std::vector<std::string> wordsOf(const char* text)
 bool readIndex(const std::string& text, CaseNumberReader readNumber, int32_t& index)
 {
     double value = 0;
-    if (!readNumber(text.c_str(), value) || text.find_first_of(".eE") != std::string::npos)
+    if (!readNumber(text, value) || text.find_first_of(".eE") != std::string::npos)
         return false;
     index = value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
     return true;
@@ -58,10 +58,13 @@ bool isPlanKeyword(const std::string& word)
     return false;
 }
 
-PlanLineRefusal readPlanLine(const std::string& word, const char* rest, const std::string& shown, TermPlan& plan,
-                             CaseNumberReader readNumber)
+PlanLineRefusal readPlanLine(const std::string& word, const std::string& restText, const std::string& shown,
+                             TermPlan& plan, CaseNumberReader readNumber)
 {
     const TextString& texts = theTexts();
+    if (restText.find('\0') != std::string::npos)
+        return refusal(29, WrongNumber, shown);
+    const char* rest = restText.c_str();
     if (word == texts.text(KeyRateChange)) {
         // "[N]" right after the keyword, then the rate and the optional word.
         while (std::isspace(static_cast<unsigned char>(*rest)))
@@ -74,7 +77,7 @@ PlanLineRefusal readPlanLine(const std::string& word, const char* rest, const st
             return refusal(29, WrongNumber, shown);
         const std::vector<std::string> words = wordsOf(close + 1);
         double percent = 0;
-        if (words.empty() || words.size() > 2 || !readNumber(words[0].c_str(), percent))
+        if (words.empty() || words.size() > 2 || !readNumber(words[0], percent))
             return refusal(29, WrongNumber, shown);
         if (!(percent >= 0 && percent <= kLargestRatePercent))
             return refusal(RateNotValid, RateNotValid, shown);
@@ -108,7 +111,7 @@ PlanLineRefusal readPlanLine(const std::string& word, const char* rest, const st
     if (word == texts.text(KeyExtraPayment)) {
         double amount = 0;
         int32_t from = 1;
-        if (words.empty() || words.size() > 2 || !readNumber(words[0].c_str(), amount) ||
+        if (words.empty() || words.size() > 2 || !readNumber(words[0], amount) ||
             (words.size() == 2 && !readIndex(words[1], readNumber, from)))
             return refusal(29, WrongNumber, shown);
         if (!(amount >= 0 && amount <= kLargestAmount))

@@ -24,17 +24,17 @@ struct PlanLineRefusal {
 };
 
 // Reads numbers the way the case file reads its values.
-using CaseNumberReader = bool (*)(const char* text, double& value);
+using CaseNumberReader = bool (*)(const std::string& text, double& value);
 
 // True when word is one of the plan's keywords.
 bool isPlanKeyword(const std::string& word);
 
 // Reads one line whose keyword is word (a plan keyword) and whose text after the keyword is
 // rest into plan; shown is the line as a message shows it. Refusals:
-//   29  a value that is no number, or no whole number where one is due (the line)
+//   29  a value that is no number, or no whole number where one is due, or a NUL byte (the line)
 //   197 a rate outside 0 to 100 %, 196 an amount outside 0 to 99,999,999.99 (the line)
 //   230 a plan entry that cannot be (the line; the reason): a payment number below 1, a
 //       33rd rate change or a second one at the same payment, a word other than payment or
 //       period, a date that is not a day YYYY-MM-DD of 1900 to 2199
-PlanLineRefusal readPlanLine(const std::string& word, const char* rest, const std::string& shown, TermPlan& plan,
-                             CaseNumberReader readNumber);
+PlanLineRefusal readPlanLine(const std::string& word, const std::string& rest, const std::string& shown,
+                             TermPlan& plan, CaseNumberReader readNumber);

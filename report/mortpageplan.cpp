@@ -30,25 +30,36 @@ void MortPagePlan::PlanDates(DeviceContext& dc)
     }
 }
 
-void MortPagePlan::RateChangeLines(DeviceContext& dc, int32_t first, int32_t last, int32_t& budget)
+int32_t MortPagePlan::rateChangeLineCount(int32_t first, int32_t last) const
 {
     if (!plan || !terms || plan->rateChanges.empty())
-        return;
+        return 0;
     // Changes after the final payment never come: the table ends with it.
+    const int32_t end = std::min(last, terms->finalPayment);
+    int32_t count = 0;
+    for (const TermStretch& stretch : terms->stretches)
+        if (stretch.from >= std::max(first, 2) && stretch.from <= end &&
+            stretch.annualRate != terms->rateAt(stretch.from - 1))
+            ++count;
+    return count;
+}
+
+void MortPagePlan::RateChangeLines(DeviceContext& dc, int32_t first, int32_t last)
+{
+    if (rateChangeLineCount(first, last) == 0)
+        return;
     const int32_t end = std::min(last, terms->finalPayment);
     for (const TermStretch& stretch : terms->stretches) {
         const int32_t k = stretch.from;
         if (k < std::max(first, 2) || k > end || stretch.annualRate == terms->rateAt(k - 1))
             continue;
-        const double rate = stretch.annualRate;
         char amount[64];
-        amountText(amount, rate * 100, sizeof amount, 2);
+        amountText(amount, stretch.annualRate * 100, sizeof amount, 2);
         boundedFormat(text, sizeof text - 1, "%s %ld: %s %%", theTexts().text(TextId::RateFromPayment),
                       static_cast<long>(k), amount);
         PlaceLine(dc, cellRect[0]);
         DcRect line = {cellRect[0].left, cellRect[0].top, right, cellRect[0].bottom};
         OutputText(dc, text, line, kLeft);
         y = cellRect[0].bottom;
-        --budget;
     }
 }

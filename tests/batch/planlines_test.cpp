@@ -1,5 +1,6 @@
 // The lines of a plan of changing terms in a case file: read, checked line by line, written
 // back in the normalised case, and followed by the batch test's text schedule.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -86,36 +87,41 @@ TEST_F(PlanLinesTest, BadLinesAreRefusedNamingTheLine)
     struct Bad {
         std::string lines;
         int code;
-        const char* message;
+        const char* message;  // '@' stands for "line N: "
     };
     const std::vector<Bad> cases = {
-        {"RateChange 5\n", 29, "Wrong number: RateChange 5"},
-        {"RateChange[x] 5\n", 29, "Wrong number: RateChange[x] 5"},
-        {"RateChange[5]\n", 29, "Wrong number: RateChange[5]"},
-        {"RateChange[5] 5 payment extra\n", 29, "Wrong number: RateChange[5] 5 payment extra"},
-        {"RateChange[0] 5\n", 230, "This plan of changing terms cannot work: RateChange[0] 5; the payment number must be 1 or more"},
-        {"RateChange[5] -1\n", 197, "The annual interest rate must be from 0 to 100 %: RateChange[5] -1"},
+        {"RateChange 5\n", 29, "Wrong number: @RateChange 5"},
+        {"RateChange[x] 5\n", 29, "Wrong number: @RateChange[x] 5"},
+        {"RateChange[5]\n", 29, "Wrong number: @RateChange[5]"},
+        {"RateChange[5] 5 payment extra\n", 29, "Wrong number: @RateChange[5] 5 payment extra"},
+        {"RateChange[0] 5\n", 230, "This plan of changing terms cannot work: @RateChange[0] 5; the payment number must be 1 or more"},
+        {"RateChange[5] -1\n", 197, "The annual interest rate must be from 0 to 100 %: @RateChange[5] -1"},
         {"RateChange[5] 5 later\n", 230,
-         "This plan of changing terms cannot work: RateChange[5] 5 later; after the rate comes payment (keep the payment) or period (solve the payment again)"},
+         "This plan of changing terms cannot work: @RateChange[5] 5 later; after the rate comes payment (keep the payment) or period (solve the payment again)"},
         {"RateChange[5] 5\nRateChange[5] 6\n", 230,
-         "This plan of changing terms cannot work: RateChange[5] 6; two rate changes at the same payment"},
-        {thirtyThree, 230, "This plan of changing terms cannot work: RateChange[330] 5; a plan holds at most 32 rate changes"},
-        {"InterestOnly 2.5\n", 29, "Wrong number: InterestOnly 2.5"},
-        {"InterestOnly -1\n", 230, "This plan of changing terms cannot work: InterestOnly -1; the payment number must be 1 or more"},
-        {"ExtraPayment -5\n", 196, "An amount must be from 0 to 99,999,999.99: ExtraPayment -5"},
-        {"ExtraPayment 5 0\n", 230, "This plan of changing terms cannot work: ExtraPayment 5 0; the payment number must be 1 or more"},
+         "This plan of changing terms cannot work: @RateChange[5] 6; two rate changes at the same payment"},
+        {thirtyThree, 230, "This plan of changing terms cannot work: @RateChange[330] 5; a plan holds at most 32 rate changes"},
+        {"InterestOnly 2.5\n", 29, "Wrong number: @InterestOnly 2.5"},
+        {"InterestOnly -1\n", 230, "This plan of changing terms cannot work: @InterestOnly -1; the payment number must be 1 or more"},
+        {"ExtraPayment -5\n", 196, "An amount must be from 0 to 99,999,999.99: @ExtraPayment -5"},
+        {"ExtraPayment 5 0\n", 230, "This plan of changing terms cannot work: @ExtraPayment 5 0; the payment number must be 1 or more"},
         {"FirstPaymentDate 2023-02-29\n", 230,
-         "This plan of changing terms cannot work: FirstPaymentDate 2023-02-29; the date must be YYYY-MM-DD, a day from 1900-01-01 to 2199-12-31"},
+         "This plan of changing terms cannot work: @FirstPaymentDate 2023-02-29; the date must be YYYY-MM-DD, a day from 1900-01-01 to 2199-12-31"},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.lines);
         TermPlan plan;
         recorder.boxes.clear();
         const CaseRefusal r = read(c.lines, &plan);
+        // The bad line is the last: the case's 7 lines come before the plan's.
+        std::string message = c.message;
+        const size_t at = message.find('@');
+        const long line = 7 + static_cast<long>(std::count(c.lines.begin(), c.lines.end(), '\n'));
+        message.replace(at, 1, "line " + std::to_string(line) + ": ");
         EXPECT_EQ(c.code, r.code);
-        EXPECT_EQ(c.message, r.message);
+        EXPECT_EQ(message, r.message);
         ASSERT_EQ(1u, recorder.boxes.size());
-        EXPECT_EQ(c.message, recorder.boxes[0].text);
+        EXPECT_EQ(message, recorder.boxes[0].text);
     }
 }
 
