@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "batch/planlines.h"
 #include "engine/mortcalc.h"
 #include "engine/payfreq.h"
 #include "engine/repparam.h"
@@ -269,8 +270,11 @@ bool allBlank(const std::string& text)
 
 CaseRefusal checkCaseValues(const MORTGAGE_DATA& record, CaseUse use) { return checkRecord(record, use, nullptr); }
 
-CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use)
+CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
+                         TermPlan* plan)
 {
+    if (plan)
+        *plan = TermPlan{};
     const TextString& texts = theTexts();
     File file(fileName, "rt");
     int caseCount = 0;
@@ -353,6 +357,9 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
             d.anniversary[k] = static_cast<int32_t>(value);
             if (k > highestAnniversary)
                 highestAnniversary = static_cast<uint16_t>(k);
+        } else if (plan && isPlanKeyword(word)) {
+            if (const PlanLineRefusal r = readPlanLine(word, rest, shown, *plan, parseNumber))
+                return refuse(r.code, r.id, r.detail);
         } else {
             return refuse(2, WrongKeyword, shown);
         }

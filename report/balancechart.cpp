@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "jlib/commanum.h"
 
@@ -192,6 +193,19 @@ bool drawBalanceChart(DeviceContext& dc, const DcRect& area, const ChartSeries& 
         const int x = px(year), yy = py(s.balance[static_cast<size_t>(year)]);
         const DcPoint tri[3] = {{x - r, yy + r}, {x + r, yy + r}, {x, yy - r}};
         dc.polygon(tri, 3);
+    }
+
+    // Rate changes: a dotted line across the plot, the new rate at its top.
+    dc.selectPen({PenStyle::Dot, unit, kBlack});
+    for (const ChartSeries::RateMark& mark : s.rateChanges) {
+        if (!(mark.year > 0 && mark.year <= years))
+            continue;
+        const int x = plot.left + static_cast<int>(std::lround(mark.year * plot.width() / years));
+        dc.moveTo(x, plot.top);
+        dc.lineTo(x, plot.bottom);
+        char rate[32];
+        std::snprintf(rate, sizeof rate, "%.2f %%", mark.percent);
+        dc.textOut(x + unit * 2, plot.top, rate);
     }
     dc.restoreState(saved);
     return true;
