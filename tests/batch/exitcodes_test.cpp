@@ -1,5 +1,6 @@
-// The README's table of exit codes against the tools: every code it documents for a tool
-// has one input here that ends that tool with that code, and every input here is documented.
+// The exit codes of the manual pages against the tools: every code a tool's page lists under
+// EXIT STATUS (before its subsection of the program's faults) has one input here that ends
+// that tool with that code, and every input here is documented.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -132,6 +133,8 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-report", 42, {}, {}});
     rows.push_back({"vrnw-defaults", 42, {}, {}});
     rows.push_back({"vrnw-report", 180, {{"a.cas", kGood}, {"mortgage.p", bigFonts}}, {"a.cas"}});
+    // Twelve payments of 5 cannot repay 1,000 at any rate.
+    rows.push_back({"vrnw-report", 46, {{"a.cas", base + "Principal 1000\nPayment 5\n"}}, {"a.cas", "--solve", "rate"}});
     // The parameter writer reads no case file.
     const std::vector<std::string> margin = {"--left", "3"};
     rows.push_back({"vrnw-params", 0, {}, margin});
@@ -144,23 +147,28 @@ std::vector<Row> allRows(const std::string& table)
     return rows;
 }
 
-// (tool, code) pairs of the README's table.
+// (tool, code) pairs of the manual pages: each ".TP" followed by ".B CODE" in the section
+// EXIT STATUS of resources/man/TOOL.1, up to its first subsection or the next section.
 std::set<std::pair<std::string, int>> documentedCodes()
 {
-    const std::string readme = readFile(std::string(VRNW_SOURCE_DIR) + "/README.md");
-    const std::string section = readme.substr(readme.find("## Exit codes"));
     std::set<std::pair<std::string, int>> codes;
-    const std::regex row(R"(^\| (\d+) \| ([^|]+) \|)");
-    std::istringstream lines(section);
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (!std::regex_search(line, m, row))
+    for (const char* tool : {"vrnw", "vrnw-report", "vrnw-defaults", "vrnw-params"}) {
+        const std::string page = readFile(std::string(VRNW_SOURCE_DIR) + "/resources/man/" + tool + ".1");
+        const std::string heading = ".SH EXIT STATUS\n";
+        const size_t start = page.find(heading);
+        EXPECT_NE(std::string::npos, start) << tool;
+        if (start == std::string::npos)
             continue;
-        std::istringstream tools(m[2].str());
-        for (std::string tool; std::getline(tools, tool, ',');) {
-            tool.erase(0, tool.find_first_not_of(' '));
-            tool.erase(tool.find_last_not_of(' ') + 1);
-            codes.insert({tool, std::stoi(m[1].str())});
+        std::istringstream lines(page.substr(start + heading.size()));
+        const std::regex code(R"(^\.B (\d+)$)");
+        bool afterTP = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(".SH", 0) == 0 || line.rfind(".SS", 0) == 0)
+                break;
+            std::smatch m;
+            if (afterTP && std::regex_match(line, m, code))
+                codes.insert({tool, std::stoi(m[1].str())});
+            afterTP = line == ".TP";
         }
     }
     return codes;
