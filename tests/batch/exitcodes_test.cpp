@@ -149,6 +149,8 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-defaults", 42, {}, {}});
     rows.push_back({"vrnw-report", 180, {{"a.cas", kGood}, {"mortgage.p", tallTop}}, {"a.cas"}});
     rows.push_back({"vrnw-report", 182, {{"a.cas", kGood}, {"mortgage.p", bigFonts}}, {"a.cas"}});
+    // Twelve payments of 5 cannot repay 1,000 at any rate.
+    rows.push_back({"vrnw-report", 46, {{"a.cas", base + "Principal 1000\nPayment 5\n"}}, {"a.cas", "--solve", "rate"}});
     // The parameter writer reads no case file.
     const std::vector<std::string> margin = {"--left", "3"};
     rows.push_back({"vrnw-params", 0, {}, margin});
