@@ -140,12 +140,15 @@ uint16_t brokenRule(Field field, double value, CaseUse use)
     }
 }
 
-// The years' message names the maximum the parameters set.
+// The years' message names the maximum the parameters set; a long line is cut further so
+// that the message holds the maximum too.
 std::string withLimit(uint16_t id, const std::string& detail)
 {
     if (id != YearsNotValid)
         return detail;
-    return detail + " (" + theTexts().text(Maximum) + " " + std::to_string(reportSettings().maxYears) + ")";
+    constexpr size_t kRoom = 150;
+    const std::string line = detail.size() > kRoom ? detail.substr(0, kRoom) + "..." : detail;
+    return line + " (" + theTexts().text(Maximum) + " " + std::to_string(reportSettings().maxYears) + ")";
 }
 
 // The exit code of a rule's message: the id itself.

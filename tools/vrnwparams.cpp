@@ -21,6 +21,7 @@
 #include "engine/repparam.h"
 #include "jlib/flawtag.h"
 #include "jlib/replfile.h"
+#include "jlib/tempfile.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
@@ -40,6 +41,15 @@ int usage(const std::string& problem)
         std::fprintf(stderr, "vrnw-params: %s; nothing was written\n", problem.c_str());
     std::fputs(kUsage, stderr);
     return 42;
+}
+
+// Standard output took everything written to it; otherwise "File write error" (45).
+bool standardOutputWritten()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    showWriteError("standard output");
+    return false;
 }
 
 struct TextOption {
@@ -64,6 +74,15 @@ void show(const ReportParameters& p)
 
 int run(int argc, char** argv)
 {
+    for (int k = 1; k < argc; ++k)
+        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+                std::fprintf(stderr, "vrnw-params: the help could not be written to standard output\n");
+                return 45;
+            }
+            return 0;
+        }
     startProgram();
     loadParameterFile();
     ReportParameters& p = currentReportParameters();
@@ -129,7 +148,7 @@ int run(int argc, char** argv)
                 known = true;
             }
         if (!known)
-            return usage(arg == "-h" || arg == "--help" ? "" : "unknown option " + arg);
+            return usage("unknown option " + arg);
         change = true;
     }
     if (!change && !showAfter)
@@ -143,27 +162,29 @@ int run(int argc, char** argv)
         return TextId::NoRoomForTable;
     }
 
-    if (change) {
-        p = wanted;
-        applyReportParameters();
-        bool created = false;
-        if (const int16_t code = saveReportParameters(0, &created))
-            return code;
-        std::printf(created ? "Created %s with the model header\n" : "Wrote %s\n", currentParameterFileName());
-    }
-    if (showAfter)
+    if (!change) {
         show(p);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        showWriteError("standard output");
-        return 45;
+        return standardOutputWritten() ? 0 : 45;
     }
-    return 0;
+    // What the run says goes to standard output before the new file replaces the old one, so
+    // that a full standard output (45) leaves the old file as it was.
+    p = wanted;
+    applyReportParameters();
+    bool created = false;
+    return saveReportParameters(0, &created, [&] {
+        std::printf(created ? "Created %s with the model header\n" : "Wrote %s\n", currentParameterFileName());
+        if (showAfter)
+            show(p);
+        return standardOutputWritten();
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Ended by SIGINT, SIGTERM or SIGHUP, a run leaves no half-written file beside an output.
+    removeTemporariesOnSignals();
     try {
         return run(argc, argv);
     } catch (const FlawTag& tag) {

@@ -37,8 +37,6 @@ constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
 constexpr const char* kLargestAmountText = "99,999,999.99";
 constexpr int kAmountDecimals = 2;
 constexpr const char* kLargestRateText = "100";
-constexpr int kRateDecimalsShown = 2;  // at least
-constexpr int kRateDecimals = 6;       // at most
 constexpr long kLargestWhole = INT16_MAX;
 constexpr const char* kLargestWholeText = "32,767";
 constexpr long kLargestAnniversary = static_cast<long>(kLargestAmount);
@@ -95,21 +93,6 @@ bool wholeNumber(const char* text, long long limit, long long& value)
 
 bool amountFits(double x) { return std::fabs(x) <= kLargestAmount; }
 bool rateFits(double percent) { return std::fabs(percent) <= kLargestRatePercent; }
-
-// The rate in percent with as many decimals as it has, at least 2 and at most 6, so the
-// text reads back as the value it shows.
-void rateText(char* dest, double percent, size_t n)
-{
-    char scratch[64];
-    std::snprintf(scratch, sizeof scratch, "%.*f", kRateDecimals, percent);
-    char* end = scratch + std::strlen(scratch);
-    char* keep = std::strchr(scratch, '.') + 1 + kRateDecimalsShown;
-    while (end > keep && end[-1] == '0')
-        --end;
-    *end = '\0';
-    insertThousands(scratch);
-    boundedCopy(dest, scratch, n);
-}
 
 // A value from outside the form, for a message.
 std::string valueText(double x)
@@ -359,10 +342,26 @@ bool MortgageDlg::calculate()
     if (!validateAll() || !transferData(TransferDirection::Get))
         return false;
     // The solver refuses a result beyond the program's largest amount itself.
-    if (functions_.solve() != 0)
-        return false;
-    transferData(TransferDirection::Set);
-    return true;
+    const bool solved = functions_.solve() == 0;
+    if (solved)
+        transferData(TransferDirection::Set);
+    // The record holds the new terms from here on, solved or not.
+    followRecord(solved);
+    return solved;
+}
+
+void MortgageDlg::followRecord(bool solved)
+{
+    const std::vector<MortReport*> open = reportWindows();
+    if (open.empty())
+        return;
+    const bool scheduled = solved && functions_.ComputeSchedule() == 0;
+    for (MortReport* report : open) {
+        if (scheduled)
+            report->Repaginate();
+        else
+            report->CloseReport();
+    }
 }
 
 // The report type first; OK solves and reports. Whatever a step throws is shown and the
@@ -401,15 +400,22 @@ void MortgageDlg::solveAndReport()
 
 void MortgageDlg::scheduleAndReport()
 {
-    // A schedule that could not be built (its message was shown) has no report.
-    if (buildSchedule())
+    // A schedule that could not be built (its message was shown) has no report, and the
+    // reports already open follow the record either way.
+    bool taken = false;
+    const bool built = buildSchedule(&taken);
+    if (taken)
+        followRecord(built);
+    if (built)
         openReport();
 }
 
-bool MortgageDlg::buildSchedule()
+bool MortgageDlg::buildSchedule(bool* taken)
 {
     if (!validateAll() || !transferData(TransferDirection::Get))
         return false;
+    if (taken)
+        *taken = true;
     const bool built = functions_.ComputeSchedule() == 0;
     transferData(TransferDirection::Set);
     return built;

@@ -1,8 +1,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -275,6 +278,90 @@ TEST_F(BatchTest, OneRunPerFolderAtATime)
         EXPECT_FALSE(fileExists(path("a.out")));
     }
     EXPECT_EQ(0, vrnw({"-a"}).exitCode);  // free again once the first run ended
+}
+
+// A batch test that runs a while: one long case named many times.
+class LongBatchTest : public BatchTest {
+protected:
+    void SetUp() override
+    {
+        BatchTest::SetUp();
+        writeFile(path("long.cas"), "Mortgage\nRate 5\nYears 50\nPaymentsPerYear 52\nCompoundingPerYear 2\n"
+                                    "Principal 500000\nPayment 600\n");
+        std::string list;
+        for (int k = 0; k < 400; ++k)
+            list += "long.cas\n";
+        writeFile(path("datalist"), list);
+    }
+    pid_t start()
+    {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.c_str()) != 0)
+                _exit(127);
+            freopen("/dev/null", "w", stdout);
+            freopen("/dev/null", "w", stderr);
+            execl(VRNW_EXE, VRNW_EXE, "-p", (char*)nullptr);
+            _exit(127);
+        }
+        return pid;
+    }
+    // The new summary beside mortgage.rep, once the run has made it (it holds the folder's
+    // lock by then); empty when none.
+    std::string newSummary(int waitMs)
+    {
+        for (int waited = 0;; waited += 5) {
+            for (const auto& e : std::filesystem::directory_iterator(dir))
+                if (e.path().filename().string().rfind(".mortgage.rep.", 0) == 0)
+                    return e.path().string();
+            if (waited >= waitMs)
+                return {};
+            usleep(5000);
+        }
+    }
+    static int exitCode(pid_t pid)
+    {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+};
+
+// Two real runs in one folder: while the first holds the folder, the second ends with 190.
+TEST_F(LongBatchTest, TwoRunsStartedTogetherGiveOne190)
+{
+    const pid_t first = start();
+    ASSERT_FALSE(newSummary(10000).empty());
+    const pid_t second = start();
+    const int secondCode = exitCode(second);
+    ::kill(first, SIGTERM);
+    exitCode(first);
+    EXPECT_EQ(190, secondCode);
+}
+
+// A run ended by SIGTERM leaves no new summary beside the old one; one that a harder kill
+// ended leaves it, and the next run removes it.
+TEST_F(LongBatchTest, EndedRunsLeaveNoNewSummaryBehind)
+{
+    writeFile(path("mortgage.rep"), "the last summary\n");
+    pid_t run = start();
+    ASSERT_FALSE(newSummary(10000).empty());
+    ::kill(run, SIGTERM);
+    EXPECT_EQ(-SIGTERM, exitCode(run));
+    EXPECT_EQ("", newSummary(0));
+    EXPECT_EQ("the last summary\n", readFile(path("mortgage.rep")));
+
+    run = start();
+    const std::string left = newSummary(10000);
+    ASSERT_FALSE(left.empty());
+    ::kill(run, SIGKILL);
+    exitCode(run);
+    EXPECT_TRUE(fileExists(left));
+    writeFile(path("datalist"), "long.cas\n");
+    writeFile(path("long.std"), "");
+    EXPECT_EQ(0, vrnw({"-a"}).exitCode);
+    EXPECT_FALSE(fileExists(left));
+    EXPECT_EQ("", newSummary(0));
 }
 
 // Long lines and names from the files are cut in messages instead of overflowing them.

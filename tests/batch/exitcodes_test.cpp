@@ -25,6 +25,8 @@ const std::string kNoFile = "<none>";
 // A link to a good parameter file whose name of 250 characters leaves no room in the folder
 // for the name of the copy written beside it: the write fails.
 const std::string kLinkToLongName = "<link to a long name>";
+// "<link to NAME>": a symbolic link to NAME.
+const std::string kLinkTo = "<link to ";
 
 struct Row {
     std::string tool;
@@ -149,6 +151,7 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-params", 182, {}, {"--left", "60"}});
     rows.push_back({"vrnw-params", 45, {{"mortgage.p", kLinkToLongName}}, margin});
     rows.push_back({"vrnw-params", 199, {{"mortgage.p", kFullDevice}}, margin});  // a device is not read
+    rows.push_back({"vrnw-params", 191, {{"mortgage.p", kLinkTo + "morttxte.t>"}}, margin});
     return rows;
 }
 
@@ -221,6 +224,8 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
                 writeFile(folder + "/" + target, block);
                 fs::create_symlink(target, file);
             }
+            else if (content.rfind(kLinkTo, 0) == 0)
+                fs::create_symlink(content.substr(kLinkTo.size(), content.size() - kLinkTo.size() - 1), file);
             else if (content != kNoFile)
                 writeFile(file, content);
         }
