@@ -12,6 +12,7 @@
 #include "jlib/fileplace.h"
 #include "jlib/bytes.h"
 #include "jlib/detail.h"
+#include "jlib/file.h"
 #include "jlib/flawtag.h"
 #include "jlib/replfile.h"
 #include "jlib/here.h"
@@ -126,7 +127,15 @@ void loadReportParameters()
     // a later save would write over the agent's own.
     if (access(fileName, F_OK) != 0 && errno == ENOENT)
         return;
-    std::FILE* stream = std::fopen(fileName, "rb");
+    // A pipe is refused (199) without waiting on it (the read is bounded, so a device is
+    // read like a file); a file that cannot be opened is the read error below.
+    std::FILE* stream = nullptr;
+    try {
+        stream = openForReading(fileName, true);
+    } catch (const FlawTag& tag) {
+        if (tag.code == 199)
+            throw;
+    }
     unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];
     size_t got = 0;
     bool failed = !stream;

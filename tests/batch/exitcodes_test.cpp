@@ -23,9 +23,6 @@ namespace fs = std::filesystem;
 const std::string kFolder = "<folder>";
 const std::string kFullDevice = "<link to /dev/full>";
 const std::string kNoFile = "<none>";
-// A link to a good parameter file whose name of 250 characters leaves no room in the folder
-// for the name of the copy written beside it: the write fails.
-const std::string kLinkToLongName = "<link to a long name>";
 // "<link to NAME>": a symbolic link to NAME.
 const std::string kLinkTo = "<link to ";
 
@@ -160,9 +157,9 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-params", 36, {{"mortgage.p", std::string(200, '\0')}}, margin});
     rows.push_back({"vrnw-params", 42, {}, {}});
     rows.push_back({"vrnw-params", 182, {}, {"--left", "60"}});
-    rows.push_back({"vrnw-params", 45, {{"mortgage.p", kLinkToLongName}}, margin});
-    rows.push_back({"vrnw-params", 199, {{"mortgage.p", kFullDevice}}, margin});  // a device is not read
-    rows.push_back({"vrnw-params", 191, {{"mortgage.p", kLinkTo + "morttxte.t>"}}, margin});
+    rows.push_back({"vrnw-params", 45, {{"mortgage.p", kFullDevice}}, margin});
+    rows.push_back({"vrnw-params", 199, {{"mortgage.p", kFolder}}, margin});
+    rows.push_back({"vrnw-params", 191, {{"mortgage.p", kLinkTo + "morttxte.t>"}}, {"--company", "X"}});
     return rows;
 }
 
@@ -230,15 +227,6 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
                 fs::create_directory(file);
             else if (content == kFullDevice)
                 fs::create_symlink("/dev/full", file);
-            else if (content == kLinkToLongName) {
-                const std::string target = "long/" + std::string(250, 'p');
-                fs::create_directory(folder + "/long");
-                std::string block(112 + 386, '\0');
-                block[112] = 50;      // maximum years
-                block[112 + 4] = 62;  // page length
-                writeFile(folder + "/" + target, block);
-                fs::create_symlink(target, file);
-            }
             else if (content.rfind(kLinkTo, 0) == 0)
                 fs::create_symlink(content.substr(kLinkTo.size(), content.size() - kLinkTo.size() - 1), file);
             else if (content != kNoFile)

@@ -211,7 +211,7 @@ TEST_F(DialogTest, MarginsDefaultReachesTheParametersOnlyThroughOk)
                       "margins or the font sizes smaller: 12 + 32767 (the most the left and right margins may "
                       "take together, in regular characters, is 23)",
                       recorder.boxes[0].text);
-            EXPECT_TRUE(left->hasFocus());
+            EXPECT_EQ(d.focusWidget(), left);
         }
         EXPECT_EQ(8, p.rightMargin);
         EXPECT_FALSE(std::filesystem::exists("mortgage.p"));

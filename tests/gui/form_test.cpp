@@ -78,11 +78,12 @@ TEST_F(FormTest, TypingIsFilteredKeyByKey)
     retype(CtlId::Compounding, "1a2");
     EXPECT_EQ("12", text(CtlId::Compounding));
     retype(CtlId::Principal, "1,2,3");
-    EXPECT_EQ("1,2,3", text(CtlId::Principal));
+    EXPECT_EQ("1,2,3", text(CtlId::Principal));  // kept as typed; the transfer refuses it
+    retype(CtlId::Principal, "1,230");
     retype(CtlId::Payment, "-5");
     EXPECT_EQ("5", text(CtlId::Payment));
     form->transferData(TransferDirection::Get);
-    EXPECT_DOUBLE_EQ(123.0, form->record().principal);
+    EXPECT_DOUBLE_EQ(1230.0, form->record().principal);
     EXPECT_DOUBLE_EQ(0.0725, form->record().rate);
     EXPECT_EQ(12, form->record().compoundingPerYear);
     // An edit takes at most its slot less one character.
