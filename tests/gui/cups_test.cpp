@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QThread>
 #include <csignal>
+#include <cups/cups.h>
 #include <cstdlib>
 #include <pwd.h>
 #include <spawn.h>
@@ -69,6 +70,7 @@ protected:
             unsetenv("CUPS_SERVER");
         else
             setenv("CUPS_SERVER", previousServer.c_str(), 1);
+        cupsSetServer(nullptr);  // back to the environment's or the default
         if (!root.empty())
             QDir(QString::fromStdString(root)).removeRecursively();
         GuiTest::TearDown();
@@ -113,6 +115,9 @@ protected:
         ASSERT_EQ(::posix_spawn(&cupsd, cupsdExe.c_str(), nullptr, nullptr, const_cast<char**>(args), environ), 0)
             << "cannot start " << cupsdExe;
         setenv("CUPS_SERVER", socket.c_str(), 1);
+        // The CUPS library keeps the server it first talked to (an earlier test of this
+        // process may have asked the system's): name the private one.
+        cupsSetServer(socket.c_str());
         bool up = false;
         for (int k = 0; k < 100 && !up; ++k) {
             int status = 0;
