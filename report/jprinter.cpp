@@ -12,7 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer/prnsetting.h"
 #include "report/jprintou.h"
-#include "report/repwin.h"
+#include "report/printedreport.h"
 #include "resources/textids.h"
 
 namespace {
@@ -131,17 +131,18 @@ bool JPrinter::Print(QWidget* parent, JPrintout& printout, bool prompt)
         return false;
     }
     busy = 1;
-    auto* window = dynamic_cast<ReportWindow*>(parent);
-    if (!window)
+    // The parent is the report window: the printer knows it only as a printed report.
+    auto* report = dynamic_cast<PrintedReport*>(parent);
+    if (!report)
         internalError(41, "jprinter", 48, __DATE__);
-    const int n = window->pageCount;
+    const int n = report->printedPageCount();
     data_ = {1, n, 1, n};
-    lastResult = runJob(parent, printout, prompt);
+    lastResult = runJob(parent, *report, printout, prompt);
     busy = 0;
     return lastResult == PrintResult::Printed;
 }
 
-PrintResult JPrinter::runJob(QWidget* parent, JPrintout& printout, bool prompt)
+PrintResult JPrinter::runJob(QWidget* parent, const PrintedReport& report, JPrintout& printout, bool prompt)
 {
     printout.GetDialogInfo(data_.minPage, data_.maxPage, data_.fromPage, data_.toPage);
     if (prompt) {
@@ -160,7 +161,7 @@ PrintResult JPrinter::runJob(QWidget* parent, JPrintout& printout, bool prompt)
         return PrintResult::NotStarted;
 
     // The pages go on the paper they were counted for, whatever the dialog's printer offers.
-    const QPageLayout counted = static_cast<ReportWindow*>(parent)->countedPage();
+    const QPageLayout counted = report.countedPage();
     PrintOutput output(printer_, counted.isValid() ? &counted : nullptr);
     if (!output.begin()) {
         notPrinted(printout.title(), output.error);

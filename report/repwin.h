@@ -21,13 +21,14 @@
 #include "jlib/jvect.h"
 #include "platform/qt/command.h"
 #include "report/mortpage.h"
+#include "report/printedreport.h"
 
 class JPrinter;
 class JPrintout;
 class QScrollArea;
 class QPainter;
 
-class ReportWindow : public QMainWindow, public CommandTarget {
+class ReportWindow : public QMainWindow, public CommandTarget, public PrintedReport {
     Q_OBJECT
 public:
     // printer: the application's printer, or null (the window makes its own and shows the
@@ -39,7 +40,7 @@ public:
     void Create();
     virtual void GoToPage(int32_t n);
     // Draws on a printer device the page that the printer's dialog data names first.
-    void PrintPage(DeviceContext& dc);
+    void PrintPage(DeviceContext& dc) override;
     // The Print command.
     void cmPrint();
     // Counts the pages now if the first paint has not yet done so.
@@ -50,7 +51,8 @@ public:
     void dispatchCommand(uint16_t id);
 
     // The page the report was laid out and counted for.
-    QPageLayout countedPage() const;
+    QPageLayout countedPage() const override;
+    int32_t printedPageCount() const override { return pageCount; }
 
     // Beside the menu's seven commands: the preview of the printed pages, the exports and
     // the zoom of the page shown.

@@ -13,20 +13,27 @@
 #include "platform/qt/helpeng.h"
 #include "resources/controlids.h"
 #include "resources/textids.h"
-#include "shell/varnw.h"
 #include "windows/validate.h"
+#include "windows/windowhost.h"
 
 namespace {
 constexpr unsigned kGuardStyle = kBoxTaskModal | kBoxIconExclamation;
 
-// The parameter dialogs work on the application's transfer areas and need it running. The
-// line numbers name each check in the internal error's message.
+// The parameter dialogs work on the application's transfer areas and need it running (the
+// application installs itself as the windows' host while it runs). The line numbers name
+// each check in the internal error's message.
 void requireApplication(int line)
 {
-    if (!theApplication())
+    if (!windowHost())
         internalError(41, "varnw", line, __DATE__);
 }
 }  // namespace
+
+ClientDlgXfer& theClientXfer()
+{
+    static ClientDlgXfer xfer;
+    return xfer;
+}
 
 XferDialog::XferDialog(QWidget* parent, uint16_t resourceId) : TemplateDialog(parent, resourceId, Use::Modal) {}
 
@@ -50,8 +57,8 @@ void XferDialog::buttonCommand(int id) { responses_.run(static_cast<uint16_t>(id
 
 void XferDialog::cmHelp()
 {
-    const VarnW* app = theApplication();
-    helpRequest(this, app ? app->helpFile() : "varnwe.hlp", HelpCommand::Context, templateId());
+    const WindowHost* host = windowHost();
+    helpRequest(this, host ? host->helpFile() : "varnwe.hlp", HelpCommand::Context, templateId());
 }
 
 ClientDlg::ClientDlg(QWidget* parent, uint16_t resourceId) : XferDialog(parent, resourceId)

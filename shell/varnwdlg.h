@@ -17,6 +17,9 @@ struct ClientDlgXfer {
     ListData titles;
 };
 
+// The program's one client record: the client of the mortgage windows opened next.
+ClientDlgXfer& theClientXfer();
+
 // The transfer areas of the parameter dialogs (the application object holds one of each).
 struct MarginDlgXfer {
     char left[20] = {};

@@ -6,9 +6,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "jlib/textstr.h"
 #include "platform/msgbox.h"
-#include "resources/textids.h"
+#include "platform/qt/resdata.h"
 
 FilterValidator::FilterValidator(const char* set) { addToSet(set); }
 
@@ -40,7 +39,7 @@ bool FilterValidator::isValid(const char* text) { return filterAccepts(text); }
 void FilterValidator::error()
 {
     messageBeep(kBoxIconExclamation);
-    showMessageBox("Invalid character in input", theTexts().text(TextId::ErrorCaption), kBoxTaskModal | kBoxIconExclamation);
+    showMessageBox("Invalid character in input", errorCaption().c_str(), kBoxTaskModal | kBoxIconExclamation);
 }
 
 EditValidation::EditValidation(QLineEdit* edit, std::unique_ptr<Validator> validator)
