@@ -40,5 +40,9 @@ inline constexpr double kLargestAmount = 99999999.99;
 // The highest annual interest rate in percent a case may give.
 inline constexpr double kLargestRatePercent = 100;
 
+// Below this periodic rate (about 0.12 % a year paid monthly) the solver works in a form
+// that keeps its digits for tiny rates; above it, in the plain form, which is exact there.
+inline constexpr double kSmallestPlainRate = 1e-4;
+
 // The longest schedule the 16-bit vector count can hold (N + 1 entries).
 inline constexpr int32_t kMaxSchedulePayments = 65534;

@@ -11,6 +11,13 @@ MortReport::MortReport(CoreData* data, std::shared_ptr<JPrinter> printer, int16_
                        const QString& windowTitle)
     : ReportWindow(std::move(printer), parent, windowTitle), record(data), reportType(type)
 {
+    TakeContent();
+}
+
+void MortReport::TakeContent()
+{
+    if (record)
+        shown_ = *record;
 }
 
 MortReport::~MortReport()
@@ -20,11 +27,11 @@ MortReport::~MortReport()
 
 void MortReport::CreatePlans()
 {
-    printerPlan_.reset(new (std::nothrow) MortPagePlan(record, reportType, &pageStarts, &pageCount));
+    printerPlan_.reset(new (std::nothrow) MortPagePlan(&shown_, reportType, &pageStarts, &pageCount));
     if (!printerPlan_)
         throw FlawTag("mreport", 36, __DATE__, 37, "MortPagePlan");
     printerPlan = printerPlan_.get();
-    screenPlan_.reset(new (std::nothrow) MortPagePlan(record, reportType, &pageStarts, &pageCount));
+    screenPlan_.reset(new (std::nothrow) MortPagePlan(&shown_, reportType, &pageStarts, &pageCount));
     if (!screenPlan_)
         throw FlawTag("mreport", 40, __DATE__, 37, "MortPagePlan");
     screenPlan = screenPlan_.get();

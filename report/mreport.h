@@ -12,9 +12,14 @@ class MortReport : public ReportWindow {
     Q_OBJECT
 public:
     // record belongs to the mortgage form and must outlive the window (the form owns it).
+    // The window shows a copy of it, taken now and at every Repaginate, so that its pages
+    // always show one mortgage, also while the form's record is being changed.
     MortReport(CoreData* record, std::shared_ptr<JPrinter> printer, int16_t reportType, QWidget* parent,
                const QString& title);
     ~MortReport() override;
+
+    // The mortgage the pages show.
+    const CoreData& shown() const { return shown_; }
 
     CoreData* record;
     int16_t reportType;
@@ -24,8 +29,10 @@ public:
 
 protected:
     void CreatePlans() override;
+    void TakeContent() override;
 
 private:
+    CoreData shown_;
     std::unique_ptr<MortPagePlan> printerPlan_;
     std::unique_ptr<MortPagePlan> screenPlan_;
 };

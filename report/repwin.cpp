@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -305,6 +306,17 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void ReportWindow::countNow()
+{
+    // Pages are counted by the printer plan on the printer's layout device; the screen plan
+    // takes what the count decided from that device.
+    QtDeviceContext measure(*layoutDevice_);
+    CountReportPages(*printerPlan, measure);
+    if (screenPlan)
+        screenPlan->FollowCount(*printerPlan);
+    paginated = 1;
+}
+
 void ReportWindow::Paint(QPainter& painter)
 {
     ++paints;
@@ -318,10 +330,7 @@ void ReportWindow::Paint(QPainter& painter)
 void ReportWindow::ensureCounted()
 {
     if (!paginated && printerPlan && layoutDevice_) {
-        // Pages are counted once, by the printer plan on the printer's layout device.
-        QtDeviceContext measure(*layoutDevice_);
-        CountReportPages(*printerPlan, measure);
-        paginated = 1;
+        countNow();
         currentPage = 1;
     }
 }
@@ -343,8 +352,55 @@ void ReportWindow::GoToPage(int32_t n)
 void ReportWindow::cmPrint()
 {
     // The window keeps showing (and naming) the page it showed before printing.
-    if (printer && printout)
-        printer->Print(this, *printout, true);
+    if (!printer || !printout)
+        return;
+    printing_ = true;
+    printer->Print(this, *printout, true);
+    printing_ = false;
+    if (closeAfterPrint_) {
+        close();
+    } else if (repaginateAfterPrint_) {
+        repaginateAfterPrint_ = false;
+        Repaginate();
+    }
+}
+
+void ReportWindow::Repaginate()
+{
+    if (printing_) {
+        repaginateAfterPrint_ = true;
+        return;
+    }
+    TakeContent();
+    // New plans reset the shared page-start table; they are set up on the pages the report
+    // was laid out on before, so the window neither asks for a printer nor moves.
+    CreatePlans();
+    pageCount = 0;
+    paginated = 0;
+    if (!printerPlan || !screenPlan || !layoutDevice_)
+        return;
+    {
+        QtDeviceContext measure(*layoutDevice_);
+        printerPlan->SetupPage(measure, printerWidth, printerHeight);
+    }
+    {
+        QtDeviceContext screenDc(*view_);
+        screenPlan->SetupPage(screenDc, screenWidth, screenHeight);
+    }
+    countNow();
+    const int32_t shown = currentPage;
+    currentPage = 1;
+    GoToPage(shown > pageCount ? pageCount : shown);
+    if (auto* preview = qobject_cast<ReportPreview*>(preview_))
+        preview->view()->updatePreview();
+}
+
+void ReportWindow::CloseReport()
+{
+    if (printing_)
+        closeAfterPrint_ = true;
+    else
+        close();
 }
 
 void ReportWindow::PrintPage(DeviceContext& dc)

@@ -45,6 +45,14 @@ public:
     void cmPrint();
     // Counts the pages now if the first paint has not yet done so.
     void ensureCounted();
+    // The report's content changed: takes it (TakeContent), lays the pages out again on the
+    // same page and counts them, and repaints; the page shown stays when the new report has
+    // it, else the last page is shown. While this window prints, the job ends first.
+    void Repaginate();
+    // Closes the window, once a print job of this window has ended.
+    void CloseReport();
+    // Whether a print job of this window runs (it holds on to the pages it began with).
+    bool printing() const { return printing_; }
 
     const CommandTable& commandTable() const override { return commands_; }
     // Runs a command of the window's menu as the menu would.
@@ -97,6 +105,8 @@ public:
 
 protected:
     virtual void CreatePlans() = 0;
+    // Takes the report's new content before the pages are laid out again.
+    virtual void TakeContent() {}
     void SetupWindow();
     void LayoutPages();
     void Paint(QPainter& painter);
@@ -122,4 +132,10 @@ private:
     Zoom zoomMode_ = Zoom::Actual;
     double zoom_ = 1.0;
     QWidget* preview_ = nullptr;
+    // What was asked while this window printed, done when the job has ended.
+    bool printing_ = false;
+    bool repaginateAfterPrint_ = false;
+    bool closeAfterPrint_ = false;
+    // Counts the pages now with the printer plan on the layout device.
+    void countNow();
 };

@@ -167,6 +167,8 @@ inline constexpr uint16_t CaseLineTooLong = 171;
 // Messages of the report pages.
 inline constexpr uint16_t NoRoomForRow = 180;
 inline constexpr uint16_t TooManyPages = 181;
+inline constexpr uint16_t NoRoomForTable = 182;
+inline constexpr uint16_t MarginsAtMost = 183;
 
 // Messages of checked case values, outputs and the batch run.
 inline constexpr uint16_t BatchRunning = 190;
@@ -201,6 +203,9 @@ inline constexpr uint16_t ScheduleCutToTwoYears = 400;
 inline constexpr uint16_t DefaultFrequencyReplaced = 401;
 inline constexpr uint16_t BeginHint = 402;
 inline constexpr uint16_t YearsUnit = 403;
+// Texts of the report pages.
+inline constexpr uint16_t Continued = 420;   // after a heading that goes on from the page before
+inline constexpr uint16_t NotPaidOff = 421;  // closes a schedule that leaves a balance
 // Exports, totals, rate solving, scenario comparison and the balance chart of vrnw-report.
 inline constexpr uint16_t ScenarioComparison = 450;
 inline constexpr uint16_t BalanceChartTitle = 451;

@@ -1,5 +1,6 @@
 #include "shell/varnwdlg.h"
 
+#include <QLineEdit>
 #include <cstdio>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "platform/qt/helpeng.h"
+#include "report/mortpage.h"
 #include "resources/controlids.h"
 #include "resources/textids.h"
 #include "windows/validate.h"
@@ -47,7 +49,7 @@ int XferDialog::execute()
 
 void XferDialog::okCommand()
 {
-    if (!validateAll())
+    if (!validateAll() || !valuesFit())
         return;
     TransferData(TransferDirection::Get);
     accept();
@@ -72,7 +74,7 @@ ClientDlg::ClientDlg(QWidget* parent, uint16_t resourceId) : XferDialog(parent, 
 
 void ParameterDlg::cmSave()
 {
-    if (!validateAll())
+    if (!validateAll() || !valuesFit())
         return;
     // A button of a modal dialog: what the save throws is shown here and the dialog stays.
     guardCommand(
@@ -125,6 +127,28 @@ void MarginDlg::TransferData(TransferDirection direction)
         p.bottomMargin = marginFromText(record_->bottom);
         applyReportParameters();
     }
+}
+
+bool MarginDlg::valuesFit()
+{
+    const auto margin = [this](int id) {
+        const auto* edit = controlAs<QLineEdit>(id);
+        return edit ? static_cast<int>(marginFromText(edit->text().toLatin1().constData())) : 0;
+    };
+    const int left = margin(CtlId::MarginLeft);
+    const int right = margin(CtlId::MarginRight);
+    const int room = marginRoom(currentReportParameters());
+    if (left + right <= room)
+        return true;
+    char detail[200];
+    std::snprintf(detail, sizeof detail, "%d + %d (%.100s %d)", left, right, theTexts().text(TextId::MarginsAtMost),
+                  room);
+    theTexts().messageBox(TextId::NoRoomForTable, TextId::ErrorCaption, detail, kGuardStyle);
+    if (auto* edit = controlAs<QLineEdit>(CtlId::MarginLeft)) {
+        edit->setFocus();
+        edit->selectAll();
+    }
+    return false;
 }
 
 void MarginDlg::cmDefault()

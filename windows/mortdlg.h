@@ -80,6 +80,10 @@ public:
     bool minimized() const { return minimized_ != 0; }
     // The report windows this form opened that are still open, oldest first.
     std::vector<MortReport*> reportWindows() const;
+    // The record changed: every open report window of the form shows the new mortgage (its
+    // schedule is built again and the pages counted again), or closes when the record
+    // cannot be reported (solved is false, or the schedule could not be built).
+    void followRecord(bool solved);
     // The picture shown as the minimized window's icon.
     const QImage& icon() const { return icon_; }
 
@@ -89,8 +93,9 @@ protected:
 
 private:
     void paintIcon(bool whole);
-    // Builds the schedule from the controls; false when it could not be built.
-    bool buildSchedule();
+    // Builds the schedule from the controls; false when it could not be built. taken, when
+    // given, says whether the record took the controls' values (they were not refused).
+    bool buildSchedule(bool* taken = nullptr);
     void openReport();
     // The texts of the transfer record fit the record's fields; else the first refusal is
     // shown, its field gets the focus, and the answer is false.

@@ -14,21 +14,13 @@
 #include <cstdio>
 #include <cups/cups.h>
 
+#include "jlib/flawtag.h"
+#include "jlib/replfile.h"
+
 namespace {
 PrintDialogHook printHook;
 SetupDialogHook setupHook;
 
-// A new unique file beside target (same folder, so the final rename stays on one file
-// system); empty when none can be made.
-QString fileBeside(const QString& target)
-{
-    const QFileInfo info(target);
-    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX.part"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        return {};
-    return file.fileName();
-}
 }  // namespace
 
 void setPrintDialogHook(PrintDialogHook hook) { printHook = std::move(hook); }
@@ -153,7 +145,14 @@ bool PrintOutput::begin()
             error = QStringLiteral("no output file chosen");
             return false;
         }
-        spool_ = fileBeside(printer_.outputFileName());
+        // The program's one writer: the PDF is written beside its name and renamed over it when
+        // complete; a link is followed and an existing file keeps its mode.
+        try {
+            file_ = std::make_unique<ReplacingFile>(QFile::encodeName(printer_.outputFileName()).constData());
+            if (file_->close())
+                spool_ = QFile::decodeName(file_->writtenName().c_str());
+        } catch (const FlawTag&) {
+        }
     } else {
         if (!printer_.isValid() || printer_.printerName().isEmpty()) {
             error = QStringLiteral("the printer is not available");
@@ -176,7 +175,7 @@ bool PrintOutput::begin()
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(pdf_.get())) {
         error = QStringLiteral("cannot write %1").arg(spool_);
-        QFile::remove(spool_);
+        removeSpool();
         return false;
     }
     open_ = true;
@@ -191,16 +190,16 @@ bool PrintOutput::finish()
     const bool drawn = painter_->end() && pdf_->printerState() != QPrinter::Error;
     if (!drawn) {
         error = QStringLiteral("cannot write %1").arg(destination());
-        QFile::remove(spool_);
+        removeSpool();
         return false;
     }
     if (toFile_) {
         // rename replaces the target in one step: the name holds the old file or the new one.
-        const QByteArray from = QFile::encodeName(spool_);
-        const QByteArray to = QFile::encodeName(printer_.outputFileName());
-        if (std::rename(from.constData(), to.constData()) != 0) {
+        const bool renamed = file_->commit();
+        file_.reset();
+        spool_.clear();
+        if (!renamed) {
             error = QStringLiteral("cannot write %1").arg(destination());
-            QFile::remove(spool_);
             return false;
         }
         return true;
@@ -231,6 +230,14 @@ void PrintOutput::abort()
     open_ = false;
     if (painter_ && painter_->isActive())
         painter_->end();
-    if (!spool_.isEmpty())
+    removeSpool();
+}
+
+void PrintOutput::removeSpool()
+{
+    if (file_)
+        file_.reset();  // its new file goes with it
+    else if (!spool_.isEmpty())
         QFile::remove(spool_);
+    spool_.clear();
 }

@@ -23,6 +23,7 @@
 #include "engine/mortcalc.h"
 #include "engine/ratesolve.h"
 #include "engine/repparam.h"
+#include "jlib/detail.h"
 #include "jlib/replfile.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
@@ -68,9 +69,10 @@ constexpr const char* kHelp =
     "message's text (42 usage, 32 a file that cannot be opened, 45 a file that cannot be\n"
     "written, 46 no rate gives the payment, 87 and 88 a mortgage that cannot be solved).\n";
 
+// A long detail (a path) keeps its end, where the file's name is.
 [[noreturn]] void stop(uint16_t id, const std::string& detail)
 {
-    theTexts().messageBox(id, TextId::ErrorCaption, detail.empty() ? nullptr : detail.c_str(),
+    theTexts().messageBox(id, TextId::ErrorCaption, detail.empty() ? nullptr : pathDetail(detail.c_str()).c_str(),
                           kBoxTaskModal | kBoxIconExclamation);
     endProgram(id);
 }
@@ -104,13 +106,17 @@ std::string baseName(const std::string& path)
     return base;
 }
 
-// Writes the whole file (beside its name, renamed when complete) or ends with message 45.
-void writeOrStop(const std::string& path, const char* bytes, size_t size)
+// Writes the whole file beside its name into the run's outputs (renamed with the others) or
+// ends with message 45; the outputs written so far are removed and every old file stays.
+void writeOrStop(OutputSet& outputs, const std::string& path, const char* bytes, size_t size)
 {
-    if (!replaceFileContents(path.c_str(), bytes, size))
+    if (!outputs.add(path, bytes, size))
         stop(TextId::FileWriteError, path);
 }
-void writeOrStop(const std::string& path, const std::string& bytes) { writeOrStop(path, bytes.data(), bytes.size()); }
+void writeOrStop(OutputSet& outputs, const std::string& path, const std::string& bytes)
+{
+    writeOrStop(outputs, path, bytes.data(), bytes.size());
+}
 
 ChartLook chartLook(int pointSize)
 {
@@ -122,7 +128,7 @@ ChartLook chartLook(int pointSize)
 }
 
 // The chart encoded in memory, then written whole.
-void writeChart(const std::string& file, const ChartSeries& series)
+void writeChart(OutputSet& outputs, const std::string& file, const ChartSeries& series)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -161,7 +167,7 @@ void writeChart(const std::string& file, const ChartSeries& series)
     }
     if (!drawn)
         stop(TextId::FileWriteError, file);
-    writeOrStop(file, bytes.constData(), static_cast<size_t>(bytes.size()));
+    writeOrStop(outputs, file, bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 }  // namespace
@@ -211,16 +217,19 @@ ExtraOptions takeExtraOptions(int& argc, char** argv)
     return o;
 }
 
-bool printHelpIfAsked(int argc, char** argv)
+int printHelpIfAsked(int argc, char** argv)
 {
     for (int k = 1; k < argc; ++k) {
         if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
             std::fputs(kHelp, stdout);
-            std::fflush(stdout);
-            return true;
+            if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+                std::fprintf(stderr, "vrnw-report: the help could not be written to standard output\n");
+                return TextId::FileWriteError;
+            }
+            return 0;
         }
     }
-    return false;
+    return -1;
 }
 
 bool isCompareRun(int argc, char** argv)
@@ -283,15 +292,15 @@ int computeExtras(const ExtraOptions& o, const CoreData& record, const std::stri
     return 0;
 }
 
-void writeExtraFiles(const ExtraResults& r)
+void writeExtraFiles(const ExtraResults& r, OutputSet& outputs)
 {
     const ExtraOptions& o = *r.options;
     if (!o.csvFile.empty())
-        writeOrStop(o.csvFile, scheduleCsv(r.rows));
+        writeOrStop(outputs, o.csvFile, scheduleCsv(r.rows));
     if (!o.jsonFile.empty())
-        writeOrStop(o.jsonFile, scheduleJson(r.caseName, r.terms, r.summary, r.rows));
+        writeOrStop(outputs, o.jsonFile, scheduleJson(r.caseName, r.terms, r.summary, r.rows));
     if (!o.chartFile.empty())
-        writeChart(o.chartFile, yearlySeries(r.rows, r.terms.principal));
+        writeChart(outputs, o.chartFile, yearlySeries(r.rows, r.terms.principal));
 }
 
 std::vector<std::string> extraOutputs(const ExtraOptions& o)
@@ -375,7 +384,10 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
                 refuseInputAsOutput(*output, file);
     const TextTable table = comparisonTable(scenarios);
     std::fputs(terminalText(table).c_str(), stdout);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        stop(TextId::FileWriteError, "standard output");
+
+    OutputSet outputs;
 
     if (!pdfFile.empty()) {
         // One landscape Letter page, written into memory and then as a whole.
@@ -408,10 +420,12 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
             if (!painter.end())
                 stop(TextId::FileWriteError, pdfFile);
         }
-        writeOrStop(pdfFile, bytes.constData(), static_cast<size_t>(bytes.size()));
+        writeOrStop(outputs, pdfFile, bytes.constData(), static_cast<size_t>(bytes.size()));
     }
     if (!csvFile.empty())
-        writeOrStop(csvFile, comparisonCsv(scenarios));
+        writeOrStop(outputs, csvFile, comparisonCsv(scenarios));
+    if (!outputs.commit())
+        stop(TextId::FileWriteError, outputs.failed());
     return 0;
 }
 
@@ -446,7 +460,7 @@ std::string pngPageName(const PngPages& job, int32_t page)
     return job.dir + "/" + job.base + name;
 }
 
-std::string writePngPagesOnAllCores(const PngPages& job)
+std::string writePngPagesOnAllCores(const PngPages& job, OutputSet& outputs)
 {
     if (!QDir().mkpath(QString::fromLocal8Bit(job.dir.c_str())))
         return job.dir;
@@ -478,7 +492,6 @@ std::string writePngPagesOnAllCores(const PngPages& job)
     std::atomic<int32_t> done{0};
     std::atomic<unsigned> running{threads};
     std::mutex failedLock;
-    std::mutex writeLock;
     std::string failed;
     const int dotsPerMeter = static_cast<int>(job.dpi / 0.0254 + 0.5);
     const auto work = [&](MortPagePlan& plan) {
@@ -504,10 +517,8 @@ std::string writePngPagesOnAllCores(const PngPages& job)
             QByteArray bytes;
             QBuffer buffer(&bytes);
             bool written = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
-            if (written) {
-                std::lock_guard<std::mutex> lock(writeLock);
-                written = replaceFileContents(file.c_str(), bytes.constData(), static_cast<size_t>(bytes.size()));
-            }
+            if (written)
+                written = outputs.add(file, bytes.constData(), static_cast<size_t>(bytes.size()));
             if (!written) {
                 std::lock_guard<std::mutex> lock(failedLock);
                 if (failed.empty())

@@ -22,6 +22,11 @@ namespace fs = std::filesystem;
 const std::string kFolder = "<folder>";
 const std::string kFullDevice = "<link to /dev/full>";
 const std::string kNoFile = "<none>";
+// A link to a good parameter file whose name of 250 characters leaves no room in the folder
+// for the name of the copy written beside it: the write fails.
+const std::string kLinkToLongName = "<link to a long name>";
+// "<link to NAME>": a symbolic link to NAME.
+const std::string kLinkTo = "<link to ";
 
 struct Row {
     std::string tool;
@@ -63,6 +68,8 @@ std::vector<Row> allRows(const std::string& table)
     std::string bigFonts = parameters;
     bigFonts[112 + 18] = static_cast<char>(0x18);  // regular font of -1000 (0xFC18)
     bigFonts[112 + 19] = static_cast<char>(0xFC);
+    std::string tallTop = parameters;
+    tallTop[112 + 10] = 68;  // a top margin of 68 lines leaves a page no room for a row
     std::vector<Row> rows;
     auto add = [&](std::vector<Row> more) { rows.insert(rows.end(), more.begin(), more.end()); };
 
@@ -131,7 +138,8 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw", 190, {{"a.cas", kGood}, {"a.std", ""}, {"datalist", "a.cas\n"}}, {"-a"}, true});
     rows.push_back({"vrnw-report", 42, {}, {}});
     rows.push_back({"vrnw-defaults", 42, {}, {}});
-    rows.push_back({"vrnw-report", 180, {{"a.cas", kGood}, {"mortgage.p", bigFonts}}, {"a.cas"}});
+    rows.push_back({"vrnw-report", 180, {{"a.cas", kGood}, {"mortgage.p", tallTop}}, {"a.cas"}});
+    rows.push_back({"vrnw-report", 182, {{"a.cas", kGood}, {"mortgage.p", bigFonts}}, {"a.cas"}});
     // The parameter writer reads no case file.
     const std::vector<std::string> margin = {"--left", "3"};
     rows.push_back({"vrnw-params", 0, {}, margin});
@@ -140,7 +148,10 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-params", 32, {{"morttxte.t", kNoFile}}, margin});
     rows.push_back({"vrnw-params", 36, {{"mortgage.p", std::string(200, '\0')}}, margin});
     rows.push_back({"vrnw-params", 42, {}, {}});
-    rows.push_back({"vrnw-params", 45, {{"mortgage.p", kFullDevice}}, margin});
+    rows.push_back({"vrnw-params", 182, {}, {"--left", "60"}});
+    rows.push_back({"vrnw-params", 45, {{"mortgage.p", kLinkToLongName}}, margin});
+    rows.push_back({"vrnw-params", 199, {{"mortgage.p", kFullDevice}}, margin});  // a device is not read
+    rows.push_back({"vrnw-params", 191, {{"mortgage.p", kLinkTo + "morttxte.t>"}}, margin});
     return rows;
 }
 
@@ -204,6 +215,17 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
                 fs::create_directory(file);
             else if (content == kFullDevice)
                 fs::create_symlink("/dev/full", file);
+            else if (content == kLinkToLongName) {
+                const std::string target = "long/" + std::string(250, 'p');
+                fs::create_directory(folder + "/long");
+                std::string block(112 + 386, '\0');
+                block[112] = 50;      // maximum years
+                block[112 + 4] = 62;  // page length
+                writeFile(folder + "/" + target, block);
+                fs::create_symlink(target, file);
+            }
+            else if (content.rfind(kLinkTo, 0) == 0)
+                fs::create_symlink(content.substr(kLinkTo.size(), content.size() - kLinkTo.size() - 1), file);
             else if (content != kNoFile)
                 writeFile(file, content);
         }

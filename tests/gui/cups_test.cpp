@@ -92,7 +92,8 @@ protected:
         ASSERT_TRUE(exists("/usr/lib/cups/backend/cups-pdf"))
             << "the cups-pdf backend is not installed (package printer-driver-cups-pdf)";
 
-        char folder[] = "/tmp/vrnw-cups-XXXXXX";
+        std::string folderName = temporaryFolder() + "/vrnw-cups-XXXXXX";
+        char* folder = folderName.data();
         ASSERT_TRUE(::mkdtemp(folder)) << "cannot make a temporary folder for cupsd";
         root = folder;
         for (const char* sub : {"/conf", "/spool", "/spool/tmp", "/cache", "/state", "/log"}) {

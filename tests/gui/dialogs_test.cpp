@@ -193,6 +193,10 @@ TEST_F(DialogTest, MarginsDefaultReachesTheParametersOnlyThroughOk)
     EXPECT_STREQ("Changed earlier", p.endNote);
 
     // Digits only, at most 19 of them; an empty field is 0; a value past 32767 is 32767.
+    // Left and right margins that leave the report table no room on the page (23 regular
+    // characters together with the built-in fonts) are refused by OK and by Save alike: the
+    // message, the focus on the left margin, the dialog open, nothing taken.
+    std::filesystem::remove("mortgage.p");
     run<MarginDlg>(CmdId::Margin, [&](MarginDlg& d) {
         QLineEdit* left = edit(d, CtlId::MarginLeft);
         type(left, "1x2-");
@@ -201,10 +205,25 @@ TEST_F(DialogTest, MarginsDefaultReachesTheParametersOnlyThroughOk)
         EXPECT_EQ(QString(19, '9'), edit(d, CtlId::MarginRight)->text());
         type(edit(d, CtlId::MarginTop), "");
         edit(d, CtlId::MarginTop)->clear();
+        for (const int button : {CtlId::Ok, CtlId::MarginSave}) {
+            recorder.boxes.clear();
+            click(d, button);
+            EXPECT_TRUE(d.isVisible());
+            ASSERT_EQ(1u, recorder.boxes.size());
+            EXPECT_EQ("The report table is wider than the room between the left and right margins; make the "
+                      "margins or the font sizes smaller: 12 + 32767 (the most the left and right margins may "
+                      "take together, in regular characters, is 23)",
+                      recorder.boxes[0].text);
+            EXPECT_TRUE(left->hasFocus());
+        }
+        EXPECT_EQ(8, p.rightMargin);
+        EXPECT_FALSE(std::filesystem::exists("mortgage.p"));
+        recorder.boxes.clear();
+        type(edit(d, CtlId::MarginRight), "11");  // 12 + 11: just room
         key(d, Qt::Key_Return);
     });
     EXPECT_EQ(12, p.leftMargin);
-    EXPECT_EQ(32767, p.rightMargin);
+    EXPECT_EQ(11, p.rightMargin);
     EXPECT_EQ(0, p.topMargin);
     EXPECT_TRUE(recorder.boxes.empty());
 }

@@ -224,6 +224,10 @@ TEST_F(FormTest, ValuesTheFieldsCannotHoldAreRefused)
         {CtlId::FurtherPayments, "12", "Further payments must be fewer than the payments of a year"},
         {CtlId::Interest, "6.1234567", "the most decimals accepted: 6"},
         {CtlId::Payment, "715.925", "the most decimals accepted: 2"},
+        // A comma is a thousands separator only between groups of three digits.
+        {CtlId::Interest, "7,5", "Wrong number: Annual"},
+        {CtlId::Principal, "1,0", "Wrong number: Principal 1,0"},
+        {CtlId::Payment, "1,,000", "Wrong number: Payment 1,,000"},
     };
     for (const auto& c : cases) {
         recorder.boxes.clear();

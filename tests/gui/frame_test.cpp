@@ -442,8 +442,8 @@ TEST_F(FrameTest, PictureOfTheMainWindowWithTwoMortgageWindowsOneMinimized)
 
 TEST(WindowRoad, WithoutADisplayItSaysSoAndEndsNonZero)
 {
-    char tmpl[] = "/tmp/vrnw-nodisplay-XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
+    std::string tmpl = temporaryFolder() + "/vrnw-nodisplay-XXXXXX";
+    const std::string dir = mkdtemp(tmpl.data());
     std::filesystem::copy_file(std::string(VRNW_RUNDIR) + "/morttxte.t", dir + "/morttxte.t");
     const std::string saved = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
     const char* display = std::getenv("DISPLAY");

@@ -1,5 +1,8 @@
 // The report window and printing, driven as a user would: the form's Report, the window's
 // menu commands, the print dialog's choices made by a hook, real PDF files read back.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QMenuBar>
 #include <QPageSize>
@@ -207,7 +210,8 @@ TEST_F(ReportTest, ThirtyYearsByPaymentGiveEveryRowAndYearHeadingOnTheCountedPag
         dc.calls.clear();
         report->printerPlan->DrawPage(dc, false, {}, p, 1);
         for (const auto& c : dc.calls) {
-            if (c.text.rfind(theTexts().text(159), 0) == 0 && c.format == PagePlan::kLeft)
+            if (c.text.rfind(theTexts().text(159), 0) == 0 && c.format == PagePlan::kLeft &&
+                c.text.find(theTexts().text(TextId::Continued)) == std::string::npos)
                 headings.push_back(c.text);
             else if (c.format == PagePlan::kCentred && c.rect.left == static_cast<MortPagePlan*>(report->printerPlan)->cellRect[0].left &&
                      c.fontWeight == kWeightNormal)
@@ -282,6 +286,25 @@ TEST_F(ReportTest, PrintingPagesTwoToThreeWritesThemAsCountedAndKeepsThePageShow
     EXPECT_EQ(folder(), (std::vector<std::string>{"morttxte.t", "pages.pdf"}));
 }
 
+// A range that ends past the last page (as a dialog may give it) prints up to the last page
+// and no further.
+TEST_F(ReportTest, RangeEndingPastTheLastPagePrintsUpToTheLastPage)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    const int32_t last = report->pageCount;
+    const std::string pdf = path("end.pdf");
+    printToFile(pdf, last - 1, last + 5);
+    std::vector<int32_t> pages;
+    setPrintPageHook([&pages](int32_t page, ProgressWindow&) { pages.push_back(page); });
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(pages, (std::vector<int32_t>{last - 1, last}));
+    ASSERT_EQ(pdfPages(pdf), 2);
+    const std::string n = std::to_string(last);
+    EXPECT_NE(pdfText(pdf).find("-- " + n + "/" + n + " --"), std::string::npos);
+}
+
 TEST_F(ReportTest, CancelledOrFailedJobSaysSoAndLeavesNoFile)
 {
     MortReport* report = openReport(30, 12, 1);
@@ -308,6 +331,27 @@ TEST_F(ReportTest, CancelledOrFailedJobSaysSoAndLeavesNoFile)
     EXPECT_EQ(report->printer->lastResult, PrintResult::Failed);
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_NE(recorder.boxes[0].text.find("not printed"), std::string::npos);
+}
+
+// A PDF file is written as every other output of the program: a link is followed (the link
+// stays, its target gets the pages) and an existing file keeps its mode.
+TEST_F(ReportTest, PrintingToAFileFollowsALinkAndKeepsTheMode)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    writeFile(path("shared.pdf"), "the old pages");
+    ASSERT_EQ(0, ::chmod(path("shared.pdf").c_str(), 0644));
+    ASSERT_EQ(0, ::symlink("shared.pdf", path("latest.pdf").c_str()));
+    printToFile(path("latest.pdf"), 1, 1);
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    struct stat link, target;
+    ASSERT_EQ(0, ::lstat(path("latest.pdf").c_str(), &link));
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    ASSERT_EQ(0, ::stat(path("shared.pdf").c_str(), &target));
+    EXPECT_EQ(0644u, target.st_mode & 07777);
+    EXPECT_EQ(pdfPages(path("shared.pdf")), 1);
+    EXPECT_EQ(folder(), (std::vector<std::string>{"latest.pdf", "morttxte.t", "shared.pdf"}));
 }
 
 // A second job on a printer that is printing is refused with message 67 and prints nothing.
@@ -716,4 +760,69 @@ TEST_F(ReportTest, PrintSetupIsOneDialogWhosePaperAndOrientationTheReportUses)
     EXPECT_EQ(thePrinter()->printer().pageLayout().pageSize().id(), QPageSize::A4);
 }
 
+}  // namespace
+
+namespace {
+// A report window shows one mortgage: when its form's record changes (Calculate), the open
+// reports of the form count their pages again and repaint; when the new terms cannot be
+// reported they close. A job that is printing meanwhile prints the mortgage it began with.
+TEST_F(ReportTest, OpenReportsFollowTheFormsRecord)
+{
+    MortReport* report = openReport(30, 12, 1);  // 100,000 at 7.25 %
+    ASSERT_TRUE(report);
+    choose(report, CmdId::ReportBottom);
+    const int32_t before = report->pageCount;
+    const auto newTerms = [&](double principal) {
+        CoreData& r = form->record();
+        r.principal = principal;
+        r.rate = 0.06125;
+        r.years = 10;
+        r.payment = 0;
+        form->transferData(TransferDirection::Set);
+        return form->calculate();
+    };
+    ASSERT_TRUE(newTerms(50000));
+    settle();
+    ASSERT_EQ(form->reportWindows().size(), 1u);
+    EXPECT_EQ(report->shown().principal, 50000);
+    EXPECT_EQ(report->shown().years, 10);
+    EXPECT_LT(report->pageCount, before);
+    EXPECT_EQ(report->currentPage, report->pageCount);  // the page shown lay past the new end
+    EXPECT_EQ(caption(report), expectedCaption(report->pageCount));
+    paint(report);
+
+    const std::string pdf = path("new.pdf");
+    printToFile(pdf, 1, report->pageCount);
+    choose(report, CmdId::ReportPrint);
+    std::string text = pdfText(pdf);
+    EXPECT_EQ(pdfPages(pdf), report->pageCount);
+    EXPECT_NE(text.find("50,000.00"), std::string::npos);
+    EXPECT_NE(text.find("6.125 %"), std::string::npos);
+    EXPECT_EQ(text.find("100,000.00"), std::string::npos);
+    EXPECT_NE(text.find(std::string(theTexts().text(159)) + " 10"), std::string::npos);
+    EXPECT_EQ(text.find(std::string(theTexts().text(159)) + " 11"), std::string::npos);
+
+    // Calculate while the report prints: the job keeps its pages, the window follows after.
+    const int32_t pages = report->pageCount;
+    const std::string during = path("during.pdf");
+    printToFile(during, 1, pages);
+    setPrintPageHook([&](int32_t page, ProgressWindow&) {
+        if (page == 2)
+            newTerms(80000);
+    });
+    choose(report, CmdId::ReportPrint);
+    setPrintPageHook({});
+    text = pdfText(during);
+    EXPECT_EQ(pdfPages(during), pages);
+    EXPECT_NE(text.find("50,000.00"), std::string::npos);
+    EXPECT_EQ(text.find("80,000.00"), std::string::npos);
+    EXPECT_EQ(report->shown().principal, 80000);
+
+    // Terms that cannot be solved (no principal and no payment): the report closes.
+    recorder.boxes.clear();
+    EXPECT_FALSE(newTerms(0));
+    settle();
+    EXPECT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_TRUE(form->reportWindows().empty());
+}
 }  // namespace
