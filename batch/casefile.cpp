@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "batch/planlines.h"
 #include "engine/mortcalc.h"
 #include "engine/payfreq.h"
 #include "engine/repparam.h"
@@ -269,8 +270,11 @@ bool allBlank(const std::string& text)
 
 CaseRefusal checkCaseValues(const MORTGAGE_DATA& record, CaseUse use) { return checkRecord(record, use, nullptr); }
 
-CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use)
+CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
+                         TermPlan* plan)
 {
+    if (plan)
+        *plan = TermPlan{};
     const TextString& texts = theTexts();
     File file(fileName, "rt");
     int caseCount = 0;
@@ -347,9 +351,15 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
                 return refuse(29, WrongNumber, shown);
             if (!(value >= 0 && value <= kLargestAmount))
                 return refuse(ruleCode(AmountNotValid), AmountNotValid, shown);
-            d.anniversary[k] = static_cast<int32_t>(value);  // whole currency units
+            // The record keeps anniversary payments in whole currency units.
+            if (value != std::floor(value))
+                return refuse(ruleCode(AnniversaryNotWhole), AnniversaryNotWhole, shown);
+            d.anniversary[k] = static_cast<int32_t>(value);
             if (k > highestAnniversary)
                 highestAnniversary = static_cast<uint16_t>(k);
+        } else if (plan && isPlanKeyword(word)) {
+            if (const PlanLineRefusal r = readPlanLine(word, rest, shown, *plan, parseNumber))
+                return refuse(r.code, r.id, r.detail);
         } else {
             return refuse(2, WrongKeyword, shown);
         }
@@ -361,6 +371,14 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
             if (!given[f])
                 return refuse(ruleCode(ValueMissing), ValueMissing, texts.text(kFieldKeyword[f]));
     return checkRecord(d, use, lines);
+}
+
+double rateAsWritten(double rate)
+{
+    // The percent with the six decimals of writeNormalisedCase, read as readCaseFile reads it.
+    char text[400];
+    std::snprintf(text, sizeof text, "%f", rate * 100);
+    return std::strtod(text, nullptr) / 100;
 }
 
 void writeNormalisedCase(std::FILE* out, const MORTGAGE_DATA& d, uint16_t highestAnniversary)

@@ -286,8 +286,9 @@ CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int1
 
 CaseRefusal MortTest::readCase(const char* caseName, const char* normalisedName)
 {
-    if (CaseRefusal r = readCaseFile(caseName, caseRecord, highestAnniversary, CaseUse::Batch))
+    if (CaseRefusal r = readCaseFile(caseName, caseRecord, highestAnniversary, CaseUse::Batch, &casePlan))
         return r;
+    calculator.plan = &casePlan;
     return writeNormalisedCaseFile(normalisedName);
 }
 
@@ -295,6 +296,7 @@ CaseRefusal MortTest::writeNormalisedCaseFile(const char* fileName)
 {
     ReplacingFile out(fileName);
     writeNormalisedCase(out.stream(), caseRecord, highestAnniversary);
+    writePlanLines(out.stream(), casePlan);
     if (!out.commitOrReport())
         return refusal(FileWriteError);
     return {};

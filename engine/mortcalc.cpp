@@ -190,6 +190,14 @@ int16_t MortCalc::ComputeSchedule()
         status = 46;
         return status;
     }
+    if (plan && plan->changesSchedule()) {
+        // The engine's answer is shown here as the schedule's other messages are.
+        if (const EngineError e = computeTermSchedule(d, *plan, scheduleLength, terms)) {
+            theTexts().messageBox(e.id, 59, e.detail.empty() ? nullptr : e.detail.c_str(), kBoxOk);
+            status = 46;
+        }
+        return status;
+    }
     scheduleLength = static_cast<int32_t>(N);
     const uint16_t slots = static_cast<uint16_t>(N + 1);
     for (Jvect<double>* v : {&d.balance, &d.principalPart, &d.interestPart, &d.accumulatedInterest}) {

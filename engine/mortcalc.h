@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/mortdata.h"
+#include "engine/termplan.h"
 
 class MortCalc {
 public:
@@ -31,6 +32,11 @@ public:
     int16_t status = 0;
     CoreData& record;
     int32_t scheduleLength = 0;  // number of payment slots N = (years + 1) × payments per year
+
+    // Changes of terms the schedule follows (none when null or when the plan changes no
+    // figure); what they made of each payment is in terms after ComputeSchedule.
+    const TermPlan* plan = nullptr;
+    TermSchedule terms;
 };
 
 // The largest amount the program takes or shows: its money text "99,999,999.99" fills the

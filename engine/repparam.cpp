@@ -13,6 +13,7 @@
 #include "jlib/fileplace.h"
 #include "jlib/bytes.h"
 #include "jlib/detail.h"
+#include "jlib/file.h"
 #include "jlib/flawtag.h"
 #include "jlib/replfile.h"
 #include "jlib/here.h"
@@ -127,13 +128,13 @@ void loadReportParameters()
     // a later save would write over the agent's own.
     if (access(fileName, F_OK) != 0 && errno == ENOENT)
         return;
-    // A folder, pipe or device is refused by the opening (199); a file that cannot be opened
-    // is message 36 like one cut short.
+    // A pipe is refused (199) without waiting on it (the read is bounded, so a device is
+    // read like a file); a file that cannot be opened is the read error below.
     std::FILE* stream = nullptr;
     try {
-        stream = openRegularForReading(fileName);
+        stream = openForReading(fileName, true);
     } catch (const FlawTag& tag) {
-        if (tag.code != 32)
+        if (tag.code == 199)
             throw;
     }
     unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];

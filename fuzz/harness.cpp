@@ -188,15 +188,19 @@ void fuzzReport(const uint8_t* data, size_t size)
         CoreData record;
         record = *theDefaultData();
         uint16_t highest = 0;
-        if (readCaseFile("r.cas", record, highest, CaseUse::Report))
+        TermPlan termPlan;
+        if (readCaseFile("r.cas", record, highest, CaseUse::Report, &termPlan))
             return;
         MortCalc calc(record);
+        calc.plan = &termPlan;
         if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
             return;
         Jvect<int32_t> starts;
         int32_t count = 0;
         RecordingDeviceContext dc(2550, 3300, 300);
         MortPagePlan plan(&record, static_cast<int16_t>(size % 2), &starts, &count);
+        plan.plan = &termPlan;
+        plan.terms = &calc.terms;
         plan.SetupPage(dc, 2550, 3300);
         if (plan.status != 0)
             return;

@@ -47,7 +47,9 @@ std::FILE* File::open(const char* name, const char* mode)
     return stream_;
 }
 
-std::FILE* openRegularForReading(const char* name)
+std::FILE* openRegularForReading(const char* name) { return openForReading(name, false); }
+
+std::FILE* openForReading(const char* name, bool devices)
 {
     // Opened without waiting: a pipe with no writer would block an ordinary open for ever.
     // Only a regular file is read: a folder yields no bytes, a pipe may never end, and a
@@ -56,7 +58,9 @@ std::FILE* openRegularForReading(const char* name)
     if (fd < 0)
         throw FlawTag(HERE("file"), 32, pathDetail(name).c_str());
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool known = ::fstat(fd, &st) == 0;
+    const bool device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
+    if (!known || !(S_ISREG(st.st_mode) || (devices && device))) {
         ::close(fd);
         throw FlawTag(HERE("file"), 199, pathDetail(name).c_str());
     }

@@ -30,6 +30,9 @@ private:
 // Opens a regular file for reading ("rb") without blocking on a pipe; throws the FlawTag of
 // File::open (32, or 199 for what is not a regular file).
 std::FILE* openRegularForReading(const char* name);
+// The same for a reader that takes a fixed number of bytes: a device (which yields them or
+// fails) is read too; a pipe, a socket or a folder is refused (199).
+std::FILE* openForReading(const char* name, bool devices);
 
 // Reads one line of at most n - 1 characters like fgets, and reads a "\r\n" ending as "\n".
 // Returns false at the end of the file.

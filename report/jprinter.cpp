@@ -84,6 +84,7 @@ JPrinter::JPrinter()
     device_ = entry.device;
     driver_ = entry.driver;
     port_ = entry.port;
+    setupPage_ = printer_.pageLayout();
 }
 
 void JPrinter::readIdentity()
@@ -118,6 +119,7 @@ bool JPrinter::Setup(QWidget* parent)
     printer_.setFullPage(true);
     printer_.setResolution(kFallbackDpi);
     readIdentity();
+    setupPage_ = printer_.pageLayout();
     return true;
 }
 
@@ -143,8 +145,13 @@ bool JPrinter::Print(QWidget* parent, JPrintout& printout, bool prompt)
 PrintResult JPrinter::runJob(QWidget* parent, const PrintedReport& report, JPrintout& printout, bool prompt)
 {
     printout.GetDialogInfo(data_.minPage, data_.maxPage, data_.fromPage, data_.toPage);
-    if (prompt && !runPrintDialog(parent, printer_, data_))
-        return PrintResult::NotStarted;  // the user closed the dialog: nothing to report
+    if (prompt) {
+        const bool chosen = runPrintDialog(parent, printer_, data_);
+        // The dialog sets the chosen queue's own paper into the printer; the set-up's stays.
+        printer_.setPageLayout(setupPage_);
+        if (!chosen)
+            return PrintResult::NotStarted;  // the user closed the dialog: nothing to report
+    }
     printer_.setFullPage(true);
     printer_.setResolution(kFallbackDpi);
     if (printer_.docName().isEmpty())

@@ -63,6 +63,9 @@ private:
     PrintResult runJob(QWidget* parent, const PrintedReport& report, JPrintout& printout, bool prompt);
 
     QPrinter printer_{QPrinter::HighResolution};
+    // The paper and orientation of the set-up (the queue's own at first): the print dialog
+    // may offer others, yet the printer keeps these for the whole run.
+    QPageLayout setupPage_;
     PrintDialogData data_;
     std::string device_, driver_, port_;
 };

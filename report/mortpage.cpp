@@ -365,6 +365,7 @@ void MortPagePlan::DrawPage(DeviceContext& dc, bool, const DcRect&, int32_t page
         TitleBlock(dc);
         Parties(dc);
         Summary(dc);
+        PlanDates(dc);
     }
     if (page == 1 && !drawing && reservePageStart(1)) {
         // The count decides once how page 1 takes the anniversary list: in one column of
@@ -625,6 +626,7 @@ int32_t MortPagePlan::rowLines(int32_t row, int32_t firstOnPage) const
     if (reportType == 1 && perYear > 0 && (row % perYear == 1 || row == firstOnPage))
         ++lines;
     const int32_t step = reportType == 0 ? perYear : 1;
+    lines += rateChangeLineCount(row, row + step - 1);
     const int32_t end = scheduleEnd();
     if (record->balance.count() > 0 && row + step - 1 >= end && row <= end &&
         !(record->balance.at(static_cast<uint16_t>(end)) < 0.005))
@@ -705,6 +707,7 @@ void MortPagePlan::RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32
         // one before)
         if (reportType == 1 && (rem == 1 || i == first))
             YearHeading(dc, rem == 0 ? year - 1 : year, rem != 1);
+        RateChangeLines(dc, i, e);
         const int32_t label = reportType == 0 ? year : (rem != 0 ? rem : perYear);
         if (row.ended)
             ended = true;  // this row is still written

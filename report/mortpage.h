@@ -21,6 +21,7 @@
 
 #include "engine/mortdata.h"
 #include "engine/repparam.h"
+#include "engine/termplan.h"
 #include "jlib/jvect.h"
 #include "platform/dc/devctx.h"
 
@@ -153,6 +154,11 @@ public:
     void FollowCount(const PagePlan& counter) override;
 
     CoreData* record;
+    // A plan of changing terms and what the schedule made of it (report/mortpageplan.cpp):
+    // the first payment and payoff dates under the summary, a line before the row where the
+    // rate changes. None by default.
+    const TermPlan* plan = nullptr;
+    const TermSchedule* terms = nullptr;
     char text[255] = {};
     int16_t reportType;
     int moneyShift = 0;
@@ -205,6 +211,10 @@ private:
     void UnpaidLine(DeviceContext& dc);
     void NoteLine(DeviceContext& dc);
     void LastLine(DeviceContext& dc);
+    void PlanDates(DeviceContext& dc);
+    // Before the row of payments first..last: a line for each rate change among them.
+    void RateChangeLines(DeviceContext& dc, int32_t first, int32_t last);
+    int32_t rateChangeLineCount(int32_t first, int32_t last) const;
 
     // One summary line: the caption right-aligned in the label rectangle (regular font) and
     // the value left-aligned in the value rectangle (heavy font).

@@ -3,7 +3,9 @@
 #include <new>
 
 #include "jlib/flawtag.h"
+#include "engine/schedrows.h"
 #include "report/jprinter.h"
+#include "report/schedexport.h"
 
 MortReport::MortReport(CoreData* data, std::shared_ptr<JPrinter> printer, int16_t type, QWidget* parent,
                        const QString& windowTitle)
@@ -34,3 +36,5 @@ void MortReport::CreatePlans()
         throw FlawTag("mreport", 40, __DATE__, 37, "MortPagePlan");
     screenPlan = screenPlan_.get();
 }
+
+std::string MortReport::paymentRowsCsv() const { return record ? scheduleCsv(scheduleRows(*record)) : std::string(); }

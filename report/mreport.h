@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/mortdata.h"
 #include "report/repwin.h"
@@ -22,6 +23,9 @@ public:
 
     CoreData* record;
     int16_t reportType;
+
+    // Every payment row of the record's schedule, as vrnw-report --csv writes them.
+    std::string paymentRowsCsv() const override;
 
 protected:
     void CreatePlans() override;

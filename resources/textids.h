@@ -185,6 +185,7 @@ inline constexpr uint16_t NotCompared = 200;
 inline constexpr uint16_t NoExpectedFile = 201;
 inline constexpr uint16_t ScheduleAmountTooLarge = 202;
 inline constexpr uint16_t AmountNotPositive = 203;
+inline constexpr uint16_t AnniversaryNotWhole = 204;
 
 // Messages of the parameter dialogs.
 inline constexpr uint16_t ParameterFileCreated = 350;
@@ -212,5 +213,29 @@ inline constexpr uint16_t BalanceChartTitle = 451;
 inline constexpr uint16_t RatePaymentTooSmall = 452;
 inline constexpr uint16_t RatePaymentTooLarge = 453;
 inline constexpr uint16_t RateNeedsTerms = 454;
+// A plan of changing terms: its case-file keywords, the words of a rate change, the message
+// of a plan that cannot work and the reasons it names after the entry.
+inline constexpr uint16_t PlanCannotWork = 230;
+inline constexpr uint16_t KeyRateChange = 560;
+inline constexpr uint16_t KeyInterestOnly = 561;
+inline constexpr uint16_t KeyExtraPayment = 562;
+inline constexpr uint16_t KeyFirstPaymentDate = 563;
+inline constexpr uint16_t WordKeepPayment = 564;
+inline constexpr uint16_t WordNewPayment = 565;
+inline constexpr uint16_t RateFromPayment = 566;
+inline constexpr uint16_t FirstPaymentDateCaption = 567;
+inline constexpr uint16_t PayoffDateCaption = 568;
+inline constexpr uint16_t PlanPastEnd = 570;
+inline constexpr uint16_t PlanInterestNotCovered = 571;
+inline constexpr uint16_t PlanNoPaymentsRemain = 572;
+inline constexpr uint16_t PlanInterestOnlyWholePeriod = 573;
+inline constexpr uint16_t PlanNotPaidOff = 574;
+inline constexpr uint16_t PlanTooManyChanges = 575;
+inline constexpr uint16_t PlanSameIndex = 576;
+inline constexpr uint16_t PlanIndexFromOne = 577;
+inline constexpr uint16_t PlanBadDate = 578;
+inline constexpr uint16_t PlanBadWord = 579;
+inline constexpr uint16_t PlanRateNotValid = 580;
+inline constexpr uint16_t PlanAmountNotValid = 581;
 
 }  // namespace TextId

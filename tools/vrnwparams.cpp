@@ -109,6 +109,7 @@ int run(int argc, char** argv)
     };
     bool change = false;
     bool showAfter = false;
+    bool marginGiven = false;  // the room of the margins is checked when a run sets them
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg == "--show") {
@@ -123,6 +124,7 @@ int run(int argc, char** argv)
             wanted.topMargin = built.topMargin;
             wanted.bottomMargin = built.bottomMargin;
             change = true;
+            marginGiven = true;
             continue;
         }
         bool known = false;
@@ -147,6 +149,7 @@ int run(int argc, char** argv)
                 if (digits > static_cast<size_t>(kMarginDigits))
                     return usage(arg + " takes at most " + std::to_string(kMarginDigits) + " digits");
                 *m.field = marginFromText(value);
+                marginGiven = true;
                 if (std::strtod(value, nullptr) > INT16_MAX)
                     std::fprintf(stderr, "vrnw-params: %s %s is taken as %d\n", arg.c_str(), value, INT16_MAX);
                 known = true;
@@ -158,7 +161,7 @@ int run(int argc, char** argv)
     if (!change && !showAfter)
         return usage("");
     // Margins that leave the report table no room would give a clipped or blank report.
-    if (change && wanted.leftMargin + wanted.rightMargin > marginRoom(wanted)) {
+    if (marginGiven && wanted.leftMargin + wanted.rightMargin > marginRoom(wanted)) {
         char detail[200];
         std::snprintf(detail, sizeof detail, "%d + %d (%.100s %d)", wanted.leftMargin, wanted.rightMargin,
                       theTexts().text(TextId::MarginsAtMost), marginRoom(wanted));

@@ -345,7 +345,6 @@ bool MortgageDlg::calculate()
     const bool solved = functions_.solve() == 0;
     if (solved)
         transferData(TransferDirection::Set);
-    // The record holds the new terms from here on, solved or not.
     followRecord(solved);
     return solved;
 }
@@ -353,15 +352,10 @@ bool MortgageDlg::calculate()
 void MortgageDlg::followRecord(bool solved)
 {
     const std::vector<MortReport*> open = reportWindows();
-    if (open.empty())
+    if (open.empty() || !solved || functions_.ComputeSchedule() != 0)
         return;
-    const bool scheduled = solved && functions_.ComputeSchedule() == 0;
-    for (MortReport* report : open) {
-        if (scheduled)
-            report->Repaginate();
-        else
-            report->CloseReport();
-    }
+    for (MortReport* report : open)
+        report->Repaginate();
 }
 
 // The report type first; OK solves and reports. Whatever a step throws is shown and the

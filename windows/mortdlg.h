@@ -80,9 +80,9 @@ public:
     bool minimized() const { return minimized_ != 0; }
     // The report windows this form opened that are still open, oldest first.
     std::vector<MortReport*> reportWindows() const;
-    // The record changed: every open report window of the form shows the new mortgage (its
-    // schedule is built again and the pages counted again), or closes when the record
-    // cannot be reported (solved is false, or the schedule could not be built).
+    // The record changed: when it is solved (solved) and its schedule can be built, every
+    // open report window of the form takes it and counts its pages again. A record that
+    // cannot be reported changes no report: each keeps its own copy of the mortgage it shows.
     void followRecord(bool solved);
     // The picture shown as the minimized window's icon.
     const QImage& icon() const { return icon_; }

@@ -1,10 +1,10 @@
 #include "platform/printer/qprint.h"
+#include "platform/printer/prnsetup.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -58,15 +58,8 @@ bool runPrinterSetup(QWidget* parent, QPrinter& printer)
 {
     if (setupHook)
         return setupHook(printer);
-    // The print dialog chooses the printer, the page set-up its paper and orientation.
-    QPrintDialog choose(&printer, parent);
-    choose.setWindowTitle(QObject::tr("Print Setup"));
-    choose.setOptions(QAbstractPrintDialog::PrintToFile);
-    if (choose.exec() != QDialog::Accepted)
-        return false;
-    QPageSetupDialog paper(&printer, parent);
-    paper.exec();
-    return true;
+    PrinterSetupDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool systemHasPrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }

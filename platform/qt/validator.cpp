@@ -48,9 +48,12 @@ EditValidation::EditValidation(QLineEdit* edit, std::unique_ptr<Validator> valid
     edit->setProperty("validation", QVariant::fromValue(static_cast<QObject*>(this)));
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, &EditValidation::edited);
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // The edit reports a typed change as edited first and as changed after that; when the
+    // change was refused, the text was put back in between, so the changed signal then carries
+    // the refused text. What the edit holds now is what stands.
+    connect(edit, &QLineEdit::textChanged, this, [this] {
         if (!typing_) {
-            accepted_ = text;
+            accepted_ = edit_->text();
             acceptedCursor_ = edit_->cursorPosition();
         }
     });

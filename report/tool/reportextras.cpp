@@ -35,6 +35,7 @@
 #include "report/comparison.h"
 #include "report/mortpage.h"
 #include "report/pageloop.h"
+#include "report/planexport.h"
 #include "report/schedexport.h"
 #include "report/summarytext.h"
 #include "resources/textids.h"
@@ -65,9 +66,13 @@ constexpr const char* kHelp =
     "                         against the first case; with -o a one-page PDF, with --csv CSV\n"
     "  --help                 this text\n"
     "\n"
+    "A case may add a plan of changing terms: RateChange[N] RATE [payment|period],\n"
+    "InterestOnly N, ExtraPayment AMOUNT [N], FirstPaymentDate YYYY-MM-DD (see vrnw-report(1)).\n"
+    "\n"
     "Messages go to standard error; the exit code is 0 on success, otherwise the id of the\n"
     "message's text (42 usage, 32 a file that cannot be opened, 45 a file that cannot be\n"
-    "written, 46 no rate gives the payment, 87 and 88 a mortgage that cannot be solved).\n";
+    "written, 46 no rate gives the payment, 87 and 88 a mortgage that cannot be solved, 230 a\n"
+    "plan of changing terms that cannot work).\n";
 
 // A long detail (a path) keeps its end, where the file's name is.
 [[noreturn]] void stop(uint16_t id, const std::string& detail)
@@ -94,16 +99,6 @@ bool endsWith(const std::string& s, const char* tail)
 {
     const size_t n = std::strlen(tail);
     return s.size() >= n && lower(s.substr(s.size() - n)) == tail;
-}
-
-// The file's name without folder and extension.
-std::string baseName(const std::string& path)
-{
-    std::string base = path.substr(path.find_last_of("/\\") + 1);
-    const size_t dot = base.find_last_of('.');
-    if (dot != std::string::npos && dot > 0)
-        base.erase(dot);
-    return base;
 }
 
 // Writes the whole file beside its name into the run's outputs (renamed with the others) or
@@ -168,6 +163,18 @@ void writeChart(OutputSet& outputs, const std::string& file, const ChartSeries& 
     if (!drawn)
         stop(TextId::FileWriteError, file);
     writeOrStop(outputs, file, bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// The chart's series of the case, with the rate changes of its plan marked.
+ChartSeries chartSeries(const ExtraResults& r)
+{
+    ChartSeries series = yearlySeries(r.rows, r.terms.principal);
+    if (r.plan && r.terms.paymentsPerYear > 0)
+        for (size_t k = 1; k < r.rows.size() && k < r.planRows.annualRate.size(); ++k)
+            if (r.planRows.annualRate[k] != r.planRows.annualRate[k - 1])
+                series.rateChanges.push_back({static_cast<double>(r.rows[k].number - 1) / r.terms.paymentsPerYear,
+                                              r.planRows.annualRate[k] * 100});
+    return series;
 }
 
 }  // namespace
@@ -252,7 +259,9 @@ void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
         solveRate(record.principal, record.payment, payments, record.compoundingPerYear, record.paymentsPerYear);
     switch (s.failure) {
     case RateFailure::None:
-        record.rate = s.rate;
+        // The schedule uses the rate as the solved case prints it, so that the printed case
+        // gives the same figures again.
+        record.rate = rateAsWritten(s.rate);
         return;
     case RateFailure::MissingTerms:
         stop(TextId::DataNotValid, theTexts().text(TextId::RateNeedsTerms));
@@ -266,17 +275,32 @@ void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
 // ---------------------------------------------------------------------------------------
 // One case's extra outputs
 
-int computeExtras(const ExtraOptions& o, const CoreData& record, const std::string& caseFile, ExtraResults& r)
+int computeExtras(const ExtraOptions& o, const CoreData& record, const std::string& caseFile, ExtraResults& r,
+                  const TermPlan* plan, const TermSchedule* terms)
 {
     r.options = &o;
-    r.caseName = baseName(caseFile);
+    r.caseName = caseNameOf(caseFile);
     r.terms = record;
+    r.plan = plan && !plan->empty() && terms ? plan : nullptr;
     const bool needRows = !o.csvFile.empty() || !o.jsonFile.empty() || !o.chartFile.empty() || o.chartPage;
-    if (needRows)
-        r.rows = scheduleRows(record);
-    if (o.summary || !o.jsonFile.empty())
-        if (payoffSummary(record, r.summary) != 0)
-            return -1;
+    if (r.plan) {
+        if (needRows) {
+            r.planRows = termRows(record, *terms, *plan);
+            r.rows = r.planRows.rows;
+        }
+        if (o.summary || !o.jsonFile.empty())
+            if (const EngineError e = termSummary(record, *plan, r.planSummary)) {
+                theTexts().messageBox(e.id, TextId::ErrorCaption, e.detail.empty() ? nullptr : e.detail.c_str(),
+                                      kBoxTaskModal | kBoxIconExclamation);
+                return -1;
+            }
+    } else {
+        if (needRows)
+            r.rows = scheduleRows(record);
+        if (o.summary || !o.jsonFile.empty())
+            if (payoffSummary(record, r.summary) != 0)
+                return -1;
+    }
     AcceleratedComparison accelerated;
     if (o.accelerated != 0 && compareAccelerated(record, o.accelerated, accelerated) != 0)
         return -1;
@@ -285,7 +309,7 @@ int computeExtras(const ExtraOptions& o, const CoreData& record, const std::stri
         std::printf("\nSolved annual rate: %.6f %% (compounded %d times a year, %d payments a year)\n",
                     record.rate * 100, record.compoundingPerYear, record.paymentsPerYear);
     if (o.summary)
-        std::printf("\n%s", payoffText(r.summary).c_str());
+        std::printf("\n%s", r.plan ? planPayoffText(r.planSummary).c_str() : payoffText(r.summary).c_str());
     if (o.accelerated != 0)
         std::printf("\n%s", acceleratedText(accelerated).c_str());
     std::fflush(stdout);
@@ -296,11 +320,13 @@ void writeExtraFiles(const ExtraResults& r, OutputSet& outputs)
 {
     const ExtraOptions& o = *r.options;
     if (!o.csvFile.empty())
-        writeOrStop(outputs, o.csvFile, scheduleCsv(r.rows));
+        writeOrStop(outputs, o.csvFile, r.plan ? planScheduleCsv(r.planRows) : scheduleCsv(r.rows));
     if (!o.jsonFile.empty())
-        writeOrStop(outputs, o.jsonFile, scheduleJson(r.caseName, r.terms, r.summary, r.rows));
+        writeOrStop(outputs, o.jsonFile,
+                    r.plan ? planScheduleJson(r.caseName, r.terms, *r.plan, r.planSummary, r.planRows)
+                           : scheduleJson(r.caseName, r.terms, r.summary, r.rows));
     if (!o.chartFile.empty())
-        writeChart(outputs, o.chartFile, yearlySeries(r.rows, r.terms.principal));
+        writeChart(outputs, o.chartFile, chartSeries(r));
 }
 
 std::vector<std::string> extraOutputs(const ExtraOptions& o)
@@ -316,7 +342,7 @@ void addChartPage(const ExtraResults& r, QPrinter& printer, QPainter& painter)
 {
     if (!r.options || !r.options->chartPage)
         return;
-    const ChartSeries series = yearlySeries(r.rows, r.terms.principal);
+    const ChartSeries series = chartSeries(r);
     ChartPagePlan plan(series);
     {
         QtDeviceContext measure(printer);
@@ -366,16 +392,38 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
         static CoreData record;
         record = *theDefaultData();
         uint16_t highestAnniversary = 0;
-        if (const CaseRefusal refusal = readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report))
+        TermPlan plan;
+        if (const CaseRefusal refusal =
+                readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report, &plan))
             return refusal.code;
         MortCalc calc(record);
         if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
             return -1;
         Scenario s;
-        s.name = baseName(file);
+        s.name = caseNameOf(file);
         s.terms = record;
         if (payoffSummary(record, s.summary) != 0)
             return -1;
+        if (plan.changesSchedule()) {
+            // A case with a plan of changing terms: the case without it, then with it.
+            Scenario planned = s;
+            s.name += " without plan";
+            planned.name += " with plan";
+            calc.plan = &plan;
+            calc.clearStatus();
+            TermSummary summary;
+            if (calc.ComputeSchedule() != 0)
+                return -1;
+            if (const EngineError e = termSummary(record, plan, summary)) {
+                theTexts().messageBox(e.id, TextId::ErrorCaption, e.detail.empty() ? nullptr : e.detail.c_str(),
+                                      kBoxTaskModal | kBoxIconExclamation);
+                return -1;
+            }
+            planned.summary = summary.payoff;
+            scenarios.push_back(std::move(s));
+            scenarios.push_back(std::move(planned));
+            continue;
+        }
         scenarios.push_back(std::move(s));
     }
     for (const std::string* output : {&pdfFile, &csvFile})
@@ -481,6 +529,8 @@ std::string writePngPagesOnAllCores(const PngPages& job, OutputSet& outputs)
     for (unsigned t = 0; t < threads; ++t) {
         auto w = std::make_unique<Worker>();
         w->plan = std::make_unique<MortPagePlan>(job.record, job.reportType, &w->starts, &w->count);
+        w->plan->plan = job.termPlan;
+        w->plan->terms = job.terms;
         w->starts = *job.pageStarts;
         w->count = pages;
         QtDeviceContext measure(*job.printer);

@@ -16,6 +16,7 @@
 #include "engine/mortdata.h"
 #include "engine/payoff.h"
 #include "engine/schedrows.h"
+#include "engine/termrows.h"
 #include "jlib/jvect.h"
 #include "jlib/replfile.h"
 
@@ -56,12 +57,18 @@ struct ExtraResults {
     MORTGAGE_DATA terms;
     std::vector<PaymentRow> rows;
     PayoffSummary summary;
+    // A case with a plan of changing terms: its rows with dates, rates and extra payments,
+    // and its summary (the exports and the summary then show them).
+    const TermPlan* plan = nullptr;
+    TermRows planRows;
+    TermSummary planSummary;
 };
 
 // Computes the results and prints the text ones (solved rate, summary, accelerated plan) on
 // standard output. Returns 0, or -1 after a message.
+// plan and terms: the case's plan and what its schedule made of it (MortCalc's), or none.
 int computeExtras(const ExtraOptions& options, const CoreData& record, const std::string& caseFile,
-                  ExtraResults& results);
+                  ExtraResults& results, const TermPlan* plan = nullptr, const TermSchedule* terms = nullptr);
 // The files the options write (CSV, JSON, chart), to be checked against the inputs.
 std::vector<std::string> extraOutputs(const ExtraOptions& options);
 // Writes the CSV, JSON and chart files asked for into the run's outputs (renamed together
@@ -88,6 +95,8 @@ private:
 // each thread lays out a plan of its own over the counted page-start table.
 struct PngPages {
     CoreData* record = nullptr;
+    const TermPlan* termPlan = nullptr;  // the case's plan of changing terms, or none
+    const TermSchedule* terms = nullptr;
     int16_t reportType = 0;
     const Jvect<int32_t>* pageStarts = nullptr;
     int32_t pageCount = 0;

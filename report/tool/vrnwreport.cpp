@@ -246,6 +246,8 @@ void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportTyp
         base.erase(dot);
     PngPages job;
     job.record = &record;
+    job.termPlan = plan.plan;
+    job.terms = plan.terms;
     job.reportType = reportType;
     job.pageStarts = &pageStarts;
     job.pageCount = pageCount;
@@ -285,7 +287,8 @@ int run(int argc, char** argv)
     static CoreData record;
     record = *defaults;
     uint16_t highestAnniversary = 0;
-    if (const CaseRefusal r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report))
+    static TermPlan termPlan;
+    if (const CaseRefusal r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report, &termPlan))
         return r.code;
     // No output may replace the case file or a file the start-up read.
     refuseInputAsOutput(o.pdfFile, o.caseFile);
@@ -294,13 +297,15 @@ int run(int argc, char** argv)
     solveCaseRate(extras, record);
 
     MortCalc calc(record);
+    calc.plan = &termPlan;
     if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
         return -1;  // the message is shown; the caller ends with its id
     writeNormalisedCase(stdout, record, highestAnniversary);
+    writePlanLines(stdout, termPlan);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(kWriteErrorText, "standard output");
     ExtraResults extraResults;
-    if (computeExtras(extras, record, o.caseFile, extraResults) != 0)
+    if (computeExtras(extras, record, o.caseFile, extraResults, &termPlan, &calc.terms) != 0)
         return -1;
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(kWriteErrorText, "standard output");
@@ -324,6 +329,8 @@ int run(int argc, char** argv)
     Jvect<int32_t> pageStarts;
     int32_t pageCount = 0;
     MortPagePlan plan(&record, reportType, &pageStarts, &pageCount);
+    plan.plan = &termPlan;
+    plan.terms = &calc.terms;
     {
         QtDeviceContext measure(printer);
         plan.SetupPage(measure, width, height);

@@ -46,7 +46,7 @@ TEST_F(BatchTest, CasesInOtherFoldersGiveResultsHereAndNormalisedFilesBeside)
 {
     std::filesystem::create_directory(path("cases.v1"));
     writeFile(path("cases.v1/a.cas"), kCase);
-    writeFile(path("loan.v2.cas"), std::string(kCase) + "Anniversary[5] 2000\n");
+    writeFile(path("loan.v2.cas"), std::string(kCase) + "Anniversary[5] 2000.00\n");  // whole, no cents
     writeFile(path("datalist"), "cases.v1/a.cas\nloan.v2.cas\n");
     RunResult r = vrnw({"-a"});
     EXPECT_EQ(201, r.exitCode);  // no expected files yet: the results are written all the same
@@ -146,6 +146,8 @@ TEST_F(BatchTest, RefusedInputsEndWithTheirMessageAndCode)
          "An amount must be from 0 to 99,999,999.99: line 7: Payment 100000000"},
         {"anniversary of 1e12", base + amounts + "Anniversary[3] 1e12\n", 196,
          "An amount must be from 0 to 99,999,999.99: line 8: Anniversary[3] 1e12"},
+        {"anniversary with cents", base + amounts + "Anniversary[2] 1234.99\n", 204,
+         "An anniversary payment is a whole amount, without cents: line 8: Anniversary[2] 1234.99"},
         {"negative rate", base + amounts + "Rate -1\n", 197,
          "The annual interest rate must be from 0 to 100 %: line 8: Rate -1"},
         {"missing rate", "Mortgage\nYears 1\n" + amounts, 198, "The case file must give this value: Rate"},

@@ -55,7 +55,10 @@ TEST_F(CaseFileTest, EveryLimitHoldsOnBothSides)
         {"Principal -0.01", 196},
         {"Payment 99999999.99", 0},
         {"Payment 100000000", 196},
-        {"Anniversary[1] 99,999,999.99", 0},
+        {"Anniversary[1] 99,999,999", 0},  // anniversary payments are whole amounts
+        {"Anniversary[1] 99,999,999.00", 0},
+        {"Anniversary[1] 99,999,999.99", 204},
+        {"Anniversary[2] 0.5", 204},
         {"Anniversary[99] 1", 0},
         {"Anniversary[1] 100000000", 196},
         {"Anniversary[5] -1", 196},
@@ -67,7 +70,7 @@ TEST_F(CaseFileTest, EveryLimitHoldsOnBothSides)
         const CaseRefusal r = read(std::string("Mortgage\n") + c.line + "\n");
         EXPECT_EQ(c.code, r.code) << r.message;
     }
-    read("Mortgage\nPrincipal 99,999,999.99\nAnniversary[1] 99,999,999.99\n");
+    read("Mortgage\nPrincipal 99,999,999.99\nAnniversary[1] 99,999,999\n");
     EXPECT_EQ(99999999.99, record.principal);
     EXPECT_EQ(99999999, record.anniversary[1]);
 }

@@ -1,5 +1,6 @@
-// The README's table of exit codes against the tools: every code it documents for a tool
-// has one input here that ends that tool with that code, and every input here is documented.
+// The exit codes of the manual pages (their EXIT STATUS lists) against the tools: every code
+// a page lists for its tool has one input here that ends that tool with that code, and every
+// input here is listed.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -31,7 +32,7 @@ struct Row {
     std::map<std::string, std::string> files;
     std::vector<std::string> args;
     bool lockFolder = false;
-    std::string standardOutput = "";  // a file for standard output (/dev/full) instead of capturing it
+    bool noDisplay = false;  // run without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
 };
 
 const char* const kGood =
@@ -93,6 +94,12 @@ std::vector<Row> allRows(const std::string& table)
     add(caseRows(202, "Mortgage\nRate 20\nYears 50\nPrincipal 99000000\nPayment 0\n", {"vrnw-report"}));
     add(caseRows(203, base + "Principal 0\nPayment 100\n", {"vrnw"}));
     add(caseRows(46, base + "Principal 1000\nPayment 5\n", {"vrnw"}));
+    add(caseRows(204, base + amounts + "Anniversary[2] 1234.99\n"));
+    // A principal solved from the payment rounds up to more than the payment carries.
+    add(caseRows(84, "Mortgage\nRate 100\nYears 50\nPaymentsPerYear 12\nCompoundingPerYear 1\nPrincipal 0\nPayment 1\n",
+                 {"vrnw-report"}));
+    add(caseRows(46, base + "Principal 1000\nPayment 50\n", {"vrnw-report"}));
+    rows.back().args.insert(rows.back().args.end(), {"--solve", "rate"});
     add(caseRows(201, kGood, {"vrnw"}));
     rows.back().files["a.std"] = kNoFile;
 
@@ -130,6 +137,7 @@ std::vector<Row> allRows(const std::string& table)
             full.args.back() = "/dev/full";
         rows.push_back(full);
     }
+    rows.push_back({"vrnw", 1, {}, {}, false, true});
     rows.push_back({"vrnw", 33, {}, {"-x"}});
     rows.push_back({"vrnw", 41, {{"datalist", "missing.cas\n"}}, {"-a"}});
     rows.push_back({"vrnw-defaults", 41, {}, {"missing.cas"}});
@@ -138,6 +146,8 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-defaults", 42, {}, {}});
     rows.push_back({"vrnw-report", 180, {{"a.cas", kGood}, {"mortgage.p", tallTop}}, {"a.cas"}});
     rows.push_back({"vrnw-report", 182, {{"a.cas", kGood}, {"mortgage.p", bigFonts}}, {"a.cas"}});
+    // Twelve payments of 5 cannot repay 1,000 at any rate.
+    rows.push_back({"vrnw-report", 46, {{"a.cas", base + "Principal 1000\nPayment 5\n"}}, {"a.cas", "--solve", "rate"}});
     // The parameter writer reads no case file.
     const std::vector<std::string> margin = {"--left", "3"};
     rows.push_back({"vrnw-params", 0, {}, margin});
@@ -147,30 +157,33 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-params", 36, {{"mortgage.p", std::string(200, '\0')}}, margin});
     rows.push_back({"vrnw-params", 42, {}, {}});
     rows.push_back({"vrnw-params", 182, {}, {"--left", "60"}});
-    // Standard output is written before the file is replaced: a full one is the write error.
-    rows.push_back({"vrnw-params", 45, {}, margin, false, "/dev/full"});
-    rows.push_back({"vrnw-params", 199, {{"mortgage.p", kFullDevice}}, margin});  // a device is not read
-    rows.push_back({"vrnw-params", 191, {{"mortgage.p", kLinkTo + "morttxte.t>"}}, margin});
+    rows.push_back({"vrnw-params", 45, {{"mortgage.p", kFullDevice}}, margin});
+    rows.push_back({"vrnw-params", 199, {{"mortgage.p", kFolder}}, margin});
+    rows.push_back({"vrnw-params", 191, {{"mortgage.p", kLinkTo + "morttxte.t>"}}, {"--company", "X"}});
     return rows;
 }
 
-// (tool, code) pairs of the README's table.
+// (tool, code) pairs of the manual pages: the codes in the tags of the list in each page's
+// EXIT STATUS section (".TP" and then a line such as ".B 192, 193"). Codes named in its plain
+// paragraphs are those no input should reach.
 std::set<std::pair<std::string, int>> documentedCodes()
 {
-    const std::string readme = readFile(std::string(VRNW_SOURCE_DIR) + "/README.md");
-    const std::string section = readme.substr(readme.find("## Exit codes"));
     std::set<std::pair<std::string, int>> codes;
-    const std::regex row(R"(^\| (\d+) \| ([^|]+) \|)");
-    std::istringstream lines(section);
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (!std::regex_search(line, m, row))
+    for (const std::string tool : {"vrnw", "vrnw-report", "vrnw-defaults", "vrnw-params"}) {
+        const std::string page = readFile(std::string(VRNW_SOURCE_DIR) + "/resources/man/" + tool + ".1");
+        const size_t start = page.find(".SH EXIT STATUS\n");
+        EXPECT_NE(std::string::npos, start) << tool;
+        if (start == std::string::npos)
             continue;
-        std::istringstream tools(m[2].str());
-        for (std::string tool; std::getline(tools, tool, ',');) {
-            tool.erase(0, tool.find_first_not_of(' '));
-            tool.erase(tool.find_last_not_of(' ') + 1);
-            codes.insert({tool, std::stoi(m[1].str())});
+        std::istringstream lines(page.substr(start, page.find("\n.SH ", start + 1) - start));
+        bool tag = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (tag) {
+                const std::regex number(R"(\d+)");
+                for (auto m = std::sregex_iterator(line.begin(), line.end(), number); m != std::sregex_iterator(); ++m)
+                    codes.insert({tool, std::stoi(m->str())});
+            }
+            tag = line == ".TP";
         }
     }
     return codes;
@@ -224,7 +237,13 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
             lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
             ASSERT_EQ(0, ::flock(lock, LOCK_EX | LOCK_NB));
         }
-        const RunResult result = runProgram(exe, r.args, folder, RunOptions{r.standardOutput});
+        std::vector<std::string> args = r.args;
+        std::string program = exe;
+        if (r.noDisplay) {
+            args.insert(args.begin(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", exe});
+            program = "/usr/bin/env";
+        }
+        const RunResult result = runProgram(program, args, folder);
         if (lock >= 0)
             ::close(lock);
         EXPECT_EQ(r.code, result.exitCode) << result.err;

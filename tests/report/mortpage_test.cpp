@@ -358,7 +358,8 @@ TEST_F(MortPageTest, ExtremeParameterValuesEndTheCountWithoutOverflow)
         count = 0;
         makePlan(1);
         const int32_t pages = plan->CountPages(dc, false, {});
-        EXPECT_GE(pages, 1) << c.size << " " << c.margin;
+        // Either pages, or the count ended because the table has no room between the margins.
+        EXPECT_TRUE(pages >= 1 || plan->status == kNoRoomForTableText) << c.size << " " << c.margin;
         EXPECT_LE(plan->left, 1 << 28);
         EXPECT_GE(plan->right, -(1 << 28));
         for (int32_t p = 1; p <= pages; ++p)

@@ -204,6 +204,51 @@ TEST_F(VrnwReportExtrasTest, SolvesTheRateAndComparesAcceleratedPayments)
     EXPECT_NE(r.out.find("559 payments, 21.50 years"), std::string::npos) << r.out;
 }
 
+// The case printed after solving the rate, given back, gives the same schedule and totals.
+TEST_F(VrnwReportExtrasTest, CasePrintedAfterSolvingTheRateReproducesItsFigures)
+{
+    writeFile(path("large.case"), "Mortgage\nRate 0\nYears 30\nPaymentsPerYear 26\nCompoundingPerYear 365\n"
+                                  "Principal 2456789.12\nPayment 6543.21\nAnniversary[3] 20000\n");
+    for (const char* name : {"published.case", "large.case"}) {
+        SCOPED_TRACE(name);
+        const RunResult solved = report({name, "--solve", "rate", "--summary", "--csv", "solved.csv", "-o", "a.pdf"});
+        ASSERT_EQ(0, solved.exitCode) << solved.err;
+        const size_t caseEnd = solved.out.find("\n\n");
+        ASSERT_NE(std::string::npos, caseEnd);
+        writeFile(path("again.case"), solved.out.substr(0, caseEnd + 1));
+        const RunResult again = report({"again.case", "--summary", "--csv", "again.csv", "-o", "b.pdf"});
+        ASSERT_EQ(0, again.exitCode) << again.err;
+        const std::string summary = solved.out.substr(solved.out.find("Payments made"));
+        EXPECT_EQ(summary, again.out.substr(again.out.find("Payments made")));
+        EXPECT_TRUE(readFile(path("solved.csv")) == readFile(path("again.csv"))) << "the payment rows differ";
+    }
+}
+
+// Case names are the files' names: UTF-8 once in the JSON and on the comparison page, the
+// terminal table padded by characters, a backslash part of the name.
+TEST_F(VrnwReportExtrasTest, CaseNamesAreShownAsTheFilesAreNamed)
+{
+    const std::string zurich = "Z\u00fcrich 3y.case";
+    writeFile(path(zurich), readFile(path("plain.case")));
+    writeFile(path("a\\b.case"), readFile(path("plain.case")));
+    RunResult r = report({zurich, "--json", "z.json", "-o", "z.pdf"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_NE(readFile(path("z.json")).find("\"case\": \"Z\u00fcrich 3y\""), std::string::npos);
+
+    r = report({"--compare", zurich, "a\\b.case", "-o", "compare.pdf"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    const std::vector<std::string> table = splitLines(r.out);
+    ASSERT_EQ(4u, table.size()) << r.out;
+    EXPECT_EQ(0u, table[2].find("Z\u00fcrich 3y  "));
+    EXPECT_EQ(0u, table[3].find("a\\b  "));
+    // The column after the names starts at the same character on both lines.
+    EXPECT_EQ(table[2].find("350,000.00") - 1, table[3].find("350,000.00"));
+    const std::string text = pdfText("compare.pdf");
+    EXPECT_NE(text.find("Z\u00fcrich 3y"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\u00c3"), std::string::npos);
+    EXPECT_NE(text.find("a\\b"), std::string::npos);
+}
+
 TEST_F(VrnwReportExtrasTest, ComparesScenariosOnTheTerminalAsCsvAndOnOnePage)
 {
     const RunResult r = report({"--compare", "plain.case", "client.case", "-o", "compare.pdf", "--csv", "compare.csv"});
