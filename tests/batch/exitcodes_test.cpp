@@ -100,6 +100,7 @@ std::vector<Row> allRows(const std::string& table)
                  {"vrnw-report"}));
     add(caseRows(46, base + "Principal 1000\nPayment 50\n", {"vrnw-report"}));
     rows.back().args.insert(rows.back().args.end(), {"--solve", "rate"});
+    add(caseRows(230, base + amounts + "RateChange[400] 6\n", {"vrnw-report"}));  // a change past the end
     add(caseRows(201, kGood, {"vrnw"}));
     rows.back().files["a.std"] = kNoFile;
 
@@ -257,7 +258,15 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
     for (const auto& d : documentedCodes())
         if (!executable(d.first).empty())
             documented.insert(d);
-    EXPECT_EQ(documented, tried);
+    std::string untried, undocumented;
+    for (const auto& d : documented)
+        if (!tried.count(d))
+            untried += " " + d.first + " " + std::to_string(d.second);
+    for (const auto& t : tried)
+        if (!documented.count(t))
+            undocumented += " " + t.first + " " + std::to_string(t.second);
+    EXPECT_EQ("", untried) << "documented codes without an input";
+    EXPECT_EQ("", undocumented) << "inputs whose code is not documented";
 }
 
 }  // namespace
