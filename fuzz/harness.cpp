@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -231,11 +232,16 @@ void fuzzNumbers(const uint8_t* data, size_t size)
         changeExtension(path, "dat");
         (void)lineDetail(s);
         (void)pathDetail(s);
+        // The formatting routines take what the program hands them: amounts its checks let
+        // through (at most the largest amount); a wider value is the caller's fault (internal
+        // error 12), so the harness keeps to those.
         char money[32];
-        amountText(money, x, 19, 2);
+        if (std::fabs(x) <= kLargestAmount) {
+            amountText(money, x, 19, 2);
+            char field[16];
+            amountField(field, 13, x);
+        }
         integerText(money, textToLong(s), 19);
-        char field[16];
-        amountField(field, 13, x);
     });
 }
 
