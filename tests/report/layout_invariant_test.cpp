@@ -34,17 +34,8 @@ namespace {
 using Call = RecordingDeviceContext::Call;
 using Op = RecordingDeviceContext::Op;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kCases = 120;  // the sanitizer build runs the same checks over fewer cases
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kCases = 120;
-#else
+// The same table in every build: fewer cases would miss some of the layouts it must cover.
 constexpr int kCases = 420;
-#endif
-#else
-constexpr int kCases = 420;
-#endif
 
 struct Box {
     int left, top, right, bottom;
