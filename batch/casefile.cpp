@@ -206,7 +206,24 @@ const char* keywordOf(const char* line, std::string& word)
 
 CaseRefusal checkCaseValues(const MORTGAGE_DATA& record, CaseUse use) { return checkRecord(record, use, nullptr); }
 
-CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use)
+namespace {
+// The client's title and names: the rest of the line without the blanks around it, refused
+// when longer than the record's field.
+char* clientField(const std::string& word, MORTGAGE_DATA& d, size_t& size)
+{
+    const TextString& texts = theTexts();
+    size = 0;
+    if (word == texts.text(KeyClientTitle))
+        return size = sizeof d.clientTitle, d.clientTitle;
+    if (word == texts.text(KeyClientFirstName))
+        return size = sizeof d.clientFirstName, d.clientFirstName;
+    if (word == texts.text(KeyClientLastName))
+        return size = sizeof d.clientLastName, d.clientLastName;
+    return nullptr;
+}
+
+CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
+                          int& lineNumber)
 {
     const TextString& texts = theTexts();
     File file(fileName, "rt");
@@ -215,6 +232,7 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
     bool given[kFieldCount] = {};
     char line[kLineSize];
     while (readTextLine(file.stream(), line, kLineSize)) {
+        ++lineNumber;
         if (!std::strchr(line, '\n') && !std::feof(file.stream()))
             return refuse(3, CaseLineTooLong, lineDetail(line));
         std::string word;
@@ -280,10 +298,18 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
             d.anniversary[k] = static_cast<int32_t>(value);  // whole currency units
             if (k > highestAnniversary)
                 highestAnniversary = static_cast<uint16_t>(k);
+        } else if (size_t size = 0; char* field = clientField(word, d, size)) {
+            std::string value = skipBlanks(rest);
+            while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+                value.pop_back();
+            if (value.size() >= size)
+                return refuse(TextTooLong, TextTooLong, shown);
+            std::memcpy(field, value.c_str(), value.size() + 1);
         } else {
             return refuse(2, WrongKeyword, shown);
         }
     }
+    lineNumber = 0;  // what follows concerns the whole case
     if (caseCount == 0)
         return refuse(3, KeywordMissing, texts.text(KeyMortgage), kBoxTaskModal | kBoxIconExclamation);
     if (use == CaseUse::Batch)
@@ -291,6 +317,16 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
             if (!given[f])
                 return refuse(ruleCode(ValueMissing), ValueMissing, texts.text(kFieldKeyword[f]));
     return checkRecord(d, use, lines);
+}
+}  // namespace
+
+CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use)
+{
+    int lineNumber = 0;
+    CaseRefusal r = readCaseLines(fileName, d, highestAnniversary, use, lineNumber);
+    if (r)
+        r.line = lineNumber;
+    return r;
 }
 
 void writeNormalisedCase(std::FILE* out, const MORTGAGE_DATA& d, uint16_t highestAnniversary)
