@@ -40,7 +40,8 @@ bool FilterValidator::isValid(const char* text) { return filterAccepts(text); }
 void FilterValidator::error()
 {
     messageBeep(kBoxIconExclamation);
-    showMessageBox("Invalid character in input", theTexts().text(TextId::ErrorCaption), kBoxTaskModal | kBoxIconExclamation);
+    const std::string text = field.empty() ? "Invalid character in input" : "Invalid character in input: " + field;
+    showMessageBox(text.c_str(), theTexts().text(TextId::ErrorCaption), kBoxTaskModal | kBoxIconExclamation);
 }
 
 EditValidation::EditValidation(QLineEdit* edit, std::unique_ptr<Validator> validator)
