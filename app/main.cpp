@@ -1,6 +1,8 @@
 // vrnw: the program's process entry.
 #include <cstdio>
 
+#include "jlib/tempfile.h"
+
 #include "batch/entry.h"
 #ifdef VRNW_WINDOW_APPLICATION
 #include "shell/varnw.h"
@@ -20,6 +22,8 @@ int windowApplication(int, char**)
 
 int main(int argc, char** argv)
 {
+    // Ended by SIGINT, SIGTERM or SIGHUP, a run leaves no half-written file beside an output.
+    removeTemporariesOnSignals();
 #ifdef VRNW_WINDOW_APPLICATION
     return programEntry(argc, argv, RunApplication);
 #else

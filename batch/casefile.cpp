@@ -1,17 +1,19 @@
 #include "batch/casefile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "batch/planlines.h"
 #include "engine/mortcalc.h"
 #include "engine/payfreq.h"
 #include "engine/repparam.h"
 #include "jlib/detail.h"
 #include "jlib/file.h"
-#include "jlib/strfiltr.h"
+#include "jlib/textnum.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "resources/textids.h"
@@ -20,7 +22,7 @@ namespace {
 
 using namespace TextId;
 
-constexpr int kLineSize = 256;     // at most 255 characters a line
+constexpr size_t kLineLimit = 255;  // at most 255 characters a line, without its end
 constexpr size_t kKeywordSize = 64;  // a keyword has at most 63 characters
 
 // The keywords a line may start with, in the order the values are checked.
@@ -43,21 +45,28 @@ CaseRefusal refuse(int code, uint16_t id, const std::string& detail, unsigned st
 }
 
 // A number as the whole of text (blanks around it allowed): an optional sign, digits with
-// the thousands separators the form accepts (',' among the digits before the point), an
-// optional decimal part and an optional decimal exponent. Nothing else: no "nan", "inf",
-// hexadecimal or trailing text.
-bool parseNumber(const char* text, double& value)
+// the thousands separators the form writes, an optional decimal part and an optional
+// decimal exponent. Nothing else: no "nan", "inf", hexadecimal, NUL byte or trailing text.
+// A negative zero is read as zero.
+bool parseNumber(const std::string& text, double& value)
 {
-    while (std::isspace(static_cast<unsigned char>(*text)))
-        ++text;
+    if (text.find('\0') != std::string::npos)
+        return false;
+    const char* p = text.c_str();
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
     std::string plain;
-    const char* p = text;
     if (*p == '+' || *p == '-')
         plain += *p++;
+    std::string wholePart;
+    for (; std::isdigit(static_cast<unsigned char>(*p)) || (*p == ',' && !wholePart.empty()); ++p)
+        wholePart += *p;
+    if (!separatorsInGroups(wholePart.c_str()))
+        return false;
     int digits = 0;
-    for (; std::isdigit(static_cast<unsigned char>(*p)) || (*p == ',' && digits > 0); ++p)
-        if (*p != ',') {
-            plain += *p;
+    for (const char c : wholePart)
+        if (c != ',') {
+            plain += c;
             ++digits;
         }
     if (*p == '.') {
@@ -84,14 +93,16 @@ bool parseNumber(const char* text, double& value)
     if (*p != 0)
         return false;
     value = std::strtod(plain.c_str(), nullptr);
+    if (value == 0)
+        value = 0;  // "-0" is zero, written back without its sign
     return std::isfinite(value);
 }
 
 // A whole number (no decimal part, no exponent) as the whole of text.
-bool parseWhole(const char* text, long long& value)
+bool parseWhole(const std::string& text, long long& value)
 {
     double x = 0;
-    if (!parseNumber(text, x) || std::strpbrk(text, ".eE"))
+    if (!parseNumber(text, x) || text.find_first_of(".eE") != std::string::npos)
         return false;
     if (x > 1e15 || x < -1e15) {
         value = x > 0 ? INT32_MAX : INT32_MIN;  // far outside every field's range
@@ -131,12 +142,15 @@ uint16_t brokenRule(Field field, double value, CaseUse use)
     }
 }
 
-// The years' message names the maximum the parameters set.
+// The years' message names the maximum the parameters set; a long line is cut further so
+// that the message holds the maximum too.
 std::string withLimit(uint16_t id, const std::string& detail)
 {
     if (id != YearsNotValid)
         return detail;
-    return detail + " (" + theTexts().text(Maximum) + " " + std::to_string(reportSettings().maxYears) + ")";
+    constexpr size_t kRoom = 150;
+    const std::string line = detail.size() > kRoom ? detail.substr(0, kRoom) + "..." : detail;
+    return line + " (" + theTexts().text(Maximum) + " " + std::to_string(reportSettings().maxYears) + ")";
 }
 
 // The exit code of a rule's message: the id itself.
@@ -156,12 +170,14 @@ double fieldValue(const MORTGAGE_DATA& d, Field f)
     }
 }
 
-// "Keyword value" for a value that did not come from a line of the file.
+// "Keyword value" for a value that did not come from a line of the file: a value of the
+// default values file (the built-in defaults are all within the rules), which is named.
 std::string valueDetail(Field f, double value)
 {
     char text[96];
     std::snprintf(text, sizeof text, "%s %.17g", theTexts().text(kFieldKeyword[f]), value);
-    return text;
+    const MortgageDefaultData* defaults = theDefaultData();
+    return pathDetail(defaults && defaults->fileName ? defaults->fileName : "mortgage.v") + ": " + text;
 }
 
 // The checks of the whole record: each value by its rule, the further payments against the
@@ -181,25 +197,74 @@ CaseRefusal checkRecord(const MORTGAGE_DATA& d, CaseUse use, const std::string* 
     }
     for (int k = 1; k < MORTGAGE_DATA::kAnniversaries; ++k)
         if (d.anniversary[k] < 0 || d.anniversary[k] > kLargestAmount) {
+            // Amounts read from the case file were checked as they were read: this one is
+            // from the default values file.
             char detail[96];
             std::snprintf(detail, sizeof detail, "%s[%2.2d] %ld", theTexts().text(KeyAnniversary), k,
                           static_cast<long>(d.anniversary[k]));
-            return refuse(ruleCode(AmountNotValid), AmountNotValid, detail);
+            const MortgageDefaultData* defaults = theDefaultData();
+            return refuse(ruleCode(AmountNotValid), AmountNotValid,
+                          pathDetail(defaults && defaults->fileName ? defaults->fileName : "mortgage.v") + ": " +
+                              detail);
         }
     return {};
 }
 
-// The first word of a line: a letter or '_' followed by letters, digits and '_'. Empty when
-// the line starts otherwise. Returns the position after the word.
-const char* keywordOf(const char* line, std::string& word)
+// One line of a case file, without its line end ("\n", "\r\n" or a lone "\r", as files
+// from any system end their lines). False at the end of the file. A line of more than
+// kLineLimit characters sets tooLong and is not read further.
+bool readCaseLine(std::FILE* f, std::string& line, bool& tooLong)
 {
-    const char* p = skipBlanks(line);
+    line.clear();
+    tooLong = false;
+    int c = std::getc(f);
+    if (c == EOF)
+        return false;
+    for (; c != EOF && c != '\n'; c = std::getc(f)) {
+        if (c == '\r') {
+            const int next = std::getc(f);
+            if (next != '\n' && next != EOF)
+                std::ungetc(next, f);
+            break;
+        }
+        if (line.size() == kLineLimit) {
+            tooLong = true;
+            break;
+        }
+        line += static_cast<char>(c);
+    }
+    return true;
+}
+
+bool isBlank(char c) { return c != 0 && std::isspace(static_cast<unsigned char>(c)); }
+
+// What a line holds: nothing (blank, or a comment starting with '#'), or a keyword (a letter
+// or '_' followed by letters, digits and '_') and the rest after it. Anything else is no
+// line of a case file.
+enum class LineKind { Nothing, Keyword, Unknown };
+LineKind splitLine(const std::string& line, std::string& word, std::string& rest)
+{
+    size_t k = 0;
+    while (k < line.size() && isBlank(line[k]))
+        ++k;
     word.clear();
-    if (!(std::isalpha(static_cast<unsigned char>(*p)) || *p == '_'))
-        return line;
-    while (std::isalnum(static_cast<unsigned char>(*p)) || *p == '_')
-        word += *p++;
-    return p;
+    if (k == line.size() || line[k] == '#')
+        return LineKind::Nothing;
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+    if (!letter(line[k]))
+        return LineKind::Unknown;
+    while (k < line.size() && (letter(line[k]) || std::isdigit(static_cast<unsigned char>(line[k]))))
+        word += line[k++];
+    rest = line.substr(k);
+    return LineKind::Keyword;
+}
+
+bool allBlank(const std::string& text)
+{
+    for (const char c : text)
+        if (!isBlank(c))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -222,27 +287,36 @@ char* clientField(const std::string& word, MORTGAGE_DATA& d, size_t& size)
     return nullptr;
 }
 
+// lineNumber becomes the number of a refused line, 0 when the whole case is refused.
 CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
-                          int& lineNumber)
+                          TermPlan* plan, int& lineNumber)
 {
+    if (plan)
+        *plan = TermPlan{};
     const TextString& texts = theTexts();
     File file(fileName, "rt");
     int caseCount = 0;
     std::string lines[kFieldCount];
     bool given[kFieldCount] = {};
-    char line[kLineSize];
-    while (readTextLine(file.stream(), line, kLineSize)) {
-        ++lineNumber;
-        if (!std::strchr(line, '\n') && !std::feof(file.stream()))
-            return refuse(3, CaseLineTooLong, lineDetail(line));
-        std::string word;
-        const char* rest = keywordOf(line, word);
-        if (word.empty())
-            continue;  // no word: a comment or a blank line
-        const std::string shown = lineDetail(line);
-        if (word.size() >= kKeywordSize)
+    std::string line;
+    bool tooLong = false;
+    for (long number = 1; readCaseLine(file.stream(), line, tooLong); ++number) {
+        lineNumber = static_cast<int>(number);
+        if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            line.erase(0, 3);  // the byte-order mark some editors put before UTF-8 text
+        // Every refusal names the line by its number and shows it.
+        const std::string shown = std::string(texts.text(Line)) + " " + std::to_string(number) + ": " + lineDetail(line);
+        if (tooLong)
+            return refuse(3, CaseLineTooLong, shown);
+        std::string word, rest;
+        const LineKind kind = splitLine(line, word, rest);
+        if (kind == LineKind::Nothing)
+            continue;
+        if (kind == LineKind::Unknown || word.size() >= kKeywordSize)
             return refuse(2, WrongKeyword, shown);
         if (word == texts.text(KeyMortgage)) {
+            if (!allBlank(rest))
+                return refuse(2, WrongKeyword, shown);
             highestAnniversary = 0;
             if (++caseCount >= 2) {
                 texts.messageBox(MoreThanOneCase, 77, nullptr, kBoxTaskModal | kBoxIconExclamation);
@@ -280,11 +354,12 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
             lines[field] = shown;
             given[field] = true;
         } else if (word == texts.text(KeyAnniversary)) {
-            const char* bracket = std::strchr(rest, '[');
-            if (!bracket)
+            const size_t bracket = rest.find('[');
+            if (bracket == std::string::npos || rest.find('\0') != std::string::npos)
                 return refuse(2, WrongKeyword, shown);
+            const char* index = rest.c_str() + bracket + 1;
             char* end = nullptr;
-            const long k = std::strtol(bracket + 1, &end, 10);
+            const long k = std::strtol(index, &end, 10);
             if (k < 1 || k > 99)
                 return refuse(9, AnniversaryYearRange, "");
             // The amount starts one character after the index (past its closing bracket),
@@ -295,16 +370,23 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
                 return refuse(29, WrongNumber, shown);
             if (!(value >= 0 && value <= kLargestAmount))
                 return refuse(ruleCode(AmountNotValid), AmountNotValid, shown);
-            d.anniversary[k] = static_cast<int32_t>(value);  // whole currency units
+            // The record keeps anniversary payments in whole currency units.
+            if (value != std::floor(value))
+                return refuse(ruleCode(AnniversaryNotWhole), AnniversaryNotWhole, shown);
+            d.anniversary[k] = static_cast<int32_t>(value);
             if (k > highestAnniversary)
                 highestAnniversary = static_cast<uint16_t>(k);
         } else if (size_t size = 0; char* field = clientField(word, d, size)) {
-            std::string value = skipBlanks(rest);
-            while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+            std::string value = rest;
+            while (!value.empty() && isBlank(value.back()))
                 value.pop_back();
+            value.erase(0, std::min(value.find_first_not_of(" \t\f\v"), value.size()));
             if (value.size() >= size)
                 return refuse(TextTooLong, TextTooLong, shown);
             std::memcpy(field, value.c_str(), value.size() + 1);
+        } else if (plan && isPlanKeyword(word)) {
+            if (const PlanLineRefusal r = readPlanLine(word, rest, shown, *plan, parseNumber))
+                return refuse(r.code, r.id, r.detail);
         } else {
             return refuse(2, WrongKeyword, shown);
         }
@@ -320,26 +402,36 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
 }
 }  // namespace
 
-CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use)
+CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
+                         TermPlan* plan)
 {
     int lineNumber = 0;
-    CaseRefusal r = readCaseLines(fileName, d, highestAnniversary, use, lineNumber);
+    CaseRefusal r = readCaseLines(fileName, d, highestAnniversary, use, plan, lineNumber);
     if (r)
         r.line = lineNumber;
     return r;
+}
+
+double rateAsWritten(double rate)
+{
+    // The percent with the six decimals of writeNormalisedCase, read as readCaseFile reads it.
+    char text[400];
+    std::snprintf(text, sizeof text, "%f", rate * 100);
+    return std::strtod(text, nullptr) / 100;
 }
 
 void writeNormalisedCase(std::FILE* out, const MORTGAGE_DATA& d, uint16_t highestAnniversary)
 {
     const TextString& texts = theTexts();
     std::fprintf(out, "%s\n", texts.text(KeyMortgage));
-    std::fprintf(out, "%s %f\n", texts.text(KeyRate), d.rate * 100);
+    // "+ 0.0" makes a negative zero (from "mortgage.v") plain zero: "Rate 0.000000".
+    std::fprintf(out, "%s %f\n", texts.text(KeyRate), d.rate * 100 + 0.0);
     std::fprintf(out, "%s %d\n", texts.text(KeyYears), d.years);
     std::fprintf(out, "%s %d\n", texts.text(KeyFurtherPayments), d.furtherPayments);
     std::fprintf(out, "%s %d\n", texts.text(KeyPaymentsPerYear), d.paymentsPerYear);
     std::fprintf(out, "%s %d\n", texts.text(KeyCompoundingPerYear), d.compoundingPerYear);
-    std::fprintf(out, "%s %f\n", texts.text(KeyPayment), d.payment);
-    std::fprintf(out, "%s %f\n", texts.text(KeyPrincipal), d.principal);
+    std::fprintf(out, "%s %f\n", texts.text(KeyPayment), d.payment + 0.0);
+    std::fprintf(out, "%s %f\n", texts.text(KeyPrincipal), d.principal + 0.0);
     const int last = highestAnniversary < 99 ? highestAnniversary : 99;
     for (int k = 1; k <= last; ++k)
         std::fprintf(out, "%s[%2.2d] %ld\n", texts.text(KeyAnniversary), k, static_cast<long>(d.anniversary[k]));

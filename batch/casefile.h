@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/mortdata.h"
+#include "engine/termplan.h"
 
 // What the case is read for: the keywords it must give and the values that must be above 0.
 enum class CaseUse {
@@ -36,12 +37,21 @@ struct CaseRefusal {
 //   29 a value that is no number, or no whole number where one is due (29), with its line
 //   192-198 a value outside its range or a value the case must give (the text of the id)
 //   10 a client title or name longer than the record's field (10)
+//   204 an anniversary payment with cents
 // A file that cannot be opened (or a folder) throws the file's FlawTag.
-CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& record, uint16_t& highestAnniversary, CaseUse use);
+// With plan, the lines of a plan of changing terms are read into it (batch/planlines.h; it
+// starts empty); without, their keywords are wrong keywords.
+CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& record, uint16_t& highestAnniversary, CaseUse use,
+                         TermPlan* plan = nullptr);
 
 // Checks every value of a record by the rules of the case file (for values that did not come
 // from a file: the detail names the keyword and the value). Shows and returns the refusal.
 CaseRefusal checkCaseValues(const MORTGAGE_DATA& record, CaseUse use);
+
+// The annual rate (a fraction) as the normalised case writes it and readCaseFile reads it
+// back: a rate figured by the program is used as it will be printed, so that the printed case
+// gives the same schedule again.
+double rateAsWritten(double rate);
 
 // Writes the normalised case: every value, one per line, and the anniversary payments of
 // years 1 to highestAnniversary (at most 99).

@@ -61,6 +61,16 @@ private:
 
 LastErrorBackend* lastError = nullptr;
 
+// The expected file of a case: its name without folder, with the extension "std", in the
+// working folder.
+std::string expectedFileName(const char* caseName)
+{
+    Chars name(caseName);
+    stripDirectory(name);
+    changeExtension(name, "std");
+    return name.text() ? name.text() : "";
+}
+
 // The last error message as one summary line: line ends become blanks, trailing blanks go.
 std::string lastErrorText()
 {
@@ -129,10 +139,6 @@ void MortTest::run(const char* listName, int16_t mode)
     const TextString& texts = theTexts();
     listName_ = listName;
     File list(listName, "rt");
-    if (sameFile(kSummaryName, listName)) {
-        texts.messageBox(OutputIsInput, ErrorCaption, kSummaryName, kBoxOk);
-        endProgram(OutputIsInput);
-    }
 
     // The list's entries first: every case file named in it is an input that no output of
     // another case may replace. An entry is a case name, or the message of a line too long.
@@ -160,13 +166,27 @@ void MortTest::run(const char* listName, int16_t mode)
     list.close();
     inputs_.clear();
     FileIdentity id;
+    std::set<FileIdentity> expectedFiles;
     for (const Entry& e : entries)
-        if (!e.tooLong && fileIdentity(e.name.c_str(), id))
-            inputs_.insert(id);
-    for (const std::string& name : {std::string(listName), std::string(kSummaryName), programFilePath("morttxte.t"),
-                                    userFilePath("mortgage.p"), userFilePath("mortgage.v")})
+        if (!e.tooLong) {
+            if (fileIdentity(e.name.c_str(), id))
+                inputs_.insert(id);
+            if (fileIdentity(expectedFileName(e.name.c_str()).c_str(), id))
+                expectedFiles.insert(id);
+        }
+    for (const std::string& name : {std::string(listName), programFilePath("morttxte.t"), userFilePath("mortgage.p"),
+                                    userFilePath("mortgage.v")})
         if (fileIdentity(name.c_str(), id))
             inputs_.insert(id);
+    // The summary replaces no input either (a link named like it, a case named like it):
+    // the whole run is refused before anything is written.
+    if (fileIdentity(kSummaryName, id)) {
+        if (inputs_.count(id) != 0 || expectedFiles.count(id) != 0) {
+            texts.messageBox(OutputIsInput, ErrorCaption, kSummaryName, kBoxOk);
+            endProgram(OutputIsInput);
+        }
+        inputs_.insert(id);
+    }
 
     ReplacingFile summary(kSummaryName);
     std::FILE* rep = summary.stream();
@@ -188,22 +208,21 @@ void MortTest::run(const char* listName, int16_t mode)
         Chars resultName(caseName);
         stripDirectory(resultName);
         changeExtension(resultName, "out");
-        Chars expectedName(resultName);
-        changeExtension(expectedName, "std");
+        const std::string expectedName = expectedFileName(caseName);
 
         const CaseRefusal r = oneCase(caseName, resultName.text(), mode);
         if (r) {
             fail(r);
             continue;
         }
-        if (access(expectedName.text(), F_OK) != 0) {
-            texts.messageBox(NoExpectedFile, ErrorCaption, pathDetail(expectedName.text()).c_str(), kBoxOk);
+        if (access(expectedName.c_str(), F_OK) != 0) {
+            texts.messageBox(NoExpectedFile, ErrorCaption, pathDetail(expectedName.c_str()).c_str(), kBoxOk);
             fail(refusal(NoExpectedFile));
             continue;
         }
         try {
             File result(resultName.text(), "rt");
-            File expected(expectedName.text(), "rt");
+            File expected(expectedName.c_str(), "rt");
             const int32_t differs = compareFiles(result.stream(), expected.stream());
             if (differs == 0)
                 std::fprintf(rep, "%s\n", texts.text(Ok));
@@ -267,8 +286,9 @@ CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int1
 
 CaseRefusal MortTest::readCase(const char* caseName, const char* normalisedName)
 {
-    if (CaseRefusal r = readCaseFile(caseName, caseRecord, highestAnniversary, CaseUse::Batch))
+    if (CaseRefusal r = readCaseFile(caseName, caseRecord, highestAnniversary, CaseUse::Batch, &casePlan))
         return r;
+    calculator.plan = &casePlan;
     return writeNormalisedCaseFile(normalisedName);
 }
 
@@ -276,6 +296,7 @@ CaseRefusal MortTest::writeNormalisedCaseFile(const char* fileName)
 {
     ReplacingFile out(fileName);
     writeNormalisedCase(out.stream(), caseRecord, highestAnniversary);
+    writePlanLines(out.stream(), casePlan);
     if (!out.commitOrReport())
         return refusal(FileWriteError);
     return {};

@@ -31,6 +31,7 @@ public:
     static int32_t compareFiles(std::FILE* result, std::FILE* expected);
 
     CoreData caseRecord;
+    TermPlan casePlan;  // the case's changes of terms (empty when it gives none)
     MortFunc calculator{caseRecord};
     uint16_t highestAnniversary;
     int16_t status = 0;      // of the current case

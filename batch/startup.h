@@ -15,7 +15,8 @@ void loadTextTable();
 MortgageDefaultData* startProgram();
 
 // Loads "mortgage.p" when it is there and applies the parameters to the program-wide
-// settings and the default data.
+// settings and the default data. A file that is there but cannot be read whole ends the
+// program with message 36 (only a missing file means the built-in values).
 void loadParameterFile();
 
 // Drops the default data that startProgram created.

@@ -1,5 +1,6 @@
-// Speed of the schedule: building the longest default schedule, and rendering a
-// payment-by-payment text schedule at its row limit and writing it as pages.
+// Speed of the schedule: building the longest default schedule (also under a plan of rate
+// changes), and rendering a payment-by-payment text schedule at its row limit and writing it
+// as pages.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -47,6 +48,29 @@ void BM_ComputeSchedule50Years52(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ComputeSchedule50Years52)->Unit(benchmark::kMicrosecond);
+
+// The same schedule under a plan of ten rate changes, every five years (and one after two and
+// a half): re-solved payments at rising rates, kept payments at falling ones. Its time is
+// held against BM_ComputeSchedule50Years52 (goal: at most 1.5 times).
+void BM_ComputeSchedulePlan10Changes50Years52(benchmark::State& state)
+{
+    prepare();
+    CoreData d;
+    longest(d);
+    TermPlan plan;
+    plan.rateChanges.push_back({131, 0.06, false});
+    for (int j = 1; j <= 9; ++j)
+        plan.rateChanges.push_back({260 * j + 1, j % 2 ? 0.07 : 0.055, j % 2 == 1});
+    MortCalc calc(d);
+    calc.plan = &plan;
+    for (auto _ : state) {
+        calc.clearStatus();
+        if (calc.ComputeSchedule() != 0)
+            state.SkipWithError("plan refused");
+        benchmark::DoNotOptimize(d.balance.data());
+    }
+}
+BENCHMARK(BM_ComputeSchedulePlan10Changes50Years52)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderPaymentsAtRowLimitAndWritePages(benchmark::State& state)
 {

@@ -28,6 +28,23 @@ long long toWhole(long double x)
 // A value stored in a 16-bit field of the record, clamped to the field's range.
 int16_t toInt16(long long x) { return static_cast<int16_t>(x > INT16_MAX ? INT16_MAX : x < INT16_MIN ? INT16_MIN : x); }
 
+// The period of a number of payments (real): whole years and the further payments, a
+// started payment counting whole. Returns the period in years.
+double setPeriod(MORTGAGE_DATA& d, long double payments)
+{
+    const int F = d.paymentsPerYear;
+    const double T = static_cast<double>(payments / F);
+    long long years = toWhole(std::floor(static_cast<long double>(T)));
+    long long further = toWhole(std::ceil((static_cast<long double>(T) - years) * F));
+    if (further >= F) {
+        years += 1;
+        further -= F;
+    }
+    d.years = toInt16(years);
+    d.furtherPayments = toInt16(further);
+    return T;
+}
+
 void showSolveMessage(uint16_t id, const char* detail = nullptr, unsigned style = kBoxTaskModal | kBoxIconExclamation)
 {
     theTexts().messageBox(id, 59, detail, style);
@@ -101,7 +118,26 @@ int16_t MortCalc::solve()
     const double v = static_cast<double>(1.0L / (1.0L + i));
     const double g = static_cast<double>((1.0L + i) * (1.0L - v));
 
-    if (d.payment == 0) {
+    if (i >= 0 && i < kSmallestPlainRate) {
+        // 1 - d and 1 - v lose their digits to cancellation when i is tiny (their error
+        // grows as 1e-16 / i): the annuity factor and the period come from log1p and expm1,
+        // which stay exact down to a zero rate, where they are n and P / PMT.
+        const long double li = std::log1p(static_cast<long double>(i));
+        const long double a = i == 0 ? static_cast<long double>(n) : -std::expm1(-n * li) / i;
+        if (d.payment == 0) {
+            d.payment = roundCents(static_cast<double>(static_cast<long double>(d.principal) / a + 0.005L));
+        } else if (d.principal == 0) {
+            d.principal = roundCents(static_cast<double>(static_cast<long double>(d.payment) * a));
+        } else {
+            if (static_cast<long double>(d.principal) * i >= d.payment) {
+                showSolveMessage(87, nullptr, kBoxOk);
+                return 46;
+            }
+            const long double ratio = static_cast<long double>(d.principal) / d.payment;
+            const long double payments = i == 0 ? ratio : -std::log1p(-ratio * i) / li;
+            T = setPeriod(d, payments);
+        }
+    } else if (d.payment == 0) {
         const double a = static_cast<double>((1.0L - dn) / g);
         const double x = static_cast<double>(static_cast<long double>(d.principal) / a + 0.005L);
         d.payment = roundCents(x);
@@ -116,15 +152,7 @@ int16_t MortCalc::solve()
         }
         const long double nPrime = std::log(1.0L - (static_cast<long double>(d.principal) / d.payment) * g) /
                                    std::log(1.0L + static_cast<long double>(i));
-        T = static_cast<double>(-nPrime / F);
-        long long years = toWhole(std::floor(static_cast<long double>(T)));
-        long long further = toWhole(std::ceil((static_cast<long double>(T) - years) * F));
-        if (further >= F) {
-            years += 1;
-            further -= F;
-        }
-        d.years = toInt16(years);
-        d.furtherPayments = toInt16(further);
+        T = setPeriod(d, -nPrime);
     }
     // A solved amount beyond what every output can show is refused like a wrong input.
     for (const auto& [value, keyword] : {std::pair{d.payment, TextId::KeyPayment}, std::pair{d.principal, TextId::KeyPrincipal}})
@@ -160,6 +188,14 @@ int16_t MortCalc::ComputeSchedule()
     if (N > kMaxSchedulePayments) {
         theTexts().messageBox(88, 59, nullptr, kBoxOk);
         status = 46;
+        return status;
+    }
+    if (plan && plan->changesSchedule()) {
+        // The engine's answer is shown here as the schedule's other messages are.
+        if (const EngineError e = computeTermSchedule(d, *plan, scheduleLength, terms)) {
+            theTexts().messageBox(e.id, 59, e.detail.empty() ? nullptr : e.detail.c_str(), kBoxOk);
+            status = 46;
+        }
         return status;
     }
     scheduleLength = static_cast<int32_t>(N);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/mortdata.h"
+#include "engine/termplan.h"
 
 class MortCalc {
 public:
@@ -31,6 +32,11 @@ public:
     int16_t status = 0;
     CoreData& record;
     int32_t scheduleLength = 0;  // number of payment slots N = (years + 1) × payments per year
+
+    // Changes of terms the schedule follows (none when null or when the plan changes no
+    // figure); what they made of each payment is in terms after ComputeSchedule.
+    const TermPlan* plan = nullptr;
+    TermSchedule terms;
 };
 
 // The largest amount the program takes or shows: its money text "99,999,999.99" fills the
@@ -39,6 +45,10 @@ public:
 inline constexpr double kLargestAmount = 99999999.99;
 // The highest annual interest rate in percent a case may give.
 inline constexpr double kLargestRatePercent = 100;
+
+// Below this periodic rate (about 0.12 % a year paid monthly) the solver works in a form
+// that keeps its digits for tiny rates; above it, in the plain form, which is exact there.
+inline constexpr double kSmallestPlainRate = 1e-4;
 
 // The longest schedule the 16-bit vector count can hold (N + 1 entries).
 inline constexpr int32_t kMaxSchedulePayments = 65534;

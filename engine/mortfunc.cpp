@@ -162,13 +162,16 @@ int16_t MortFunc::BuildRows(int mode)
 
     const int32_t N = scheduleLength;
     const int F = d.paymentsPerYear;
+    // The years of the schedule: the record's years + 1, or more when a plan of changing
+    // terms pays off later.
+    const int32_t scheduleYears = N / F;
     int rowsPerYear = 1;
     int step = F;
-    int lastYear = d.years + 1;
+    int lastYear = scheduleYears;
     if (mode == 0) {
-        rowCount = d.years + 1;
+        rowCount = scheduleYears;
     } else if (mode == 1) {
-        rowCount = d.years + N + 1;
+        rowCount = scheduleYears + N;
         if (rowCount > kMaxPaymentRows) {
             rowCount = kMaxPaymentRows;
             texts.messageBox(TextId::ScheduleCutToTwoYears, TextId::WarningCaption, nullptr, kBoxOk);
@@ -205,7 +208,7 @@ int16_t MortFunc::BuildRows(int mode)
             // which rows are walked: here whole years 1 to years + 1 (every year gets its
             // heading, and the balance ends the table), while the report walks the rows of
             // one page up to years x payments per year + further payments within a line
-            // budget. c stays within the schedule's (years + 1) x payments per year entries.
+            // budget. c stays within the schedule's N entries.
             const ScheduleRow row = scheduleRow(d, first, c, mode == 0);
             if (row.past) {
                 ended = true;

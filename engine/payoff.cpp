@@ -19,6 +19,7 @@ PayoffSummary summarizeRows(const std::vector<PaymentRow>& rows, double payment)
     s.paymentInYear = last.inYear;
     s.paidOff = !(last.balance > 0);
     s.finalPayment = last.paid - last.anniversary;
+    s.finalAnniversary = last.anniversary;
     s.remainingBalance = s.paidOff ? 0 : last.balance;
     return s;
 }

@@ -13,7 +13,10 @@ struct PayoffSummary {
     int32_t payments = 0;         // payments made until the balance is paid (or all slots)
     int32_t year = 0;             // payoff: year Y ...
     int32_t paymentInYear = 0;    // ... payment K
-    double finalPayment = 0;      // regular payment actually due at the final row
+    // The final payment: the regular payment of the final row, that is the remaining balance
+    // plus its interest less an anniversary payment made on the same date.
+    double finalPayment = 0;
+    double finalAnniversary = 0;  // the anniversary payment made with the final payment
     double fullPayment = 0;       // the payment of the terms
     double totalPaid = 0;         // regular and anniversary payments
     double totalInterest = 0;

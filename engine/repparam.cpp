@@ -2,12 +2,17 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <string>
+#include <vector>
 #include <cstring>
 
 #include "engine/mortdata.h"
+#include "jlib/file.h"
 #include "jlib/fileplace.h"
 #include "jlib/bytes.h"
+#include "jlib/detail.h"
 #include "jlib/file.h"
 #include "jlib/flawtag.h"
 #include "jlib/replfile.h"
@@ -118,16 +123,32 @@ void loadReportParameters()
 {
     parameterPath = userFilePath(kParameterFileName);
     fileName = parameterPath.c_str();
-    if (access(fileName, R_OK) != 0)
+    // Only a file that is not there is missing; one that is there but cannot be read (no
+    // permission, a broken link's target aside) is an error, never the built-in values that
+    // a later save would write over the agent's own.
+    if (access(fileName, F_OK) != 0 && errno == ENOENT)
         return;
-    File file(fileName, "rb");
+    // A pipe is refused (199) without waiting on it (the read is bounded, so a device is
+    // read like a file); a file that cannot be opened is the read error below.
+    std::FILE* stream = nullptr;
+    try {
+        stream = openForReading(fileName, true);
+    } catch (const FlawTag& tag) {
+        if (tag.code == 199)
+            throw;
+    }
     unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];
-    const size_t got = std::fread(raw, 1, sizeof raw, file.stream());
+    size_t got = 0;
+    bool failed = !stream;
+    if (stream) {
+        got = std::fread(raw, 1, sizeof raw, stream);
+        failed = std::ferror(stream) || got < sizeof raw;
+        std::fclose(stream);
+    }
     if (got >= DataFileHeader::kSize)
         header = DataFileHeader::decode(raw);
-    if (std::ferror(file.stream()) || got < sizeof raw) {
-        theTexts().messageBox(36, 77, fileName, kBoxOk);
-        file.close();
+    if (failed) {
+        theTexts().messageBox(36, 77, pathDetail(fileName).c_str(), kBoxOk);
         endProgram(36);
     }
     current = ReportParameters::decode(raw + DataFileHeader::kSize);
@@ -146,7 +167,22 @@ int16_t marginFromText(const char* text)
     return static_cast<int16_t>(value);
 }
 
-int16_t saveReportParameters(int flag, bool* created)
+int16_t parameterFileClash(int flag)
+{
+    const std::string name = flag == 1 ? std::string(kModelFileName) : userFilePath(kParameterFileName);
+    // Neither file ever replaces another file the program reads (through a link, say).
+    std::vector<std::string> inputs = {userFilePath("mortgage.v"), programFilePath("morttxte.t")};
+    if (flag == 1)
+        inputs.push_back(userFilePath(kParameterFileName));
+    for (const std::string& input : inputs)
+        if (sameFile(name.c_str(), input.c_str())) {
+            theTexts().messageBox(191, 59, pathDetail(name.c_str()).c_str(), kBoxOk);
+            return 191;
+        }
+    return 0;
+}
+
+int16_t saveReportParameters(int flag, bool* created, const std::function<bool()>& beforeReplace)
 {
     parameterPath = userFilePath(kParameterFileName);
     fileName = flag == 1 ? kModelFileName : parameterPath.c_str();
@@ -154,23 +190,24 @@ int16_t saveReportParameters(int flag, bool* created)
     const bool create = flag != 1 && access(fileName, F_OK) != 0;
     if (create)
         setModelHeader();
-    // The model file never replaces one of the files the program reads.
-    if (flag == 1)
-        for (const std::string& input :
-             {parameterPath, userFilePath("mortgage.v"), programFilePath("morttxte.t")})
-            if (sameFile(fileName, input.c_str())) {
-                theTexts().messageBox(191, 59, fileName, kBoxOk);
-                return 191;
-            }
+    if (const int16_t clash = parameterFileClash(flag))
+        return clash;
     unsigned char raw[DataFileHeader::kSize + ReportParameters::kSize];
     header.encode(raw);
     current.encode(raw + DataFileHeader::kSize);
-    // Written beside the old file and renamed over it when complete.
-    if (!replaceFileContents(fileName, raw, sizeof raw)) {
-        showWriteError(fileName);
-        return 45;
-    }
     if (created)
         *created = create;
-    return 0;
+    // Written beside the old file and renamed over it when complete.
+    try {
+        ReplacingFile file(fileName);
+        if (std::fwrite(raw, 1, sizeof raw, file.stream()) == sizeof raw && file.close()) {
+            if (beforeReplace && !beforeReplace())
+                return 45;
+            if (file.commit())
+                return 0;
+        }
+    } catch (const FlawTag&) {
+    }
+    showWriteError(fileName);
+    return 45;
 }

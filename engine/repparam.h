@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "jlib/datahdr.h"
@@ -73,7 +74,13 @@ int16_t marginFromText(const char* text);
 inline constexpr int kMarginDigits = 19;
 
 // Flag 0 writes "mortgage.p", 1 creates "mmodel.p". The file is replaced whole or not at all.
-// Without "mortgage.p" the save makes it with the model header and sets *created. Returns 0,
-// or after its message 45 (the file could not be written; the old one is unchanged) or 191
-// (the model file is one of the program's input files).
-int16_t saveReportParameters(int flag, bool* created = nullptr);
+// Without "mortgage.p" the save makes it with the model header and sets *created (before
+// beforeReplace runs). beforeReplace, when given, runs once the new file is complete and
+// before it replaces the old one; false from it (after its own message) cancels the save
+// with 45. Returns 0, or after its message 45 (the file could not be written; the old one
+// is unchanged) or 191 (the file is another of the program's input files: "mortgage.v",
+// the text table, or for the model file "mortgage.p").
+int16_t saveReportParameters(int flag, bool* created = nullptr, const std::function<bool()>& beforeReplace = {});
+// 191 after its message when the file that save would write (flag as there) is another of the
+// program's input files; else 0. The save checks it itself; a writer may ask first.
+int16_t parameterFileClash(int flag);

@@ -12,7 +12,7 @@ ScheduleRow scheduleRow(const CoreData& d, int32_t first, int32_t last, bool yea
     const auto from = static_cast<uint16_t>(first);
     const auto to = static_cast<uint16_t>(last < first ? first : last >= n ? n - 1 : last);
     row.balance = d.balance.at(to);
-    row.ended = row.balance < 0.005;
+    row.ended = row.balance < kResidueNotOwed;
     if (yearRow) {
         row.interest = d.interestPart.sum(from, to);
         row.principalPart = d.principalPart.sum(from, to);

@@ -7,11 +7,15 @@
 
 #include "engine/mortdata.h"
 
+// A balance below this (half a cent) ends the loan: it is not owed and rounds to nothing.
+// The text schedule, the report pages and the payment rows of the exports end there.
+inline constexpr double kResidueNotOwed = 0.005;
+
 struct ScheduleRow {
     // The row's first payment lies beyond the schedule's vectors: there is no such row, and
     // the table has ended before it.
     bool past = false;
-    // The balance after the row's last payment is below 0.005: the loan ends on this row
+    // The balance after the row's last payment is below kResidueNotOwed: the loan ends on this row
     // (the row is still written).
     bool ended = false;
     double balance = 0;

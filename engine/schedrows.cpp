@@ -23,16 +23,22 @@ std::vector<PaymentRow> scheduleRows(const CoreData& record)
         double lumpSum = 0;
         if (row.inYear == perYear && row.year < MORTGAGE_DATA::kAnniversaries)
             lumpSum = static_cast<double>(record.anniversary[row.year]);
-        const bool last = !(row.balance > 0);
+        // The loan ends where the schedules end it: at the first balance below half a cent.
+        // A residue that small is not owed and rounds to nothing; it goes with the final
+        // payment, so no row of zeros follows.
+        const bool last = row.balance < kResidueNotOwed;
         if (last) {
             // What is owed before this payment: the balance plus its interest. The regular
-            // payment goes first, the anniversary payment covers what remains.
+            // payment goes first, the anniversary payment covers what remains, and a residue
+            // below half a cent that the anniversary payment leaves is added to the regular one.
             const double owed = previous + previous * i;
-            const double regular = owed < record.payment ? owed : record.payment;
+            double regular = owed < record.payment ? owed : record.payment;
             double rest = owed - regular;
             if (rest < 0)
                 rest = 0;
             row.anniversary = lumpSum < rest ? lumpSum : rest;
+            regular += rest - row.anniversary;
+            row.balance = 0;
             row.principal = regular - row.interest;
             row.paid = regular + row.anniversary;
         } else {

@@ -5,13 +5,14 @@
 // The schedule vectors keep the full payment in the final row (its principal part is the
 // payment minus the interest even when less was owed). These rows show what is really paid:
 // the final row pays the remaining balance plus its interest, and an anniversary payment at
-// that row is applied only as far as it is still needed.
+// that row is applied only as far as it is still needed (the regular payment goes first).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/mortdata.h"
+#include "engine/schedrow.h"
 
 struct PaymentRow {
     int32_t number = 0;        // payment number, from 1
@@ -26,5 +27,6 @@ struct PaymentRow {
 };
 
 // The rows of record's computed schedule (its vectors filled by ComputeSchedule), from
-// payment 1 up to the final payment, or over every slot when the balance never reaches 0.
+// payment 1 up to the final payment (the first balance below kResidueNotOwed, shown as 0), or
+// over every slot when the balance never falls below it.
 std::vector<PaymentRow> scheduleRows(const CoreData& record);

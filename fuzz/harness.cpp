@@ -48,8 +48,12 @@ void writeBytes(const char* name, const uint8_t* data, size_t size)
     }
 }
 
+// The exit codes of the program's own faults (an over-long text, an index out of range, an
+// unexpected exception or state): no input may reach them.
+bool isProgramFault(int code) { return code == 10 || code == 12 || code == 35 || code == 38 || code == 41; }
+
 // Runs one reader; a documented end of the program or an error tag that reaches the top is
-// an accepted outcome.
+// an accepted outcome, an end through an internal error is a finding.
 template <typename Body>
 void guarded(Body body)
 {
@@ -58,7 +62,11 @@ void guarded(Body body)
     setDefaultReportParameters(currentReportParameters());
     try {
         body();
-    } catch (const ProgramExit&) {
+    } catch (const ProgramExit& e) {
+        if (isProgramFault(e.code)) {
+            std::fprintf(stderr, "the input ended the program with internal error %d\n", e.code);
+            std::abort();
+        }
     } catch (const FlawTag&) {
     }
 }
@@ -84,8 +92,10 @@ void fuzzSetUp(const char* textTablePath)
     if (done)
         return;
     done = true;
-    static char folder[] = "/tmp/vrnw-fuzz-XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0)
+    static std::string folder;
+    const char* tmp = std::getenv("TMPDIR");
+    folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/vrnw-fuzz-XXXXXX";
+    if (!mkdtemp(folder.data()) || chdir(folder.c_str()) != 0)
         std::abort();
     // The folder and what the readers wrote into it go when the process ends.
     std::atexit([] {
@@ -178,15 +188,19 @@ void fuzzReport(const uint8_t* data, size_t size)
         CoreData record;
         record = *theDefaultData();
         uint16_t highest = 0;
-        if (readCaseFile("r.cas", record, highest, CaseUse::Report))
+        TermPlan termPlan;
+        if (readCaseFile("r.cas", record, highest, CaseUse::Report, &termPlan))
             return;
         MortCalc calc(record);
+        calc.plan = &termPlan;
         if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
             return;
         Jvect<int32_t> starts;
         int32_t count = 0;
         RecordingDeviceContext dc(2550, 3300, 300);
         MortPagePlan plan(&record, static_cast<int16_t>(size % 2), &starts, &count);
+        plan.plan = &termPlan;
+        plan.terms = &calc.terms;
         plan.SetupPage(dc, 2550, 3300);
         if (plan.status != 0)
             return;

@@ -6,6 +6,7 @@
 
 #include "jlib/here.h"
 #include "jlib/interr.h"
+#include "jlib/sprintfx.h"
 
 void insertThousands(char* text)
 {
@@ -60,4 +61,21 @@ int amountField(char* dest, int w, double x)
     std::memset(dest, ' ', static_cast<size_t>(w - shown));
     std::memcpy(dest + (w - shown), money, static_cast<size_t>(shown));
     return w;
+}
+
+void rateText(char* dest, double percent, size_t n)
+{
+    char scratch[kScratch];
+    std::snprintf(scratch, kScratch / 2, "%.*f", kRateDecimals, percent);
+    char* end = scratch + std::strlen(scratch);
+    char* point = std::strchr(scratch, '.');
+    if (point) {
+        // Trailing zeros go, down to the decimals always shown.
+        char* keep = point + 1 + kRateDecimalsShown;
+        while (end > keep && end[-1] == '0')
+            --end;
+        *end = '\0';
+    }
+    insertThousands(scratch);
+    boundedCopy(dest, scratch, n);
 }

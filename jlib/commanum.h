@@ -17,3 +17,12 @@ int integerText(char* dest, int32_t v, size_t n);
 // The money text of x (2 decimals) right-aligned in w characters, or its first w characters
 // when longer. Writes exactly w characters and no terminator. Returns w.
 int amountField(char* dest, int w, double x);
+
+// An interest rate in percent is shown with the decimals it has: at least kRateDecimalsShown,
+// at most kRateDecimals.
+inline constexpr int kRateDecimalsShown = 2;
+inline constexpr int kRateDecimals = 6;
+
+// percent with as many decimals as it has (2 to 6) and separators ("6.125", "7.50"), so the
+// text reads back as the value it shows. dest holds n characters.
+void rateText(char* dest, double percent, size_t n);

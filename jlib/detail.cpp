@@ -1,22 +1,47 @@
 #include "jlib/detail.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
 constexpr size_t kMaxDetail = 180;
-}
 
-std::string lineDetail(const char* line)
+// Control characters (a tab excepted) as "\xNN"; everything else as it is.
+std::string escapeControls(const std::string& text)
 {
-    std::string detail(line, std::strcspn(line, "\r\n"));
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+}  // namespace
+
+std::string lineDetail(const std::string& line)
+{
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    std::string detail = escapeControls(text);
     if (detail.size() > kMaxDetail)
         detail = detail.substr(0, kMaxDetail) + "...";
     return detail;
 }
 
+std::string lineDetail(const char* line) { return lineDetail(std::string(line)); }
+
 std::string pathDetail(const char* path)
 {
-    std::string detail = path;
+    std::string detail = escapeControls(path);
     if (detail.size() > kMaxDetail)
         detail = "..." + detail.substr(detail.size() - kMaxDetail);
     return detail;

@@ -1,10 +1,14 @@
 // A text from outside (a file line, a file name) shown as a message detail: without its
-// line end, and cut so that the whole message stays within what a message box takes.
+// line end, control characters written as "\xNN" (so a line never moves the terminal's
+// cursor or splits a summary line), and cut so that the whole message stays within what a
+// message box takes.
 #pragma once
 
 #include <string>
 
-// Keeps the first characters of a line.
+// Keeps the first characters of a line (a trailing "\n" or "\r\n" is dropped).
 std::string lineDetail(const char* line);
+// The same for a line that may hold NUL bytes.
+std::string lineDetail(const std::string& line);
 // Keeps the last characters of a path, where its file name is.
 std::string pathDetail(const char* path);

@@ -1,5 +1,9 @@
 #include "jlib/file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "jlib/detail.h"
@@ -30,6 +34,10 @@ std::FILE* File::open(const char* name, const char* mode)
     for (const char* m = mode; *m && k + 1 < sizeof plainMode; ++m)
         if (*m != 't')
             plainMode[k++] = *m;
+    if (plainMode[0] == 'r' && !std::strchr(plainMode, '+')) {
+        stream_ = openRegularForReading(name);
+        return stream_;
+    }
     // A folder opens for reading on this system but yields no bytes: it is no file.
     if (isFolder(name))
         throw FlawTag(HERE("file"), 199, pathDetail(name).c_str());
@@ -37,6 +45,32 @@ std::FILE* File::open(const char* name, const char* mode)
     if (!stream_)
         throw FlawTag(HERE("file"), 32, pathDetail(name).c_str());
     return stream_;
+}
+
+std::FILE* openRegularForReading(const char* name) { return openForReading(name, false); }
+
+std::FILE* openForReading(const char* name, bool devices)
+{
+    // Opened without waiting: a pipe with no writer would block an ordinary open for ever.
+    // Only a regular file is read: a folder yields no bytes, a pipe may never end, and a
+    // device such as /dev/zero or /dev/urandom never ends.
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw FlawTag(HERE("file"), 32, pathDetail(name).c_str());
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    const bool device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
+    if (!known || !(S_ISREG(st.st_mode) || (devices && device))) {
+        ::close(fd);
+        throw FlawTag(HERE("file"), 199, pathDetail(name).c_str());
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    std::FILE* stream = flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ? nullptr : ::fdopen(fd, "rb");
+    if (!stream) {
+        ::close(fd);
+        throw FlawTag(HERE("file"), 32, pathDetail(name).c_str());
+    }
+    return stream;
 }
 
 bool readTextLine(std::FILE* stream, char* buffer, int n)

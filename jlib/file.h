@@ -1,6 +1,7 @@
 // A file object that owns one C stream and reports a failed open by throwing a FlawTag
 // (code 19 without a name, 32 with the name when the stream cannot be opened, 199 with the
-// name when it is a folder).
+// name when it is a folder, or, opened for reading only, anything but a regular file: a
+// pipe, a socket or a device).
 #pragma once
 
 #include <cstdio>
@@ -25,6 +26,13 @@ private:
     std::FILE* stream_ = nullptr;
     int status_ = 31;
 };
+
+// Opens a regular file for reading ("rb") without blocking on a pipe; throws the FlawTag of
+// File::open (32, or 199 for what is not a regular file).
+std::FILE* openRegularForReading(const char* name);
+// The same for a reader that takes a fixed number of bytes: a device (which yields them or
+// fails) is read too; a pipe, a socket or a folder is refused (199).
+std::FILE* openForReading(const char* name, bool devices);
 
 // Reads one line of at most n - 1 characters like fgets, and reads a "\r\n" ending as "\n".
 // Returns false at the end of the file.

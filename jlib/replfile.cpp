@@ -6,29 +6,16 @@
 
 #include <climits>
 #include <cstdlib>
-#include <set>
+#include <memory>
 
 #include "jlib/detail.h"
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
+#include "jlib/tempfile.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 
 namespace {
-
-// New files not yet committed. A program that ends through exit() (a fatal message) skips
-// the destructors, so these are removed when the process ends.
-std::set<std::string>& liveTemporaries()
-{
-    static std::set<std::string>* names = [] {
-        std::atexit([] {
-            for (const std::string& n : liveTemporaries())
-                ::unlink(n.c_str());
-        });
-        return new std::set<std::string>;
-    }();
-    return *names;
-}
 
 // The name a rename must replace: a link's final target, so that the link stays.
 std::string renameTarget(const char* name)
@@ -40,6 +27,18 @@ std::string renameTarget(const char* name)
             return resolved;
     }
     return name;
+}
+
+// The start of the new file's name beside target: "." and the file's name and ".", the name
+// cut so that the whole (with the six characters of mkstemp) stays within NAME_MAX.
+std::string temporaryPrefix(const std::string& target)
+{
+    const size_t slash = target.find_last_of('/');
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    constexpr size_t kRoom = NAME_MAX - 8;
+    if (base.size() > kRoom)
+        base.resize(kRoom);
+    return "." + base + ".";
 }
 
 mode_t newFileMode(const std::string& target)
@@ -66,12 +65,13 @@ ReplacingFile::ReplacingFile(const char* name) : name_(name ? name : "")
     } else {
         const size_t slash = target_.find_last_of('/');
         const std::string folder = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
-        const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-        std::string pattern = folder + "." + base + ".XXXXXX";
-        const int fd = ::mkstemp(pattern.data());
+        const std::string prefix = temporaryPrefix(target_);
+        // New files that a killed run left for this name go first.
+        removeStaleTemporaries(folder, prefix);
+        std::string pattern = folder + prefix + "XXXXXX";
+        const int fd = createTemporary(pattern);
         if (fd >= 0) {
             temp_ = pattern;
-            liveTemporaries().insert(temp_);
             ::fchmod(fd, newFileMode(target_));
             stream_ = ::fdopen(fd, "wb");
             if (!stream_)
@@ -94,23 +94,35 @@ void ReplacingFile::discard()
     }
     if (!direct_ && !temp_.empty()) {
         ::unlink(temp_.c_str());
-        liveTemporaries().erase(temp_);
+        releaseTemporary(temp_);
     }
     temp_.clear();
+    closed_ = false;
 }
 
-bool ReplacingFile::commit()
+bool ReplacingFile::close()
 {
+    if (closed_)
+        return true;
     if (!stream_)
         return false;
     std::FILE* s = stream_;
     stream_ = nullptr;
     const bool written = std::fflush(s) == 0 && !std::ferror(s);
-    const bool closed = std::fclose(s) == 0;
-    if (!written || !closed) {
+    const bool closedOk = std::fclose(s) == 0;
+    if (!written || !closedOk) {
         discard();
         return false;
     }
+    closed_ = true;
+    return true;
+}
+
+bool ReplacingFile::commit()
+{
+    if (!close())
+        return false;
+    closed_ = false;
     if (direct_) {
         temp_.clear();
         return true;
@@ -119,7 +131,7 @@ bool ReplacingFile::commit()
         discard();
         return false;
     }
-    liveTemporaries().erase(temp_);
+    releaseTemporary(temp_);
     temp_.clear();
     return true;
 }
@@ -142,6 +154,42 @@ bool replaceFileContents(const char* name, const void* bytes, size_t size)
     } catch (const FlawTag&) {
         return false;
     }
+}
+
+bool OutputSet::add(const std::string& name, const void* bytes, size_t size)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    try {
+        auto file = std::make_unique<ReplacingFile>(name.c_str());
+        if ((size == 0 || std::fwrite(bytes, 1, size, file->stream()) == size) && file->close()) {
+            files_.push_back(std::move(file));
+            return true;
+        }
+    } catch (const FlawTag&) {
+    }
+    if (failed_.empty())
+        failed_ = name;
+    return false;
+}
+
+bool OutputSet::commit()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!failed_.empty())
+        return false;
+    for (auto& file : files_)
+        if (!file->commit()) {
+            failed_ = file->name();
+            break;
+        }
+    files_.clear();  // those not renamed are removed
+    return failed_.empty();
+}
+
+void OutputSet::discard()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    files_.clear();
 }
 
 bool sameFile(const char* a, const char* b)

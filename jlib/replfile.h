@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 class ReplacingFile {
 public:
@@ -25,7 +28,10 @@ public:
     // The file the bytes go to until commit (the temporary name, or the name itself).
     const std::string& writtenName() const { return temp_; }
 
-    // Flushes and closes the new file and renames it over the final name. False when any
+    // Flushes and closes the new file, which waits (locked, see jlib/tempfile.h) for commit
+    // or discard. False when a step failed: the new file is removed.
+    bool close();
+    // Closes the new file (if still open) and renames it over the final name. False when any
     // step failed: the new file is removed and the old one is untouched.
     bool commit();
     // commit, and on failure the message "File write error: NAME" (text 45).
@@ -39,6 +45,31 @@ private:
     std::string temp_;
     std::FILE* stream_ = nullptr;
     bool direct_ = false;
+    bool closed_ = false;  // written and closed, not yet renamed
+};
+
+// The outputs of one run, replaced together: each is written whole beside its name first,
+// and only when every one is complete are they renamed over their names, one after the
+// other. A failed write leaves every old file as it was. (A rename that fails, which only a
+// folder changed under the run can cause, leaves those renamed before it replaced.)
+// add may be called from several threads.
+class OutputSet {
+public:
+    // Writes the bytes into a new file beside name. False (and name remembered as the
+    // failure) when it cannot be written.
+    bool add(const std::string& name, const void* bytes, size_t size);
+    bool add(const std::string& name, const std::string& bytes) { return add(name, bytes.data(), bytes.size()); }
+    // Renames every file over its name; false after a failure (of add or of a rename).
+    bool commit();
+    // Removes the new files; every old one stays.
+    void discard();
+    // The first name that could not be written; empty when none.
+    const std::string& failed() const { return failed_; }
+
+private:
+    std::mutex lock_;
+    std::vector<std::unique_ptr<ReplacingFile>> files_;
+    std::string failed_;
 };
 
 // Writes bytes as the whole new content of name (through a ReplacingFile). False after a

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 int32_t parseLong(const char* text, const char** end)
 {
@@ -14,4 +15,32 @@ int32_t parseLong(const char* text, const char** end)
     if (value < INT32_MIN)
         return INT32_MIN;
     return static_cast<int32_t>(value);
+}
+
+bool separatorsInGroups(const char* text)
+{
+    const char* comma = std::strchr(text, ',');
+    if (!comma)
+        return true;
+    // The digits and separators before the point; a separator after it is out of place.
+    const char* point = std::strchr(text, '.');
+    if (point && comma > point)
+        return false;
+    const char* start = comma;
+    while (start > text && start[-1] >= '0' && start[-1] <= '9')
+        --start;
+    int group = 0;
+    bool first = true;
+    const char* p = start;
+    for (; *p == ',' || (*p >= '0' && *p <= '9'); ++p) {
+        if (*p != ',') {
+            ++group;
+            continue;
+        }
+        if (group == 0 || group > 3 || (!first && group != 3))
+            return false;
+        first = false;
+        group = 0;
+    }
+    return group == 3 && !std::strchr(p, ',');
 }

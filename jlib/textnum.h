@@ -5,3 +5,9 @@
 #include <cstdint>
 
 int32_t parseLong(const char* text, const char** end = nullptr);
+
+// True when the thousands separators (',') of a number text stand as the program writes
+// them: among the digits before the decimal point, after a first group of one to three
+// digits and between groups of exactly three ("1,000", "100,000.50"). A text without
+// separators passes. "7,5", "1,0", "1,,000" and "1000,000" do not.
+bool separatorsInGroups(const char* text);

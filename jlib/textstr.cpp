@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "jlib/bytes.h"
+#include "jlib/file.h"
+#include "jlib/flawtag.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
 #include "platform/msgbox.h"
@@ -170,7 +172,14 @@ int16_t TextString::checkHeader(const DataFileHeader& header)
 void TextString::load(const char* fileName)
 {
     const bool firstLoad = !block_;
-    std::FILE* f = std::fopen(fileName, "rb");
+    // Only a regular file is read: a pipe or a device (which may block or never end) is
+    // answered like a file that cannot be opened.
+    std::FILE* f = nullptr;
+    try {
+        f = openRegularForReading(fileName);
+    } catch (const FlawTag&) {
+        f = nullptr;
+    }
     if (!f) {
         builtinMessageBox(32, 59, fileName);
         if (firstLoad)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "jlib/commanum.h"
 
@@ -9,6 +10,7 @@ ChartSeries yearlySeries(const std::vector<PaymentRow>& rows, double principal)
 {
     ChartSeries s;
     s.balance.push_back(principal);
+    s.beforeAnniversary.push_back(principal);
     s.interest.push_back(0);
     for (size_t k = 0; k < rows.size(); ++k) {
         const PaymentRow& r = rows[k];
@@ -16,6 +18,7 @@ ChartSeries yearlySeries(const std::vector<PaymentRow>& rows, double principal)
         if (!yearEnd)
             continue;
         s.balance.push_back(r.balance);
+        s.beforeAnniversary.push_back(r.balance + r.anniversary);
         s.interest.push_back(r.accumulated);
     }
     for (const PaymentRow& r : rows)
@@ -164,17 +167,23 @@ bool drawBalanceChart(DeviceContext& dc, const DcRect& area, const ChartSeries& 
         dc.textOut((plot.left + plot.right - w) / 2, plot.bottom + 3 * lineHeight / 2, caption);
     }
 
-    // The two series as lines through their year-end values.
-    const auto series = [&](const std::vector<double>& values, const Pen& pen) {
+    // The two series as lines through their year-end values. The balance reaches a year's
+    // end at its value before the anniversary payment and drops there by the payment.
+    const auto series = [&](const std::vector<double>& values, const std::vector<double>* before, const Pen& pen) {
         dc.selectPen(pen);
         dc.moveTo(px(0), py(values[0]));
-        for (int year = 1; year <= years; ++year)
-            dc.lineTo(px(year), py(values[static_cast<size_t>(year)]));
+        for (int year = 1; year <= years; ++year) {
+            const auto k = static_cast<size_t>(year);
+            const int x = px(year), end = py(values[k]);
+            if (before && k < before->size() && py((*before)[k]) != end)
+                dc.lineTo(x, py((*before)[k]));
+            dc.lineTo(x, end);
+        }
     };
-    series(s.interest, {PenStyle::Dash, 2 * unit, kInterestColor});
-    series(s.balance, {PenStyle::Solid, 3 * unit, kBalanceColor});
+    series(s.interest, nullptr, {PenStyle::Dash, 2 * unit, kInterestColor});
+    series(s.balance, &s.beforeAnniversary, {PenStyle::Solid, 3 * unit, kBalanceColor});
 
-    // Anniversary payments: a triangle on the balance line at the end of their year.
+    // Anniversary payments: a triangle on the balance line at the foot of their drop.
     dc.selectPen({PenStyle::Solid, unit, kAnniversaryColor});
     dc.selectBrush({BrushStyle::Solid, kAnniversaryColor});
     const int r = std::max(3 * unit, lineHeight / 3);
@@ -184,6 +193,19 @@ bool drawBalanceChart(DeviceContext& dc, const DcRect& area, const ChartSeries& 
         const int x = px(year), yy = py(s.balance[static_cast<size_t>(year)]);
         const DcPoint tri[3] = {{x - r, yy + r}, {x + r, yy + r}, {x, yy - r}};
         dc.polygon(tri, 3);
+    }
+
+    // Rate changes: a dotted line across the plot, the new rate at its top.
+    dc.selectPen({PenStyle::Dot, unit, kBlack});
+    for (const ChartSeries::RateMark& mark : s.rateChanges) {
+        if (!(mark.year > 0 && mark.year <= years))
+            continue;
+        const int x = plot.left + static_cast<int>(std::lround(mark.year * plot.width() / years));
+        dc.moveTo(x, plot.top);
+        dc.lineTo(x, plot.bottom);
+        char rate[32];
+        std::snprintf(rate, sizeof rate, "%.2f %%", mark.percent);
+        dc.textOut(x + unit * 2, plot.top, rate);
     }
     dc.restoreState(saved);
     return true;

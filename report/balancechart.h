@@ -11,8 +11,18 @@
 
 struct ChartSeries {
     std::vector<double> balance;      // entry 0 the principal, entry y the balance after year y
+    // entry y the balance at the end of year y before its anniversary payment (the same as
+    // balance where there is none): the balance line drops from here at the anniversary
+    std::vector<double> beforeAnniversary;
     std::vector<double> interest;     // entry y the interest accumulated by the end of year y
     std::vector<int> anniversaryYears;  // years whose end carries an anniversary payment
+    // Rate changes of a plan of changing terms: where (in years from the start) and the new
+    // annual rate in percent; each a dotted vertical line with its rate.
+    struct RateMark {
+        double year = 0;
+        double percent = 0;
+    };
+    std::vector<RateMark> rateChanges;
 };
 
 ChartSeries yearlySeries(const std::vector<PaymentRow>& rows, double principal);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "jlib/utf8.h"
 #include "report/csvtext.h"
 #include "report/summarytext.h"
 
@@ -69,9 +70,9 @@ std::string terminalText(const TextTable& t)
 {
     std::vector<size_t> width(t.header.size(), 0);
     for (size_t c = 0; c < t.header.size(); ++c) {
-        width[c] = t.header[c].size();
+        width[c] = utf8Length(t.header[c]);
         for (const auto& row : t.rows)
-            width[c] = std::max(width[c], row[c].size());
+            width[c] = std::max(width[c], utf8Length(row[c]));
     }
     std::string out;
     const auto line = [&](const std::vector<std::string>& cells) {
@@ -79,7 +80,7 @@ std::string terminalText(const TextTable& t)
         for (size_t c = 0; c < cells.size(); ++c) {
             if (c)
                 text += "  ";
-            const std::string pad(width[c] - cells[c].size(), ' ');
+            const std::string pad(width[c] - utf8Length(cells[c]), ' ');
             text += t.rightAligned[c] ? pad + cells[c] : cells[c] + pad;
         }
         while (!text.empty() && text.back() == ' ')

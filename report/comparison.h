@@ -15,6 +15,7 @@ struct Scenario {
     PayoffSummary summary;
 };
 
+// Cells are UTF-8 (a case's name is its file's name).
 struct TextTable {
     std::vector<std::string> header;
     std::vector<bool> rightAligned;  // per column
@@ -25,6 +26,7 @@ struct TextTable {
 double interestSavedAgainstFirst(const std::vector<Scenario>& scenarios, size_t index);
 
 TextTable comparisonTable(const std::vector<Scenario>& scenarios);
-// Columns padded to their widest cell, two blanks between them, a rule under the header.
+// Columns padded to their widest cell (in characters), two blanks between them, a rule
+// under the header.
 std::string terminalText(const TextTable& table);
 std::string comparisonCsv(const std::vector<Scenario>& scenarios);

@@ -12,7 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer/prnsetting.h"
 #include "report/jprintou.h"
-#include "report/repwin.h"
+#include "report/printedreport.h"
 #include "resources/textids.h"
 
 namespace {
@@ -84,6 +84,7 @@ JPrinter::JPrinter()
     device_ = entry.device;
     driver_ = entry.driver;
     port_ = entry.port;
+    setupPage_ = printer_.pageLayout();
 }
 
 void JPrinter::readIdentity()
@@ -118,6 +119,7 @@ bool JPrinter::Setup(QWidget* parent)
     printer_.setFullPage(true);
     printer_.setResolution(kFallbackDpi);
     readIdentity();
+    setupPage_ = printer_.pageLayout();
     return true;
 }
 
@@ -129,21 +131,27 @@ bool JPrinter::Print(QWidget* parent, JPrintout& printout, bool prompt)
         return false;
     }
     busy = 1;
-    auto* window = dynamic_cast<ReportWindow*>(parent);
-    if (!window)
+    // The parent is the report window: the printer knows it only as a printed report.
+    auto* report = dynamic_cast<PrintedReport*>(parent);
+    if (!report)
         internalError(41, "jprinter", 48, __DATE__);
-    const int n = window->pageCount;
+    const int n = report->printedPageCount();
     data_ = {1, n, 1, n};
-    lastResult = runJob(parent, printout, prompt);
+    lastResult = runJob(parent, *report, printout, prompt);
     busy = 0;
     return lastResult == PrintResult::Printed;
 }
 
-PrintResult JPrinter::runJob(QWidget* parent, JPrintout& printout, bool prompt)
+PrintResult JPrinter::runJob(QWidget* parent, const PrintedReport& report, JPrintout& printout, bool prompt)
 {
     printout.GetDialogInfo(data_.minPage, data_.maxPage, data_.fromPage, data_.toPage);
-    if (prompt && !runPrintDialog(parent, printer_, data_))
-        return PrintResult::NotStarted;  // the user closed the dialog: nothing to report
+    if (prompt) {
+        const bool chosen = runPrintDialog(parent, printer_, data_);
+        // The dialog sets the chosen queue's own paper into the printer; the set-up's stays.
+        printer_.setPageLayout(setupPage_);
+        if (!chosen)
+            return PrintResult::NotStarted;  // the user closed the dialog: nothing to report
+    }
     printer_.setFullPage(true);
     printer_.setResolution(kFallbackDpi);
     if (printer_.docName().isEmpty())
@@ -153,7 +161,7 @@ PrintResult JPrinter::runJob(QWidget* parent, JPrintout& printout, bool prompt)
         return PrintResult::NotStarted;
 
     // The pages go on the paper they were counted for, whatever the dialog's printer offers.
-    const QPageLayout counted = static_cast<ReportWindow*>(parent)->countedPage();
+    const QPageLayout counted = report.countedPage();
     PrintOutput output(printer_, counted.isValid() ? &counted : nullptr);
     if (!output.begin()) {
         notPrinted(printout.title(), output.error);

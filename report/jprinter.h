@@ -22,7 +22,7 @@
 
 class QWidget;
 class JPrintout;
-class ReportWindow;
+class PrintedReport;
 
 // How a print operation ended.
 enum class PrintResult { Printed, NotStarted, Busy, Cancelled, Failed };
@@ -60,9 +60,12 @@ public:
 
 private:
     void readIdentity();
-    PrintResult runJob(QWidget* parent, JPrintout& printout, bool prompt);
+    PrintResult runJob(QWidget* parent, const PrintedReport& report, JPrintout& printout, bool prompt);
 
     QPrinter printer_{QPrinter::HighResolution};
+    // The paper and orientation of the set-up (the queue's own at first): the print dialog
+    // may offer others, yet the printer keeps these for the whole run.
+    QPageLayout setupPage_;
     PrintDialogData data_;
     std::string device_, driver_, port_;
 };

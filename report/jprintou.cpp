@@ -2,9 +2,9 @@
 
 #include "jlib/interr.h"
 #include "report/jprinter.h"
-#include "report/repwin.h"
+#include "report/printedreport.h"
 
-JPrintout::JPrintout(std::shared_ptr<JPrinter> printer, QString title, ReportWindow* window, bool banding)
+JPrintout::JPrintout(std::shared_ptr<JPrinter> printer, QString title, PrintedReport* window, bool banding)
     : printer_(std::move(printer)), title_(std::move(title)), window_(window), banding_(banding)
 {
 }
@@ -15,7 +15,7 @@ void JPrintout::GetDialogInfo(int& minPage, int& maxPage, int& fromPage, int& to
     fromPage = 1;
     if (!window_)
         internalError(41, "jprintou", 42, __DATE__);
-    maxPage = toPage = window_->pageCount;
+    maxPage = toPage = window_->printedPageCount();
 }
 
 bool JPrintout::HasPage(int32_t page)

@@ -9,13 +9,13 @@
 #include "report/pageloop.h"
 
 class JPrinter;
-class ReportWindow;
+class PrintedReport;
 
 // The printout of one report window: answers which pages the job has and prints one of
 // them through the window's printer plan.
 class JPrintout : public PageSource {
 public:
-    JPrintout(std::shared_ptr<JPrinter> printer, QString title, ReportWindow* window, bool banding);
+    JPrintout(std::shared_ptr<JPrinter> printer, QString title, PrintedReport* window, bool banding);
 
     // The page range the print dialog offers: 1..the window's page count, all selected.
     void GetDialogInfo(int& minPage, int& maxPage, int& fromPage, int& toPage);
@@ -31,6 +31,6 @@ public:
 private:
     std::shared_ptr<JPrinter> printer_;
     QString title_;
-    ReportWindow* window_;
+    PrintedReport* window_;
     bool banding_;
 };

@@ -1,6 +1,7 @@
 #include "report/mortpage.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -131,16 +132,57 @@ void PagePlan::ComputeMargins()
     middle = (left + right) / 2;
 }
 
+int marginRoom(const ReportParameters& p)
+{
+    // Font heights as CreateFonts makes them at 300 dpi (MulDiv rounds), and the widths the
+    // layout device measures for them, in em: the widest regular and bold character and the
+    // largest amount's text.
+    constexpr int kDpi = 300;
+    constexpr int kPageWidth = 2550;  // Letter, 8.5 in at 300 dpi
+    constexpr double kWidestRegular = 1.0935, kWidestBold = 1.1152, kLargestAmountText = 6.392;
+    // A size of 0 makes the device's own font, of 10 points.
+    const auto em = [](int16_t size) { return (kDpi * (size == 0 ? 10 : std::abs(static_cast<int>(size))) + 36) / 72; };
+    const long regular = std::lround(em(p.regularSize) * kWidestRegular);
+    const long heavy = std::lround(em(p.heavySize) * kWidestBold);
+    const long amount = std::lround(em(p.regularSize) * kLargestAmountText);
+    const long free = kPageWidth - 8 * heavy - 4 * amount;
+    if (free < 0)
+        return -1;
+    if (regular <= 0)
+        return 2 * INT16_MAX;  // margins of no width
+    return static_cast<int>(free / regular);
+}
+
+int16_t PagePlan::CheckTableRoom()
+{
+    if (status != 0)
+        return status;
+    if (right - left >= tableWidth)
+        return 0;
+    // The table's five columns need tableWidth; the rest of the page is what the two margins
+    // may take, in regular characters.
+    const ReportSettings& s = reportSettings();
+    const int64_t room = regularCharWidth > 0 ? (pageWidth - static_cast<int64_t>(tableWidth)) / regularCharWidth : 0;
+    char detail[200];
+    boundedFormat(detail, sizeof detail - 1, "%d + %d (%.100s %ld)", s.leftMargin, s.rightMargin,
+                  theTexts().text(kMarginsAtMostText), static_cast<long>(room < 0 ? 0 : room));
+    theTexts().messageBox(kNoRoomForTableText, 59, detail, kBoxTaskModal | kBoxIconExclamation);
+    status = static_cast<int16_t>(kNoRoomForTableText);
+    return status;
+}
+
 int32_t PagePlan::CountPages(DeviceContext& dc, bool erase, const DcRect& paintRect)
 {
     page = 1;
+    if (CheckTableRoom() != 0)
+        morePages = 0;
     while (morePages && status == 0) {
         DrawPage(dc, erase, paintRect, page, 0);
         if (status != 0)
             break;
         // A page after page 1 that takes no row would be followed by another such page for
         // ever: the table cannot be laid out with these margins and font sizes.
-        if (morePages && rowsOnPage == 0 && page > 1) {
+        if (morePages && rowsOnPage == 0 && entriesOnPage == 0 && page > 1) {
             char detail[64];
             boundedFormat(detail, sizeof detail - 1, "%s %ld", theTexts().text(66), static_cast<long>(page));
             theTexts().messageBox(kNoRoomForRowText, 59, detail, kBoxTaskModal | kBoxIconExclamation);
@@ -166,6 +208,8 @@ void PagePlan::OutputTextAt(DeviceContext& dc, int x, int atY, const char* outTe
     if (drawing)
         dc.textOut(x, atY, outText);
 }
+
+void PagePlan::FollowCount(const PagePlan&) {}
 
 bool PagePlan::reservePageStart(int32_t index)
 {
@@ -212,6 +256,27 @@ int32_t MortPagePlan::lastRow() const
     return static_cast<int32_t>(record->years) * record->paymentsPerYear + record->furtherPayments;
 }
 
+int32_t MortPagePlan::scheduleEnd() const
+{
+    const int32_t slots = record->balance.count();
+    return slots > 0 ? slots - 1 : 0;
+}
+
+std::vector<int> MortPagePlan::anniversaryYears() const
+{
+    std::vector<int> years;
+    for (int year = 1; year < MORTGAGE_DATA::kAnniversaries; ++year)
+        if (record->anniversary[year] != 0)
+            years.push_back(year);
+    return years;
+}
+
+void MortPagePlan::FollowCount(const PagePlan& counter)
+{
+    if (const auto* mort = dynamic_cast<const MortPagePlan*>(&counter))
+        listColumns = mort->listColumns;
+}
+
 const char* MortPagePlan::money(double amount)
 {
     amountText(moneyText_, amount, sizeof moneyText_, 2);
@@ -240,6 +305,7 @@ void MortPagePlan::Layout(DeviceContext& dc)
     FontScope scope(dc, regularFont.get());
     const int W = dc.textExtent(kSampleAmount).cx;
     const int fixed = 8 * heavyCharWidth + 4 * W;
+    tableWidth = fixed;
     int gap = (right - left - fixed) / 4;
     if (gap < 0)
         gap = 0;
@@ -256,6 +322,22 @@ void MortPagePlan::Layout(DeviceContext& dc)
 
     const int Wp = dc.textExtent(money(record->principal)).cx;
     moneyShift = W > Wp ? (W - Wp) / 2 : 0;
+
+    // The anniversary list in columns: as many year / amount pairs side by side as fit.
+    {
+        FontScope heavy(dc, heavyFont.get());
+        listYearWidth = dc.textExtent("99").cx;
+        listYearGap = heavyCharWidth;
+        listColumnWidth = listYearWidth + listYearGap + dc.textExtent(kSampleAmount).cx;
+        listColumnGap = 2 * heavyCharWidth;
+        const int room = right - left + listColumnGap;
+        const int each = listColumnWidth + listColumnGap;
+        listColumns = each > 0 ? room / each : 1;
+        if (listColumns < 1)
+            listColumns = 1;
+        if (listColumns > kMostListColumns)
+            listColumns = kMostListColumns;
+    }
 
     // Every page starts at the top margin, also a later page drawn before page 1.
     y = top;
@@ -276,16 +358,34 @@ void MortPagePlan::DrawPage(DeviceContext& dc, bool, const DcRect&, int32_t page
     page = pageNumber;
     drawing = drawingFlag;
     rowsOnPage = 0;
+    entriesOnPage = 0;
     if (status == 21)
         return;  // no fonts: nothing can be laid out
     if (page == 1) {
         TitleBlock(dc);
         Parties(dc);
         Summary(dc);
-        AnniversaryList(dc);
+        PlanDates(dc);
     }
-    TableCaption(dc);
-    TableRows(dc);
+    if (page == 1 && !drawing && reservePageStart(1)) {
+        // The count decides once how page 1 takes the anniversary list: in one column of
+        // every year when that leaves room for the table caption below it, else in columns.
+        const int16_t n = record->lastAnniversaryYear();
+        const int listEnd = y + regularHeight + n * heavyHeight;
+        const bool columns = n != 0 && listEnd + regularHeight + 3 * heavyHeight > footerTop;
+        pageStarts->at(1) = columns ? -1 : 1;
+    }
+    if (pageStart(page) < 0) {
+        if (AnniversaryColumns(dc)) {
+            TableCaption(dc);
+            TableRows(dc, 1);
+        }
+    } else {
+        if (page == 1)
+            AnniversaryList(dc);
+        TableCaption(dc);
+        TableRows(dc, pageStart(page));
+    }
     NoteLine(dc);
     LastLine(dc);
     y = top;
@@ -403,7 +503,9 @@ void MortPagePlan::Summary(DeviceContext& dc)
         FontScope scope(dc, heavyFont.get());
         const unsigned previousAlign = dc.setTextAlign(kAlignUpdateCP);
         dc.moveTo(interestRect.left, interestRect.top);
-        OutputTextAt(dc, 0, 0, money(record->rate * 100));
+        // The rate with the decimals it has, as the form shows it.
+        rateText(text, record->rate * 100, sizeof text);
+        OutputTextAt(dc, 0, 0, text);
         OutputTextAt(dc, 0, 0, " %");
         dc.setTextAlign(previousAlign);
     }
@@ -437,6 +539,101 @@ void MortPagePlan::AnniversaryList(DeviceContext& dc)
     }
 }
 
+bool MortPagePlan::listInColumns() const { return pageStart(1) < 0; }
+
+bool MortPagePlan::AnniversaryColumns(DeviceContext& dc)
+{
+    const std::vector<int> years = anniversaryYears();
+    const auto total = static_cast<int32_t>(years.size());
+    const int32_t begin = -pageStart(page) - 1;
+    const int32_t k = listColumns;
+    int32_t end = total;
+    bool tableHere = true;
+    int titleTop = y;
+    if (!drawing) {
+        // As many lines of pairs as fit above the note line, after the list's caption.
+        const int firstLine = y + regularHeight;
+        const int lines = heavyHeight > 0 ? (footerTop - lineStep - firstLine) / heavyHeight : 0;
+        const int32_t room = lines > 0 ? lines * k : 0;
+        end = begin + room < total ? begin + room : total;
+        if (end < total) {
+            tableHere = false;
+        } else {
+            const int listBottom = firstLine + (end - begin + k - 1) / k * heavyHeight;
+            tableHere = rowBudget(listBottom + captionHeight()) >= rowLines(1, 1);
+        }
+        if (reservePageStart(page + 1))
+            pageStarts->at(static_cast<uint16_t>(page + 1)) = end < total ? -(end + 1) : tableHere ? 0 : 1;
+    } else {
+        const int32_t next = pageStart(page + 1);
+        end = next < 0 ? -next - 1 : total;
+        tableHere = next >= 0 && next != 1;
+    }
+    if (end < begin)
+        end = begin;
+    entriesOnPage = end - begin;
+    if (!tableHere)
+        morePages = 1;
+    if (entriesOnPage == 0)
+        return tableHere;
+
+    {
+        FontScope scope(dc, regularFont.get());
+        y = titleTop;
+        PlaceLine(dc, anniversaryTitleRect);
+        if (begin == 0)
+            boundedCopy(text, theTexts().text(TextId::AnniversaryPayments), sizeof text);
+        else
+            boundedFormat(text, sizeof text - 1, "%s %s", theTexts().text(TextId::AnniversaryPayments),
+                          theTexts().text(TextId::Continued));
+        OutputText(dc, text, anniversaryTitleRect, kCentred);
+    }
+    y = anniversaryTitleRect.bottom;
+    const int32_t lines = (entriesOnPage + k - 1) / k;
+    const int used = static_cast<int>((entriesOnPage + lines - 1) / lines);
+    const int width = used * listColumnWidth + (used - 1) * listColumnGap;
+    const int x0 = left + (right - left > width ? (right - left - width) / 2 : 0);
+    const int top0 = y;
+    FontScope scope(dc, heavyFont.get());
+    for (int32_t j = 0; j < entriesOnPage; ++j) {
+        const int column = static_cast<int>(j / lines);
+        const int x = x0 + column * (listColumnWidth + listColumnGap);
+        y = top0 + static_cast<int>(j % lines) * heavyHeight;
+        const int year = years[static_cast<size_t>(begin + j)];
+        DcRect yearRect{x, 0, x + listYearWidth, 0};
+        PlaceLine(dc, yearRect);
+        boundedFormat(text, sizeof text - 1, "%d", year);
+        OutputText(dc, text, yearRect, kRight);
+        DcRect amountRect{x + listYearWidth + listYearGap, 0, x + listColumnWidth, 0};
+        PlaceLine(dc, amountRect);
+        OutputText(dc, money(record->anniversary[year]), amountRect, kRight);
+    }
+    y = top0 + lines * heavyHeight;
+    return tableHere;
+}
+
+int MortPagePlan::captionHeight() const { return regularHeight + 4 * heavyHeight; }
+
+int32_t MortPagePlan::rowBudget(int atY) const
+{
+    return regularHeight > 0 ? (footerTop - atY) / regularHeight - 1 : 0;
+}
+
+int32_t MortPagePlan::rowLines(int32_t row, int32_t firstOnPage) const
+{
+    const int32_t perYear = record->paymentsPerYear;
+    int32_t lines = 1;
+    if (reportType == 1 && perYear > 0 && (row % perYear == 1 || row == firstOnPage))
+        ++lines;
+    const int32_t step = reportType == 0 ? perYear : 1;
+    lines += rateChangeLineCount(row, row + step - 1);
+    const int32_t end = scheduleEnd();
+    if (record->balance.count() > 0 && row + step - 1 >= end && row <= end &&
+        !(record->balance.at(static_cast<uint16_t>(end)) < 0.005))
+        ++lines;
+    return lines;
+}
+
 void MortPagePlan::TableCaption(DeviceContext& dc)
 {
     static constexpr uint16_t kCaptions[3][5] = {
@@ -454,24 +651,25 @@ void MortPagePlan::TableCaption(DeviceContext& dc)
     y += heavyHeight;
 }
 
-void MortPagePlan::TableRows(DeviceContext& dc)
+void MortPagePlan::TableRows(DeviceContext& dc, int32_t first)
 {
     FontScope scope(dc, regularFont.get());
     int32_t budget = 32767;
     if (!drawing)
-        budget = regularHeight > 0 ? (footerTop - y) / regularHeight - 1 : 0;
-    const int32_t first = pageStart(page);
+        budget = rowBudget(y);
+    rowsTop_ = y;
     const int32_t next = pageStart(page + 1);
-    const int32_t last = next != 0 ? next - 1 : lastRow();
+    const int32_t last = next > 0 ? next - 1 : scheduleEnd();
     if (reportType != 0 && reportType != 1)
         internalError(41, "mortpage", 283, __DATE__);
     RowLoop(dc, first, last, budget);
 }
 
-// The rows of one page. Unlike the text schedule (MortFunc::BuildRows), which walks whole
-// years up to years + 1 and lets the balance end the table, the page walks its rows from the
-// page-start table up to years x payments per year + further payments, within a line budget,
-// and records where the next page starts.
+// The rows of one page, from the page-start table, until the balance is paid (also past
+// the period's last row, as the schedule goes on) or the schedule's last slot, within a line
+// budget in the counting pass, which records where the next page starts. A row goes on a
+// page only with the lines that belong to it: the year heading before it and, after the
+// schedule's last slot when the loan is not paid off, the line that says so.
 void MortPagePlan::RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32_t budget)
 {
     const int32_t perYear = record->paymentsPerYear;
@@ -483,33 +681,38 @@ void MortPagePlan::RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32
     else
         internalError(41, "mortpage", 368, __DATE__);
 
+    const int32_t end = scheduleEnd();
     bool ended = false;
+    bool unpaid = false;
     int32_t i = first;
     // A record without payments per year has no rows; a page of no table row is not row 0.
     if (perYear <= 0 || i < 1)
         i = last + 1;
-    while (budget-- > 0 && i <= last && !ended) {
+    while (i <= last && !ended) {
         const int32_t e = i + step - 1;
         const int32_t rem = i % perYear;
         const int32_t year = i / perYear + 1;
         // The figures of a row follow the text schedule's rule (engine/schedrow). A row
-        // beyond the schedule's vectors ends the table: a period longer than the schedule
-        // holds must not read past it.
+        // beyond the schedule's vectors ends the table.
         const ScheduleRow row = scheduleRow(*record, i, e, reportType == 0);
         if (row.past) {
             ended = true;
             break;
         }
-        if (reportType == 1 && rem == 1) {
-            PlaceLine(dc, cellRect[0]);
-            boundedFormat(text, sizeof text - 1, "%s %2ld", theTexts().text(159), static_cast<long>(year));
-            OutputText(dc, text, cellRect[0], kLeft);
-            y = cellRect[0].bottom;
-            --budget;
-        }
+        const int32_t lines = rowLines(i, first);
+        if (budget < lines)
+            break;
+        budget -= lines;
+        // (year counts a year's last payment, rem 0, in the next year; its own year is the
+        // one before)
+        if (reportType == 1 && (rem == 1 || i == first))
+            YearHeading(dc, rem == 0 ? year - 1 : year, rem != 1);
+        RateChangeLines(dc, i, e);
         const int32_t label = reportType == 0 ? year : (rem != 0 ? rem : perYear);
         if (row.ended)
             ended = true;  // this row is still written
+        else if (e >= end)
+            ended = unpaid = true;
         PlaceLine(dc, cellRect[0]);
         boundedFormat(text, sizeof text - 1, "%2ld", static_cast<long>(label));
         OutputText(dc, text, cellRect[0], kCentred);
@@ -522,9 +725,10 @@ void MortPagePlan::RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32
         i += step;
         ++rowsOnPage;
     }
-    // A schedule whose balance never falls below 0.005 ends the report at its last row.
-    if (!ended && i > lastRow())
-        ended = true;
+    if (unpaid)
+        UnpaidLine(dc);
+    if (!ended && i > end)
+        ended = true;  // nothing left to lay out
     if (ended) {
         morePages = 0;
         return;
@@ -532,6 +736,40 @@ void MortPagePlan::RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32
     morePages = 1;
     if (!drawing && reservePageStart(page + 1))
         pageStarts->at(static_cast<uint16_t>(page + 1)) = i;
+}
+
+// The heading of a year in a table of payments: "Year n", or "Year n (continued)" at the top
+// of a page that goes on with a year begun on the page before.
+void MortPagePlan::YearHeading(DeviceContext& dc, int32_t year, bool continued)
+{
+    const TextString& texts = theTexts();
+    if (!continued) {
+        PlaceLine(dc, cellRect[0]);
+        boundedFormat(text, sizeof text - 1, "%s %2ld", texts.text(TextId::YearWord), static_cast<long>(year));
+        OutputText(dc, text, cellRect[0], kLeft);
+        y = cellRect[0].bottom;
+        return;
+    }
+    // Wider than the first column, which holds the plain heading: nothing else stands on
+    // the heading's line.
+    DcRect headingRect{cellRect[0].left, 0, right, 0};
+    PlaceLine(dc, headingRect);
+    boundedFormat(text, sizeof text - 1, "%s %2ld %s", texts.text(TextId::YearWord), static_cast<long>(year),
+                  texts.text(TextId::Continued));
+    OutputText(dc, text, headingRect, kLeft);
+    y = headingRect.bottom;
+}
+
+// After the schedule's last slot of a loan that is not paid off: the balance that remains.
+void MortPagePlan::UnpaidLine(DeviceContext& dc)
+{
+    const int32_t end = scheduleEnd();
+    DcRect lineRect{cellRect[0].left, 0, right, 0};
+    PlaceLine(dc, lineRect);
+    boundedFormat(text, sizeof text - 1, "%s %ld: %s", theTexts().text(TextId::NotPaidOff), static_cast<long>(end),
+                  money(record->balance.at(static_cast<uint16_t>(end))));
+    OutputText(dc, text, lineRect, kLeft);
+    y = lineRect.bottom;
 }
 
 void MortPagePlan::NoteLine(DeviceContext& dc)
@@ -542,7 +780,20 @@ void MortPagePlan::NoteLine(DeviceContext& dc)
     // The note's place is set on page 1 and kept for every later page. A long opening
     // section on page 1 would push it (and the last line below it) off the page: it stands
     // no lower than the footer's slot.
-    if (page == 1) {
+    if (page == 1 && listInColumns()) {
+        // Pages of the list in columns may hold no table rows to follow: the note stands in
+        // the footer's slot on every page.
+        const int rowsEnd = y;
+        y = footerTop;
+        PlaceLine(dc, noteRect);
+        y = rowsEnd;
+    } else if (page == 1) {
+        // When the table goes on, the note stands where a page of rows ends, also when the
+        // last lines were left free because a year's heading goes with its first row.
+        if (morePages) {
+            const int32_t lines = rowBudget(rowsTop_);
+            y = rowsTop_ + (lines > 0 ? lines : 0) * regularHeight + lineStep;
+        }
         PlaceLine(dc, noteRect);
         if (noteRect.top > footerTop) {
             noteRect.bottom -= noteRect.top - footerTop;

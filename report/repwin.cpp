@@ -2,12 +2,18 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "jlib/interr.h"
 #include "jlib/sprintfx.h"
@@ -15,9 +21,12 @@
 #include "platform/dc/qtdc.h"
 #include "platform/qt/helpeng.h"
 #include "platform/qt/resdata.h"
+#include "platform/qt/screenfit.h"
 #include "report/jprinter.h"
 #include "report/jprintou.h"
 #include "report/pageloop.h"
+#include "report/repexport.h"
+#include "report/reppreview.h"
 #include "resources/commandids.h"
 #include "resources/resourceids.h"
 #include "resources/textids.h"
@@ -25,6 +34,8 @@
 namespace {
 constexpr char kIdProperty[] = "commandId";
 constexpr int kScrollUnit = 11;  // device units per scroll step
+constexpr double kZoomStep = 1.25;
+constexpr double kZoomMin = 0.2, kZoomMax = 4.0;
 }  // namespace
 
 // The page on screen: as large as the screen page, painted by the window's screen plan.
@@ -44,6 +55,8 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);  // the sheet of paper
         painter.setRenderHint(QPainter::TextAntialiasing);
+        // The page is laid out at its own size; a zoom scales the drawing.
+        painter.scale(window_->zoom_, window_->zoom_);
         window_->Paint(painter);
     }
 
@@ -73,6 +86,14 @@ ReportWindow::ReportWindow(std::shared_ptr<JPrinter> printerObject, QWidget* par
     commands_.add(CmdId::ReportBottom, [this] { GoToPage(pageCount); });
     commands_.add(CmdId::ReportDone, [this] { close(); });
     commands_.add(CmdId::ReportHelp, [this] { cmHelp(); });
+    commands_.add(CmdId::ReportPreview, [this] { cmPreview(); });
+    commands_.add(CmdId::ReportExportPdf, [this] { cmExportPdf(); });
+    commands_.add(CmdId::ReportExportCsv, [this] { cmExportCsv(); });
+    commands_.add(CmdId::ReportZoomActual, [this] { setZoom(Zoom::Actual); });
+    commands_.add(CmdId::ReportZoomFitWidth, [this] { setZoom(Zoom::FitWidth); });
+    commands_.add(CmdId::ReportZoomFitPage, [this] { setZoom(Zoom::FitPage); });
+    scroller_->viewport()->installEventFilter(this);
+    addKeys();
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -81,6 +102,8 @@ void ReportWindow::Create()
 {
     SetupWindow();
     show();
+    // The window manager frames the window only now: keep the title bar on the screen.
+    keepOnScreenWhenFramed(this, parentWidget());
 }
 
 void ReportWindow::SetupWindow()
@@ -107,13 +130,50 @@ void ReportWindow::buildMenu()
         return;
     QMenuBar* bar = menuBar();
     bar->clear();
-    for (const MenuEntry& entry : resource->bar) {
-        if (entry.isSeparator() || entry.isPopup())
-            continue;
-        QAction* action = bar->addAction(QString::fromLatin1(entry.text));
+    const auto addItem = [this](QWidget* menu, const MenuEntry& entry) {
+        auto* action = new QAction(QString::fromLatin1(entry.text), menu);
         action->setProperty(kIdProperty, entry.id);
+        if (const char* hint = hintText(entry.id)) {
+            action->setStatusTip(QString::fromLatin1(hint));
+            action->setToolTip(QString::fromLatin1(hint));
+        }
         const uint16_t id = entry.id;
         connect(action, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
+        menu->addAction(action);
+    };
+    for (const MenuEntry& entry : resource->bar) {
+        if (entry.isSeparator())
+            continue;
+        if (!entry.isPopup()) {
+            addItem(bar, entry);
+            continue;
+        }
+        QMenu* popup = bar->addMenu(QString::fromLatin1(entry.text));
+        popup->setToolTipsVisible(true);
+        for (const MenuEntry& item : entry.items) {
+            if (item.isSeparator())
+                popup->addSeparator();
+            else if (!item.isPopup())
+                addItem(popup, item);
+        }
+    }
+}
+
+void ReportWindow::addKeys()
+{
+    const struct {
+        QKeySequence key;
+        uint16_t id;
+    } keys[] = {
+        {QKeySequence(Qt::Key_PageUp), CmdId::ReportPrevious}, {QKeySequence(Qt::Key_PageDown), CmdId::ReportNext},
+        {QKeySequence(Qt::Key_Home), CmdId::ReportTop},         {QKeySequence(Qt::Key_End), CmdId::ReportBottom},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), CmdId::ReportPrint}, {QKeySequence(Qt::CTRL | Qt::Key_W), CmdId::ReportDone},
+        {QKeySequence(Qt::Key_Escape), CmdId::ReportDone},
+    };
+    for (const auto& k : keys) {
+        auto* shortcut = new QShortcut(k.key, this);
+        const uint16_t id = k.id;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { dispatchCommand(id); });
     }
 }
 
@@ -176,25 +236,103 @@ void ReportWindow::LayoutPages()
     if (!screenPlan)
         internalError(41, "repwin", 194, __DATE__);
     screenPlan->SetupPage(screenDc, screenWidth, screenHeight);
-    view_->setFixedSize(screenWidth, screenHeight);
-    move(0, 0);
-    resize(screenWidth, screenHeight);
+    applyZoom();
+    placeOnScreen();
+}
+
+void ReportWindow::placeOnScreen()
+{
+    // As large as the page with the menu and the scroll bars, no larger than the screen's
+    // available area less the frame; the page inside keeps its size and scrolls.
+    const QSize bars(scroller_->verticalScrollBar()->sizeHint().width() + 2 * scroller_->frameWidth(),
+                     scroller_->horizontalScrollBar()->sizeHint().height() + 2 * scroller_->frameWidth() +
+                         menuBar()->sizeHint().height());
+    const QSize wanted = view_->size() + bars;
+    const QRect area = availableArea(this, parentWidget());
+    keepOnScreen(this, area.topLeft(), wanted, parentWidget());
+}
+
+void ReportWindow::setZoom(Zoom mode)
+{
+    zoomMode_ = mode;
+    applyZoom();
+}
+
+void ReportWindow::zoomBy(int steps)
+{
+    if (steps == 0)
+        return;
+    zoom_ = std::clamp(zoom_ * std::pow(kZoomStep, steps), kZoomMin, kZoomMax);
+    zoomMode_ = Zoom::Free;
+    applyZoom();
+}
+
+void ReportWindow::applyZoom()
+{
+    if (screenWidth <= 0 || screenHeight <= 0)
+        return;
+    const QSize room = scroller_->viewport()->size();
+    switch (zoomMode_) {
+    case Zoom::Actual: zoom_ = 1.0; break;
+    case Zoom::FitWidth: zoom_ = static_cast<double>(room.width()) / screenWidth; break;
+    case Zoom::FitPage:
+        zoom_ = std::min(static_cast<double>(room.width()) / screenWidth, static_cast<double>(room.height()) / screenHeight);
+        break;
+    case Zoom::Free: break;
+    }
+    zoom_ = std::clamp(zoom_, kZoomMin, kZoomMax);
+    view_->setFixedSize(static_cast<int>(std::lround(screenWidth * zoom_)),
+                        static_cast<int>(std::lround(screenHeight * zoom_)));
+    view_->update();
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (zoomMode_ == Zoom::FitWidth || zoomMode_ == Zoom::FitPage)
+        applyZoom();
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+wheel zooms; the wheel alone scrolls as the scroll area does.
+    if (watched == scroller_->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            zoomBy(wheel->angleDelta().y() / 120);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ReportWindow::countNow()
+{
+    // Pages are counted by the printer plan on the printer's layout device; the screen plan
+    // takes what the count decided from that device.
+    QtDeviceContext measure(*layoutDevice_);
+    CountReportPages(*printerPlan, measure);
+    if (screenPlan)
+        screenPlan->FollowCount(*printerPlan);
+    paginated = 1;
 }
 
 void ReportWindow::Paint(QPainter& painter)
 {
     ++paints;
-    if (!paginated && printerPlan && layoutDevice_) {
-        // Pages are counted once, by the printer plan on the printer's layout device.
-        QtDeviceContext measure(*layoutDevice_);
-        CountReportPages(*printerPlan, measure);
-        paginated = 1;
-        currentPage = 1;
-    }
+    ensureCounted();
     if (!screenPlan || pageCount == 0)
         return;
     QtDeviceContext dc(painter);
     DrawReportPage(*screenPlan, dc, currentPage);
+}
+
+void ReportWindow::ensureCounted()
+{
+    if (!paginated && printerPlan && layoutDevice_) {
+        countNow();
+        currentPage = 1;
+    }
 }
 
 void ReportWindow::GoToPage(int32_t n)
@@ -214,9 +352,47 @@ void ReportWindow::GoToPage(int32_t n)
 void ReportWindow::cmPrint()
 {
     // The window keeps showing (and naming) the page it showed before printing.
-    if (printer && printout)
-        printer->Print(this, *printout, true);
+    if (!printer || !printout)
+        return;
+    printing_ = true;
+    printer->Print(this, *printout, true);
+    printing_ = false;
+    if (repaginateAfterPrint_) {
+        repaginateAfterPrint_ = false;
+        Repaginate();
+    }
 }
+
+void ReportWindow::Repaginate()
+{
+    if (printing_) {
+        repaginateAfterPrint_ = true;
+        return;
+    }
+    TakeContent();
+    // New plans reset the shared page-start table; they are set up on the pages the report
+    // was laid out on before, so the window neither asks for a printer nor moves.
+    CreatePlans();
+    pageCount = 0;
+    paginated = 0;
+    if (!printerPlan || !screenPlan || !layoutDevice_)
+        return;
+    {
+        QtDeviceContext measure(*layoutDevice_);
+        printerPlan->SetupPage(measure, printerWidth, printerHeight);
+    }
+    {
+        QtDeviceContext screenDc(*view_);
+        screenPlan->SetupPage(screenDc, screenWidth, screenHeight);
+    }
+    countNow();
+    const int32_t shown = currentPage;
+    currentPage = 1;
+    GoToPage(shown > pageCount ? pageCount : shown);
+    if (auto* preview = qobject_cast<ReportPreview*>(preview_))
+        preview->view()->updatePreview();
+}
+
 
 void ReportWindow::PrintPage(DeviceContext& dc)
 {
@@ -229,6 +405,24 @@ void ReportWindow::PrintPage(DeviceContext& dc)
         return;
     DrawReportPage(*printerPlan, dc, from);
 }
+
+void ReportWindow::cmPreview()
+{
+    if (pageCount == 0 || !printerPlan)
+        return;
+    if (!preview_) {
+        auto* preview = new ReportPreview(this);
+        preview_ = preview;
+        connect(preview, &QObject::destroyed, this, [this] { preview_ = nullptr; });
+    }
+    preview_->show();
+    preview_->raise();
+    preview_->activateWindow();
+}
+
+void ReportWindow::cmExportPdf() { exportReportPdf(*this); }
+
+void ReportWindow::cmExportCsv() { exportReportCsv(*this); }
 
 void ReportWindow::cmHelp()
 {

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "jlib/utf8.h"
 #include "report/csvtext.h"
 
 const char* const kFinalPaymentNote =
-    "The final payment is the remaining balance plus its interest; the printed schedule and "
-    "the report keep the full payment in their last row.";
+    "The final payment is the remaining balance plus its interest, less an anniversary payment "
+    "made on the same date; the printed schedule and the report keep the full payment in their "
+    "last row.";
 
 std::string scheduleCsv(const std::vector<PaymentRow>& rows)
 {
@@ -25,10 +27,19 @@ std::string scheduleCsv(const std::vector<PaymentRow>& rows)
     return csv.text();
 }
 
+std::string caseNameOf(const std::string& file)
+{
+    std::string base = file.substr(file.find_last_of('/') + 1);
+    const size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        base.erase(dot);
+    return utf8FromBytes(base);
+}
+
 std::string jsonString(const std::string& text)
 {
     std::string out = "\"";
-    for (const char c : text) {
+    for (const char c : utf8FromBytes(text)) {
         const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -37,10 +48,6 @@ std::string jsonString(const std::string& text)
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", u);
             out += escape;
-        } else if (u >= 0x80) {
-            // Texts of the program are single-byte (Latin-1); JSON is UTF-8.
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
         } else {
             out += c;
         }

@@ -40,6 +40,8 @@ std::string payoffText(const PayoffSummary& s)
     if (s.paidOff) {
         line(out, "Payoff", payoffWhen(s));
         line(out, "Final payment", moneyText(s.finalPayment) + " (full payment " + moneyText(s.fullPayment) + ")");
+        if (s.finalAnniversary > 0)
+            line(out, "Anniversary payment with it", moneyText(s.finalAnniversary));
     } else {
         line(out, "Not paid off; balance after the last payment", moneyText(s.remainingBalance));
     }

@@ -43,6 +43,13 @@ inline constexpr uint16_t ReportPrevious = 20004;
 inline constexpr uint16_t ReportNext = 20005;
 inline constexpr uint16_t ReportDone = 20006;
 inline constexpr uint16_t ReportHelp = 20007;
+// Beside them: the pages as the printer prints them, the report into files, the zoom.
+inline constexpr uint16_t ReportPreview = 20008;
+inline constexpr uint16_t ReportExportPdf = 20009;
+inline constexpr uint16_t ReportExportCsv = 20010;
+inline constexpr uint16_t ReportZoomActual = 20011;
+inline constexpr uint16_t ReportZoomFitWidth = 20012;
+inline constexpr uint16_t ReportZoomFitPage = 20013;
 
 // The system menu of a window.
 inline constexpr uint16_t SysSize = 61440;

@@ -1,5 +1,5 @@
 // The program's menus: 1 while no mortgage window is open, 5 while one is, 20000 of the
-// report window.
+// report window (its seven commands, with the preview, the exports and the zoom beside them).
 #include "resources/restables.h"
 #include "resources/commandids.h"
 #include "resources/resourceids.h"
@@ -60,9 +60,13 @@ const std::vector<MenuResource>& programMenus()
                      item("E&xit\tAlt+F4", CmdId::Exit)}), windowPopup("&Mortgage", mortgagePopupItems()),
           popup("&Help", helpPopupItems())}},
         {ResId::MenuReport,
-         {item("&Print", CmdId::ReportPrint), item("&Top", CmdId::ReportTop), item("Pre&vious", CmdId::ReportPrevious),
-          item("&Next", CmdId::ReportNext), item("&Bottom", CmdId::ReportBottom), item("&Done", CmdId::ReportDone),
-          item("&Help", CmdId::ReportHelp)}},
+         {item("&Print", CmdId::ReportPrint), item("Print P&review", CmdId::ReportPreview),
+          popup("&Export", {item("&PDF...", CmdId::ReportExportPdf), item("&CSV...", CmdId::ReportExportCsv)}),
+          item("&Top", CmdId::ReportTop), item("Pre&vious", CmdId::ReportPrevious), item("&Next", CmdId::ReportNext),
+          item("&Bottom", CmdId::ReportBottom),
+          popup("&Zoom", {item("&100 %", CmdId::ReportZoomActual), item("Fit &width", CmdId::ReportZoomFitWidth),
+                          item("Fit &page", CmdId::ReportZoomFitPage)}),
+          item("&Done", CmdId::ReportDone), item("&Help", CmdId::ReportHelp)}},
     };
     return table;
 }

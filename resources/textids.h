@@ -167,6 +167,8 @@ inline constexpr uint16_t CaseLineTooLong = 171;
 // Messages of the report pages.
 inline constexpr uint16_t NoRoomForRow = 180;
 inline constexpr uint16_t TooManyPages = 181;
+inline constexpr uint16_t NoRoomForTable = 182;
+inline constexpr uint16_t MarginsAtMost = 183;
 
 // Messages of checked case values, outputs and the batch run.
 inline constexpr uint16_t BatchRunning = 190;
@@ -183,6 +185,7 @@ inline constexpr uint16_t NotCompared = 200;
 inline constexpr uint16_t NoExpectedFile = 201;
 inline constexpr uint16_t ScheduleAmountTooLarge = 202;
 inline constexpr uint16_t AmountNotPositive = 203;
+inline constexpr uint16_t AnniversaryNotWhole = 204;
 
 // Messages of the parameter dialogs.
 inline constexpr uint16_t ParameterFileCreated = 350;
@@ -201,6 +204,9 @@ inline constexpr uint16_t ScheduleCutToTwoYears = 400;
 inline constexpr uint16_t DefaultFrequencyReplaced = 401;
 inline constexpr uint16_t BeginHint = 402;
 inline constexpr uint16_t YearsUnit = 403;
+// Texts of the report pages.
+inline constexpr uint16_t Continued = 420;   // after a heading that goes on from the page before
+inline constexpr uint16_t NotPaidOff = 421;  // closes a schedule that leaves a balance
 // Exports, totals, rate solving, scenario comparison and the balance chart of vrnw-report.
 inline constexpr uint16_t ScenarioComparison = 450;
 inline constexpr uint16_t BalanceChartTitle = 451;
@@ -213,11 +219,34 @@ inline constexpr uint16_t KeyClientTitle = 520;
 inline constexpr uint16_t KeyClientFirstName = 521;
 inline constexpr uint16_t KeyClientLastName = 522;
 inline constexpr uint16_t MortgageFileNotRead = 523;
-inline constexpr uint16_t LineWord = 524;
 inline constexpr uint16_t SaveChangesQuestion = 525;
 inline constexpr uint16_t MortgageFilesFilter = 526;
 inline constexpr uint16_t OpenMortgageCaption = 527;
 inline constexpr uint16_t SaveMortgageCaption = 528;
 inline constexpr uint16_t MortgageValueNotKept = 529;
+// A plan of changing terms: its case-file keywords, the words of a rate change, the message
+// of a plan that cannot work and the reasons it names after the entry.
+inline constexpr uint16_t PlanCannotWork = 230;
+inline constexpr uint16_t KeyRateChange = 560;
+inline constexpr uint16_t KeyInterestOnly = 561;
+inline constexpr uint16_t KeyExtraPayment = 562;
+inline constexpr uint16_t KeyFirstPaymentDate = 563;
+inline constexpr uint16_t WordKeepPayment = 564;
+inline constexpr uint16_t WordNewPayment = 565;
+inline constexpr uint16_t RateFromPayment = 566;
+inline constexpr uint16_t FirstPaymentDateCaption = 567;
+inline constexpr uint16_t PayoffDateCaption = 568;
+inline constexpr uint16_t PlanPastEnd = 570;
+inline constexpr uint16_t PlanInterestNotCovered = 571;
+inline constexpr uint16_t PlanNoPaymentsRemain = 572;
+inline constexpr uint16_t PlanInterestOnlyWholePeriod = 573;
+inline constexpr uint16_t PlanNotPaidOff = 574;
+inline constexpr uint16_t PlanTooManyChanges = 575;
+inline constexpr uint16_t PlanSameIndex = 576;
+inline constexpr uint16_t PlanIndexFromOne = 577;
+inline constexpr uint16_t PlanBadDate = 578;
+inline constexpr uint16_t PlanBadWord = 579;
+inline constexpr uint16_t PlanRateNotValid = 580;
+inline constexpr uint16_t PlanAmountNotValid = 581;
 
 }  // namespace TextId

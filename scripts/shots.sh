@@ -8,10 +8,12 @@
 # Saves in OUT-DIR (default BUILD-DIR/shots-x): splash.png (the start-up picture),
 # empty.png (the blank main window with its hint), icons.png (two minimized mortgage windows
 # as icons), tiled.png (after Tile), cascaded.png (after Cascade), about.png (the About box),
-# mainicon.txt: the minimized main window's icon property as it changes, with the time of
-# each change (one every 500 ms, the sign in the other corner each time), and mortgage.png
-# (the main window with a mortgage opened from a file by "vrnw --open", captioned with the
-# file's name: the README's picture).
+# mortgage.png (the main window with a mortgage of examples/cases), reportoption.png (the
+# report option dialog), printsetup.png (the printer set-up), report.png (the report
+# window), preview.png (its print preview), and mainicon.txt: the minimized main window's
+# icon property as it changes, with the time of each change (one every 500 ms, the sign in
+# the other corner each time), and opened.png (the main window with a mortgage opened from
+# a file by "vrnw --open", captioned with the file's name).
 #
 # The mortgage windows are minimized by clicking their title bars' minimize buttons, at the
 # places they have with the default fonts when the main window stands at 60,40 in 1100 x 800.
@@ -22,8 +24,11 @@ mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 work="$(mktemp -d /tmp/vrnw-shots-XXXXXX)"
 cp "$build/run/vrnw" "$build/run/morttxte.t" "$build/run/varnwe.hlp" "$work/"
-source_dir="$(cd "$(dirname "$0")/.." && pwd)"
-cp "$source_dir/examples/cases/anniversary_yearly.cas" "$work/"
+# Every new mortgage window starts from one of the example cases, with a client.
+source="$(cd "$(dirname "$0")/.." && pwd)"
+(cd "$work" && "$build/run/vrnw-defaults" "$source/examples/cases/anniversary_yearly.cas" \
+  --title Ms. --client-first Ada --client-last Brenner -o mortgage.v >/dev/null)
+cp "$source/examples/cases/anniversary_yearly.cas" "$work/"
 
 display=":$((150 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -84,6 +89,28 @@ shot about.png
 xdotool key Return
 sleep 0.5
 
+# A mortgage, its report option dialog, the printer set-up the first report runs, the
+# report window and its print preview.
+menu m n
+shot mortgage.png
+xdotool key alt+r
+sleep 1.2
+shot reportoption.png
+xdotool key Return
+sleep 1.5
+shot printsetup.png
+xdotool key Return
+sleep 2.5
+shot report.png
+xdotool key alt+r
+sleep 3
+shot preview.png
+xdotool key Escape
+sleep 0.7
+xdotool key Escape
+sleep 0.7
+mortgage l
+
 xdotool windowminimize --sync "$win"
 sleep 1.5
 : > "$out/mainicon.txt"
@@ -105,5 +132,5 @@ xdotool windowsize --sync "$win" 1100 800
 xdotool windowmove --sync "$win" 60 40
 xdotool windowactivate --sync "$win"
 sleep 1
-shot mortgage.png
+shot opened.png
 echo "pictures in $out"

@@ -88,12 +88,6 @@ void setTheApplication(VarnW* app)
     setWindowHost(app);
 }
 
-ClientDlgXfer& theClientXfer()
-{
-    static ClientDlgXfer xfer;
-    return xfer;
-}
-
 const char* VarnW::helpFile() const
 {
     const char* name = helpFileName();

@@ -130,7 +130,6 @@ private:
 // Program-wide state of the window mode.
 VarnW* theApplication();
 void setTheApplication(VarnW* app);
-ClientDlgXfer& theClientXfer();
 
 // The window road of the program: creates the Qt application and runs VarnW. Without a
 // display it says so in one line on standard error and returns 1.

@@ -1,6 +1,7 @@
 #include "shell/varnwdlg.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -14,22 +15,30 @@
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "platform/qt/helpeng.h"
+#include "report/mortpage.h"
 #include "resources/controlids.h"
 #include "resources/textids.h"
-#include "shell/varnw.h"
 #include "windows/validate.h"
+#include "windows/windowhost.h"
 
 namespace {
 constexpr unsigned kGuardStyle = kBoxTaskModal | kBoxIconExclamation;
 
-// The parameter dialogs work on the application's transfer areas and need it running. The
-// line numbers name each check in the internal error's message.
+// The parameter dialogs work on the application's transfer areas and need it running (the
+// application installs itself as the windows' host while it runs). The line numbers name
+// each check in the internal error's message.
 void requireApplication(int line)
 {
-    if (!theApplication())
+    if (!windowHost())
         internalError(41, "varnw", line, __DATE__);
 }
 }  // namespace
+
+ClientDlgXfer& theClientXfer()
+{
+    static ClientDlgXfer xfer;
+    return xfer;
+}
 
 XferDialog::XferDialog(QWidget* parent, uint16_t resourceId) : TemplateDialog(parent, resourceId, Use::Modal) {}
 
@@ -43,7 +52,7 @@ int XferDialog::execute()
 
 void XferDialog::okCommand()
 {
-    if (!validateAll())
+    if (!validateAll() || !valuesFit())
         return;
     TransferData(TransferDirection::Get);
     accept();
@@ -53,8 +62,8 @@ void XferDialog::buttonCommand(int id) { responses_.run(static_cast<uint16_t>(id
 
 void XferDialog::cmHelp()
 {
-    const VarnW* app = theApplication();
-    helpRequest(this, app ? app->helpFile() : "varnwe.hlp", HelpCommand::Context, templateId());
+    const WindowHost* host = windowHost();
+    helpRequest(this, host ? host->helpFile() : "varnwe.hlp", HelpCommand::Context, templateId());
 }
 
 ClientDlg::ClientDlg(QWidget* parent, uint16_t resourceId) : XferDialog(parent, resourceId)
@@ -68,7 +77,7 @@ ClientDlg::ClientDlg(QWidget* parent, uint16_t resourceId) : XferDialog(parent, 
 
 void ParameterDlg::cmSave()
 {
-    if (!validateAll())
+    if (!validateAll() || !valuesFit())
         return;
     // A button of a modal dialog: what the save throws is shown here and the dialog stays.
     guardCommand(
@@ -136,6 +145,28 @@ void MarginDlg::TransferData(TransferDirection direction)
         p.bottomMargin = marginFromText(record_->bottom);
         applyReportParameters();
     }
+}
+
+bool MarginDlg::valuesFit()
+{
+    const auto margin = [this](int id) {
+        const auto* edit = controlAs<QLineEdit>(id);
+        return edit ? static_cast<int>(marginFromText(edit->text().toLatin1().constData())) : 0;
+    };
+    const int left = margin(CtlId::MarginLeft);
+    const int right = margin(CtlId::MarginRight);
+    const int room = marginRoom(currentReportParameters());
+    if (left + right <= room)
+        return true;
+    char detail[200];
+    std::snprintf(detail, sizeof detail, "%d + %d (%.100s %d)", left, right, theTexts().text(TextId::MarginsAtMost),
+                  room);
+    theTexts().messageBox(TextId::NoRoomForTable, TextId::ErrorCaption, detail, kGuardStyle);
+    if (auto* edit = controlAs<QLineEdit>(CtlId::MarginLeft)) {
+        edit->setFocus();
+        edit->selectAll();
+    }
+    return false;
 }
 
 void MarginDlg::cmDefault()

@@ -17,6 +17,9 @@ struct ClientDlgXfer {
     ListData titles;
 };
 
+// The program's one client record: the client of the mortgage windows opened next.
+ClientDlgXfer& theClientXfer();
+
 // The transfer areas of the parameter dialogs (the application object holds one of each).
 struct MarginDlgXfer {
     char left[20] = {};
@@ -48,6 +51,9 @@ public:
 
     virtual void TransferData(TransferDirection direction);
     int execute();
+    // Checks that take the fields together, after the validators and before OK or Save
+    // takes the values; false keeps the dialog open.
+    virtual bool valuesFit() { return true; }
 
 protected:
     void okCommand() override;
@@ -81,6 +87,9 @@ public:
     MarginDlg(QWidget* parent, uint16_t resourceId);
     void setTransferBuffer(MarginDlgXfer* record);
     void TransferData(TransferDirection direction) override;
+    // The left and right margins shown leave the report table its width on the page
+    // (marginRoom); otherwise message 182, the focus on the left margin, and false.
+    bool valuesFit() override;
     // Shows the default margins; they reach the parameters only through OK or Save.
     void cmDefault();
 

@@ -46,17 +46,29 @@ std::vector<std::string> splitLines(const std::string& text)
     return lines;
 }
 
+std::string temporaryFolder()
+{
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+}
+
 RunResult runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd)
 {
+    return runProgram(exe, args, cwd, RunOptions{});
+}
+
+RunResult runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd,
+                     const RunOptions& options)
+{
     // The captured output lives outside the working folder, which may be full or read-only.
-    char outName[] = "/tmp/vrnw-run-out-XXXXXX", errName[] = "/tmp/vrnw-run-err-XXXXXX";
-    const int outFd = mkstemp(outName), errFd = mkstemp(errName);
-    const std::string outPath = outName, errPath = errName;
+    std::string outPath = temporaryFolder() + "/vrnw-run-out-XXXXXX";
+    std::string errPath = temporaryFolder() + "/vrnw-run-err-XXXXXX";
+    const int outFd = mkstemp(outPath.data()), errFd = mkstemp(errPath.data());
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(cwd.c_str()) != 0)
             _exit(127);
-        const int out = outFd;
+        const int out = options.standardOutput.empty() ? outFd : ::open(options.standardOutput.c_str(), O_WRONLY);
         const int err = errFd;
         dup2(out, 1);
         dup2(err, 2);
@@ -85,8 +97,8 @@ void TempDirTest::SetUp()
 {
     char buffer[PATH_MAX];
     previousDir = getcwd(buffer, sizeof buffer) ? buffer : "/";
-    char tmpl[] = "/tmp/vrnw-test-XXXXXX";
-    dir = mkdtemp(tmpl);
+    std::string tmpl = temporaryFolder() + "/vrnw-test-XXXXXX";
+    dir = mkdtemp(tmpl.data());
     ASSERT_EQ(0, chdir(dir.c_str()));
     previousBackend = setMessageBackend(&recorder);
 }

@@ -20,8 +20,17 @@ struct RunResult {
     std::string err;
 };
 
+struct RunOptions {
+    std::string standardOutput;  // a file to open for standard output instead of capturing it (/dev/full)
+};
+
 // Runs exe with args in folder cwd and waits for it.
 RunResult runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd);
+RunResult runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd,
+                     const RunOptions& options);
+
+// $TMPDIR, or /tmp when it is not set: where the tests make their folders.
+std::string temporaryFolder();
 
 // A test that works in its own empty temporary folder (the working directory during the
 // test), with messages going to a recorder.

@@ -10,7 +10,8 @@
 // the batch test and vrnw-report check them. The file is replaced whole or not at all.
 //
 // Exit codes: 0 written; 1 a value that cannot be stored (a byte 26); 42 usage; 45 the file
-// could not be written; 191 the output is the case file or the text table; 5, 31, 32 the
+// could not be written (also standard output; the old file then stays); 191 the output is
+// the case file, the text table or the parameter file; 5, 31, 32 the
 // text table; 41 the case file cannot be opened, 199 it is a folder; the case file's own
 // codes (2, 3, 9, 29, 192 to 197).
 #include <cstdio>
@@ -20,9 +21,11 @@
 #include "batch/casefile.h"
 #include "batch/startup.h"
 #include "engine/defwrite.h"
+#include "jlib/detail.h"
 #include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
 #include "jlib/replfile.h"
+#include "jlib/tempfile.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "jlib/thisyr.h"
@@ -30,17 +33,31 @@
 
 namespace {
 
+const char* const kUsage =
+    "usage: vrnw-defaults CASEFILE [--title T] [--client-first F] [--client-last L] [-o FILE]\n";
+
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: vrnw-defaults CASEFILE [--title T] [--client-first F] [--client-last L] [-o FILE]\n");
+    std::fputs(kUsage, stderr);
     return 42;
+}
+
+// The usage on standard output: 0, or 45 when standard output cannot take it.
+int help()
+{
+    std::fputs(kUsage, stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    std::fprintf(stderr, "vrnw-defaults: the help could not be written to standard output\n");
+    return 45;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Ended by SIGINT, SIGTERM or SIGHUP, a run leaves no half-written file beside an output.
+    removeTemporariesOnSignals();
     const char* caseFile = nullptr;
     const char* output = "mortgage.v";
     struct Name {
@@ -65,6 +82,8 @@ int main(int argc, char** argv)
             }
         if (known)
             continue;
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)
+            return help();
         if (std::strcmp(arg, "-o") == 0 && k + 1 < argc)
             output = argv[++k];
         else if (arg[0] != '-' && !caseFile)
@@ -84,9 +103,10 @@ int main(int argc, char** argv)
         tag.show(theTexts(), kBoxOk);
         return tag.code == 199 ? 199 : 41;
     }
-    for (const std::string& input : {std::string(caseFile), programFilePath("morttxte.t")})
+    for (const std::string& input :
+         {std::string(caseFile), programFilePath("morttxte.t"), userFilePath("mortgage.p")})
         if (sameFile(output, input.c_str())) {
-            theTexts().messageBox(191, 59, output, kBoxOk);
+            theTexts().messageBox(191, 59, pathDetail(output).c_str(), kBoxOk);
             return 191;
         }
     for (const Name& n : names)
@@ -110,14 +130,22 @@ int main(int argc, char** argv)
                      encoded.problem.c_str(), output);
         return 1;
     }
-    if (!replaceFileContents(output, encoded.bytes.data(), encoded.bytes.size())) {
-        showWriteError(output);
-        return 45;
+    // Standard output is written before the new file replaces the old one, so that a full
+    // standard output (45) leaves the old file as it was.
+    try {
+        ReplacingFile file(output);
+        if (std::fwrite(encoded.bytes.data(), 1, encoded.bytes.size(), file.stream()) == encoded.bytes.size() &&
+            file.close()) {
+            std::printf("Wrote %s\n", output);
+            if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+                showWriteError("standard output");
+                return 45;
+            }
+            if (file.commit())
+                return 0;
+        }
+    } catch (const FlawTag&) {
     }
-    std::printf("Wrote %s\n", output);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        showWriteError("standard output");
-        return 45;
-    }
-    return 0;
+    showWriteError(output);
+    return 45;
 }

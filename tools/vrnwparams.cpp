@@ -9,7 +9,8 @@
 // defaults are the start and the file is made with the model header. The limits are the
 // dialogs': margins are decimal digits (at most 19; a value above 32767 counts as 32767),
 // report texts take at most 59 characters, the agent's names and company at most 29. A value
-// beyond its limit is refused and nothing is written.
+// beyond its limit is refused and nothing is written, and so are left and right margins that
+// leave the report table no room on the Letter page (message 182).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +21,12 @@
 #include "engine/repparam.h"
 #include "jlib/flawtag.h"
 #include "jlib/replfile.h"
+#include "jlib/tempfile.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "report/mortpage.h"
+#include "resources/textids.h"
 
 namespace {
 
@@ -37,6 +41,15 @@ int usage(const std::string& problem)
         std::fprintf(stderr, "vrnw-params: %s; nothing was written\n", problem.c_str());
     std::fputs(kUsage, stderr);
     return 42;
+}
+
+// Standard output took everything written to it; otherwise "File write error" (45).
+bool standardOutputWritten()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    showWriteError("standard output");
+    return false;
 }
 
 struct TextOption {
@@ -61,7 +74,20 @@ void show(const ReportParameters& p)
 
 int run(int argc, char** argv)
 {
+    for (int k = 1; k < argc; ++k)
+        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+                std::fprintf(stderr, "vrnw-params: the help could not be written to standard output\n");
+                return 45;
+            }
+            return 0;
+        }
     startProgram();
+    // A parameter file that is another start-up file (a link to the text table, say) is
+    // refused before its contents are judged.
+    if (const int16_t clash = parameterFileClash(0))
+        return clash;
     loadParameterFile();
     ReportParameters& p = currentReportParameters();
 
@@ -83,6 +109,7 @@ int run(int argc, char** argv)
     };
     bool change = false;
     bool showAfter = false;
+    bool marginGiven = false;  // the room of the margins is checked when a run sets them
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg == "--show") {
@@ -97,6 +124,7 @@ int run(int argc, char** argv)
             wanted.topMargin = built.topMargin;
             wanted.bottomMargin = built.bottomMargin;
             change = true;
+            marginGiven = true;
             continue;
         }
         bool known = false;
@@ -121,38 +149,49 @@ int run(int argc, char** argv)
                 if (digits > static_cast<size_t>(kMarginDigits))
                     return usage(arg + " takes at most " + std::to_string(kMarginDigits) + " digits");
                 *m.field = marginFromText(value);
+                marginGiven = true;
                 if (std::strtod(value, nullptr) > INT16_MAX)
                     std::fprintf(stderr, "vrnw-params: %s %s is taken as %d\n", arg.c_str(), value, INT16_MAX);
                 known = true;
             }
         if (!known)
-            return usage(arg == "-h" || arg == "--help" ? "" : "unknown option " + arg);
+            return usage("unknown option " + arg);
         change = true;
     }
     if (!change && !showAfter)
         return usage("");
+    // Margins that leave the report table no room would give a clipped or blank report.
+    if (marginGiven && wanted.leftMargin + wanted.rightMargin > marginRoom(wanted)) {
+        char detail[200];
+        std::snprintf(detail, sizeof detail, "%d + %d (%.100s %d)", wanted.leftMargin, wanted.rightMargin,
+                      theTexts().text(TextId::MarginsAtMost), marginRoom(wanted));
+        theTexts().messageBox(TextId::NoRoomForTable, TextId::ErrorCaption, detail, kBoxOk);
+        return TextId::NoRoomForTable;
+    }
 
-    if (change) {
-        p = wanted;
-        applyReportParameters();
-        bool created = false;
-        if (const int16_t code = saveReportParameters(0, &created))
-            return code;
-        std::printf(created ? "Created %s with the model header\n" : "Wrote %s\n", currentParameterFileName());
-    }
-    if (showAfter)
+    if (!change) {
         show(p);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        showWriteError("standard output");
-        return 45;
+        return standardOutputWritten() ? 0 : 45;
     }
-    return 0;
+    // What the run says goes to standard output before the new file replaces the old one, so
+    // that a full standard output (45) leaves the old file as it was.
+    p = wanted;
+    applyReportParameters();
+    bool created = false;
+    return saveReportParameters(0, &created, [&] {
+        std::printf(created ? "Created %s with the model header\n" : "Wrote %s\n", currentParameterFileName());
+        if (showAfter)
+            show(p);
+        return standardOutputWritten();
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Ended by SIGINT, SIGTERM or SIGHUP, a run leaves no half-written file beside an output.
+    removeTemporariesOnSignals();
     try {
         return run(argc, argv);
     } catch (const FlawTag& tag) {

@@ -15,8 +15,13 @@ DetailButton::DetailButton(TemplateDialog& parent, int id, const char* caption)
     if (!caption_)
         throw FlawTag("detailbu", 30, __DATE__, 27, "detailButton");
     std::memcpy(caption_.get(), source, length + 1);
-    if (button_)
+    if (button_) {
         button_->setDrawer(this);
+        // The grey arrow box (20 high, 4 below the top) needs as much room below it: a
+        // button made lower by a small dialog font grows downwards to hold it whole.
+        if (button_->height() < kMinimumHeight)
+            button_->resize(button_->width(), kMinimumHeight);
+    }
 }
 
 DetailButton::~DetailButton()

@@ -40,6 +40,8 @@ public:
     const DcPoint (&arrow() const)[7] { return arrow_; }
 
     static constexpr DcColor kArrowBoxGrey{192, 192, 192};
+    // The least height that shows the arrow box whole with its margins.
+    static constexpr int kMinimumHeight = 4 + 20 + 4;
 
 private:
     void computeGeometry(const DcRect& item);

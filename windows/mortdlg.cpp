@@ -41,8 +41,6 @@ constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
 constexpr const char* kLargestAmountText = "99,999,999.99";
 constexpr int kAmountDecimals = 2;
 constexpr const char* kLargestRateText = "100";
-constexpr int kRateDecimalsShown = 2;  // at least
-constexpr int kRateDecimals = 6;       // at most
 constexpr long kLargestWhole = INT16_MAX;
 constexpr const char* kLargestWholeText = "32,767";
 constexpr long kLargestAnniversary = static_cast<long>(kLargestAmount);
@@ -55,6 +53,15 @@ void refuse(uint16_t message, const char* what, const char* value, uint16_t limi
     char detail[200];
     std::snprintf(detail, sizeof detail, "%.60s %.40s (%.60s %s)", what, value, texts.text(limitWords), limit);
     texts.messageBox(message, TextId::ErrorCaption, detail, kStyle);
+}
+
+// "Wrong number: what value" as an error box: a thousands separator out of place ("7,5"
+// would otherwise be read as 75).
+void wrongNumber(const char* what, const char* value)
+{
+    char detail[200];
+    std::snprintf(detail, sizeof detail, "%.60s %.40s", what, value);
+    theTexts().messageBox(TextId::WrongNumber, TextId::ErrorCaption, detail, kStyle);
 }
 
 // Decimals of a number text that matter: those after the point, less trailing zeros.
@@ -90,21 +97,6 @@ bool wholeNumber(const char* text, long long limit, long long& value)
 
 bool amountFits(double x) { return std::fabs(x) <= kLargestAmount; }
 bool rateFits(double percent) { return std::fabs(percent) <= kLargestRatePercent; }
-
-// The rate in percent with as many decimals as it has, at least 2 and at most 6, so the
-// text reads back as the value it shows.
-void rateText(char* dest, double percent, size_t n)
-{
-    char scratch[64];
-    std::snprintf(scratch, sizeof scratch, "%.*f", kRateDecimals, percent);
-    char* end = scratch + std::strlen(scratch);
-    char* keep = std::strchr(scratch, '.') + 1 + kRateDecimalsShown;
-    while (end > keep && end[-1] == '0')
-        --end;
-    *end = '\0';
-    insertThousands(scratch);
-    boundedCopy(dest, scratch, n);
-}
 
 // A value from outside the form, for a message.
 std::string valueText(double x)
@@ -395,7 +387,9 @@ bool MortgageDlg::fieldsFit()
     };
     const auto checkReal = [&](const auto& f) {
         char number[16];
-        if (decimalsOf(f.text) > f.decimals) {
+        if (!separatorsInGroups(f.text)) {
+            wrongNumber(texts.text(f.name), f.text);
+        } else if (decimalsOf(f.text) > f.decimals) {
             std::snprintf(number, sizeof number, "%d", f.decimals);
             refuse(TextId::TooManyDecimals, texts.text(f.name), f.text, TextId::MostDecimalsAccepted, number);
         } else if (!(textToDouble(f.text) <= f.largest)) {
@@ -443,10 +437,20 @@ bool MortgageDlg::calculate()
     if (!validateAll() || !transferData(TransferDirection::Get))
         return false;
     // The solver refuses a result beyond the program's largest amount itself.
-    if (functions_.solve() != 0)
-        return false;
-    transferData(TransferDirection::Set);
-    return true;
+    const bool solved = functions_.solve() == 0;
+    if (solved)
+        transferData(TransferDirection::Set);
+    followRecord(solved);
+    return solved;
+}
+
+void MortgageDlg::followRecord(bool solved)
+{
+    const std::vector<MortReport*> open = reportWindows();
+    if (open.empty() || !solved || functions_.ComputeSchedule() != 0)
+        return;
+    for (MortReport* report : open)
+        report->Repaginate();
 }
 
 // The report type first; OK solves and reports. Whatever a step throws is shown and the
@@ -485,15 +489,22 @@ void MortgageDlg::solveAndReport()
 
 void MortgageDlg::scheduleAndReport()
 {
-    // A schedule that could not be built (its message was shown) has no report.
-    if (buildSchedule())
+    // A schedule that could not be built (its message was shown) has no report, and the
+    // reports already open follow the record either way.
+    bool taken = false;
+    const bool built = buildSchedule(&taken);
+    if (taken)
+        followRecord(built);
+    if (built)
         openReport();
 }
 
-bool MortgageDlg::buildSchedule()
+bool MortgageDlg::buildSchedule(bool* taken)
 {
     if (!validateAll() || !transferData(TransferDirection::Get))
         return false;
+    if (taken)
+        *taken = true;
     const bool built = functions_.ComputeSchedule() == 0;
     transferData(TransferDirection::Set);
     return built;
@@ -669,11 +680,16 @@ bool AnniversaryDlg::amountsFit()
             continue;
         const QByteArray text = field->text().toLocal8Bit();
         long long amount = 0;
-        if (wholeNumber(text.constData(), kLargestAnniversary, amount))
+        const bool grouped = separatorsInGroups(text.constData());
+        if (grouped && wholeNumber(text.constData(), kLargestAnniversary, amount))
             continue;
         char what[80];
         std::snprintf(what, sizeof what, "%.60s %d", theTexts().text(TextId::YearWord), k);
-        refuse(TextId::AmountTooLarge, what, text.constData(), TextId::LargestAmountAccepted, kLargestAnniversaryText);
+        if (!grouped)
+            wrongNumber(what, text.constData());
+        else
+            refuse(TextId::AmountTooLarge, what, text.constData(), TextId::LargestAmountAccepted,
+                   kLargestAnniversaryText);
         field->setFocus();
         field->selectAll();
         return false;

@@ -99,6 +99,10 @@ public:
     bool minimized() const { return minimized_ != 0; }
     // The report windows this form opened that are still open, oldest first.
     std::vector<MortReport*> reportWindows() const;
+    // The record changed: when it is solved (solved) and its schedule can be built, every
+    // open report window of the form takes it and counts its pages again. A record that
+    // cannot be reported changes no report: each keeps its own copy of the mortgage it shows.
+    void followRecord(bool solved);
     // The picture shown as the minimized window's icon.
     const QImage& icon() const { return icon_; }
 
@@ -114,8 +118,9 @@ private:
     void paintIcon(bool whole);
     // The fields' texts and the anniversary payments, to tell whether the form changed.
     std::string formState();
-    // Builds the schedule from the controls; false when it could not be built.
-    bool buildSchedule();
+    // Builds the schedule from the controls; false when it could not be built. taken, when
+    // given, says whether the record took the controls' values (they were not refused).
+    bool buildSchedule(bool* taken = nullptr);
     void openReport();
     // The texts of the transfer record fit the record's fields; else the first refusal is
     // shown, its field gets the focus, and the answer is false.

@@ -25,14 +25,12 @@ FileDialogHook& dialogHook()
     return hook;
 }
 
-// The message of a file that opens nothing: "what: PATH[, line N]: reason".
-void refuseFile(uint16_t what, const QString& path, int line, const std::string& reason)
+// The message of a file that opens nothing: "what: PATH: reason".
+// The reader's refusals name their line themselves ("Wrong number: Line 3: Years 2x").
+void refuseFile(uint16_t what, const QString& path, const std::string& reason)
 {
     const TextString& texts = theTexts();
-    std::string detail = path.toLocal8Bit().toStdString();
-    if (line > 0)
-        detail += std::string(", ") + texts.text(TextId::LineWord) + " " + std::to_string(line);
-    detail += ": " + reason;
+    const std::string detail = path.toLocal8Bit().toStdString() + ": " + reason;
     texts.messageBox(what, TextId::ErrorCaption, detail.c_str(), kStyle);
 }
 
@@ -98,11 +96,11 @@ bool readMortgageFile(const QString& path, MORTGAGE_DATA& record)
         said = reader.boxes;
     }
     if (refusal) {
-        refuseFile(TextId::MortgageFileNotRead, path, refusal.line, refusal.message);
+        refuseFile(TextId::MortgageFileNotRead, path, refusal.message);
         return false;
     }
     if (const std::string notKept = valueNotKept(read); !notKept.empty()) {
-        refuseFile(TextId::MortgageValueNotKept, path, 0, notKept);
+        refuseFile(TextId::MortgageValueNotKept, path, notKept);
         return false;
     }
     // What the reader said besides (a second case in the file is ignored) is still said.

@@ -1,34 +1,29 @@
 #include "platform/printer/qprint.h"
+#include "platform/printer/prnsetup.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cups/cups.h>
 
+#include "jlib/flawtag.h"
+#include "jlib/replfile.h"
+#include "jlib/tempfile.h"
+
 namespace {
+constexpr const char* kJobPrefix = "vrnw-job-";
 PrintDialogHook printHook;
 SetupDialogHook setupHook;
 
-// A new unique file beside target (same folder, so the final rename stays on one file
-// system); empty when none can be made.
-QString fileBeside(const QString& target)
-{
-    const QFileInfo info(target);
-    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX.part"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        return {};
-    return file.fileName();
-}
 }  // namespace
 
 void setPrintDialogHook(PrintDialogHook hook) { printHook = std::move(hook); }
@@ -63,15 +58,8 @@ bool runPrinterSetup(QWidget* parent, QPrinter& printer)
 {
     if (setupHook)
         return setupHook(printer);
-    // The print dialog chooses the printer, the page set-up its paper and orientation.
-    QPrintDialog choose(&printer, parent);
-    choose.setWindowTitle(QObject::tr("Print Setup"));
-    choose.setOptions(QAbstractPrintDialog::PrintToFile);
-    if (choose.exec() != QDialog::Accepted)
-        return false;
-    QPageSetupDialog paper(&printer, parent);
-    paper.exec();
-    return true;
+    PrinterSetupDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool systemHasPrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
@@ -160,16 +148,29 @@ bool PrintOutput::begin()
             error = QStringLiteral("no output file chosen");
             return false;
         }
-        spool_ = fileBeside(printer_.outputFileName());
+        // The program's one writer: the PDF is written beside its name and renamed over it when
+        // complete; a link is followed and an existing file keeps its mode.
+        try {
+            file_ = std::make_unique<ReplacingFile>(QFile::encodeName(printer_.outputFileName()).constData());
+            if (file_->close())
+                spool_ = QFile::decodeName(file_->writtenName().c_str());
+        } catch (const FlawTag&) {
+        }
     } else {
         if (!printer_.isValid() || printer_.printerName().isEmpty()) {
             error = QStringLiteral("the printer is not available");
             return false;
         }
-        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vrnw-job-XXXXXX.pdf"));
-        file.setAutoRemove(false);
-        if (file.open())
-            spool_ = file.fileName();
+        // The job's PDF in the temporary folder: removed after the hand-over, at exit and on
+        // SIGINT/SIGTERM/SIGHUP; one that a killed run left is removed here.
+        const std::string folder = QFile::encodeName(QDir::tempPath()).toStdString();
+        removeStaleTemporaries(folder, kJobPrefix);
+        std::string name = folder + "/" + kJobPrefix + "XXXXXX";
+        const int fd = createTemporary(name);
+        if (fd >= 0) {
+            ::close(fd);
+            spool_ = QFile::decodeName(name.c_str());
+        }
     }
     if (spool_.isEmpty()) {
         error = QStringLiteral("cannot write beside %1").arg(destination());
@@ -183,7 +184,7 @@ bool PrintOutput::begin()
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(pdf_.get())) {
         error = QStringLiteral("cannot write %1").arg(spool_);
-        QFile::remove(spool_);
+        removeSpool();
         return false;
     }
     open_ = true;
@@ -198,16 +199,16 @@ bool PrintOutput::finish()
     const bool drawn = painter_->end() && pdf_->printerState() != QPrinter::Error;
     if (!drawn) {
         error = QStringLiteral("cannot write %1").arg(destination());
-        QFile::remove(spool_);
+        removeSpool();
         return false;
     }
     if (toFile_) {
         // rename replaces the target in one step: the name holds the old file or the new one.
-        const QByteArray from = QFile::encodeName(spool_);
-        const QByteArray to = QFile::encodeName(printer_.outputFileName());
-        if (std::rename(from.constData(), to.constData()) != 0) {
+        const bool renamed = file_->commit();
+        file_.reset();
+        spool_.clear();
+        if (!renamed) {
             error = QStringLiteral("cannot write %1").arg(destination());
-            QFile::remove(spool_);
             return false;
         }
         return true;
@@ -225,7 +226,7 @@ bool PrintOutput::finish()
     const QByteArray title = printer_.docName().toLocal8Bit();
     jobId = cupsPrintFile(name.constData(), file.constData(), title.constData(), count, options);
     cupsFreeOptions(count, options);
-    QFile::remove(spool_);
+    removeSpool();
     if (jobId == 0) {
         error = QString::fromLocal8Bit(cupsLastErrorString());
         return false;
@@ -238,6 +239,17 @@ void PrintOutput::abort()
     open_ = false;
     if (painter_ && painter_->isActive())
         painter_->end();
-    if (!spool_.isEmpty())
-        QFile::remove(spool_);
+    removeSpool();
+}
+
+void PrintOutput::removeSpool()
+{
+    if (file_)
+        file_.reset();  // its new file goes with it
+    else if (!spool_.isEmpty()) {
+        const QByteArray name = QFile::encodeName(spool_);
+        ::unlink(name.constData());
+        releaseTemporary(name.toStdString());
+    }
+    spool_.clear();
 }

@@ -69,6 +69,8 @@ private:
 };
 
 // The output of one job on printer.
+class ReplacingFile;
+
 class PrintOutput {
 public:
     // The pages go to printer; page, when given, is the page they were laid out for (else
@@ -84,8 +86,8 @@ public:
     // The printer that pages are drawn on (PDF mode, laid out like the chosen printer).
     QPrinter& device() { return *pdf_; }
     bool newPage();
-    // Completes the job: the PDF renamed onto its name, or the spool file handed to the
-    // queue. False with error set when that fails; nothing is left behind then.
+    // Completes the job: the PDF renamed onto its name (jlib/replfile: a link is followed, an
+    // existing file keeps its mode), or the spool file handed to the queue. False with error set when that fails; nothing is left behind then.
     bool finish();
     // Drops the job: nothing is written or queued.
     void abort();
@@ -102,6 +104,9 @@ private:
     std::unique_ptr<QPrinter> pdf_;
     std::unique_ptr<QPainter> painter_;
     QString spool_;
+    std::unique_ptr<ReplacingFile> file_;  // the PDF file's new file, until it is renamed
     bool toFile_ = false;
     bool open_ = false;
+
+    void removeSpool();
 };

@@ -6,7 +6,10 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "platform/qt/screenfit.h"
+
 namespace {
+constexpr QSize kHelpSize(560, 480);
 WindowHelpBackend* windowBackend()
 {
     static WindowHelpBackend backend;
@@ -41,7 +44,7 @@ QString WindowHelpBackend::anchorFor(HelpCommand command, unsigned long data)
     return {};
 }
 
-bool WindowHelpBackend::request(QWidget*, const char* file, HelpCommand command, unsigned long data)
+bool WindowHelpBackend::request(QWidget* owner, const char* file, HelpCommand command, unsigned long data)
 {
     if (command == HelpCommand::Quit) {
         if (window_) {
@@ -70,8 +73,10 @@ bool WindowHelpBackend::request(QWidget*, const char* file, HelpCommand command,
         window_ = new QTextBrowser;
         window_->setAttribute(Qt::WA_DeleteOnClose, false);
         window_->setWindowTitle("Varnholt Help");
-        window_->resize(560, 480);
         window_->setOpenLinks(true);
+        // At the right of the screen, whole and inside its available area.
+        const QRect area = availableArea(nullptr, owner);
+        keepOnScreen(window_, QPoint(area.right() - kHelpSize.width(), area.top()), kHelpSize, owner);
     }
     if (loadedPath_ != path) {
         window_->setSearchPaths({QFileInfo(path).absolutePath()});
@@ -79,8 +84,12 @@ bool WindowHelpBackend::request(QWidget*, const char* file, HelpCommand command,
         loadedPath_ = path;
     }
     window_->scrollToAnchor(anchor);
+    const bool first = !window_->isVisible();
     window_->show();
     window_->raise();
+    window_->activateWindow();
+    if (first)
+        keepOnScreenWhenFramed(window_, owner);
     return true;
 }
 

@@ -28,6 +28,8 @@ const DialogTemplate* findDialog(uint16_t id) { return installed ? findById(inst
 
 const PixelArt* findPixelArt(uint16_t id) { return installed ? findById(installed->pixelArt, id) : nullptr; }
 
+std::string errorCaption() { return installed && installed->errorCaption ? installed->errorCaption() : "Error"; }
+
 long pixelColour(char c)
 {
     switch (c) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // One entry of a menu: a command item (text and id), a separator (no text), or a popup
@@ -100,5 +101,12 @@ struct ResourceSet {
     const std::vector<HintEntry>* hints = nullptr;
     const std::vector<DialogTemplate>* dialogs = nullptr;
     const std::vector<PixelArt>* pixelArt = nullptr;
+    // The caption of the toolkit's own error boxes (a validator's refusal), in the program's
+    // language; the program's text table is loaded after the tables are installed, so it is
+    // asked each time.
+    std::string (*errorCaption)() = nullptr;
 };
 void installResources(const ResourceSet* set);
+
+// The installed error caption, or "Error" before a program installed one.
+std::string errorCaption();

@@ -1,5 +1,6 @@
 #include "platform/qt/templdlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/qt/ownerdraw.h"
 #include "platform/qt/qtres.h"
@@ -41,13 +43,28 @@ QRect TemplateDialog::toPixels(const QFont& font, int x, int y, int cx, int cy)
     return QRect(x * baseX / 4, y * baseY / 8, cx * baseX / 4, cy * baseY / 8);
 }
 
+QFont TemplateDialog::titleBarFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(kTitlePoints);
+    font.setBold(true);
+    return font;
+}
+
+int TemplateDialog::captionRoom(const QString& caption)
+{
+    return QFontMetrics(titleBarFont()).horizontalAdvance(caption) + kTitleBarButtons;
+}
+
 void TemplateDialog::build(const DialogTemplate& t)
 {
     const QFont font = templateFont(t);
     setFont(font);
     setWindowTitle(QString::fromLatin1(t.caption));
     const QRect frame = toPixels(font, t.x, t.y, t.cx, t.cy);
-    setFixedSize(frame.size());
+    // A window of its own shows its whole caption in the title bar.
+    const int width = use_ == Use::Modal ? std::max(frame.width(), captionRoom(windowTitle())) : frame.width();
+    setFixedSize(width, frame.height());
     // A modal dialog's position counts from its parent's top left corner.
     if (use_ == Use::Modal)
         move(frame.topLeft() + (parentWidget() ? parentWidget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0)));
@@ -148,6 +165,10 @@ QWidget* TemplateDialog::control(int id) const
 
 int TemplateDialog::execute()
 {
+    // A dialog blocks the program's windows, not the help window, which has no parent and
+    // stays usable beside the dialog (its Help button opens it). Without a parent a window-
+    // modal dialog would block nothing, so that one stays modal for the whole program.
+    setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     const int result = exec();
     return result == QDialog::Accepted ? 1 : 2;
 }

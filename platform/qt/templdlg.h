@@ -51,6 +51,13 @@ public:
     static QRect toPixels(const QFont& font, int x, int y, int cx, int cy);
     // The font of a template (its face and points), falling back to the application's face.
     static QFont templateFont(const DialogTemplate& t);
+    // The width a window needs to show caption whole in a window manager's title bar: the
+    // caption in a bold 9-point face (as title bars commonly use) and room for the window's
+    // icon and its buttons. A modal dialog is never narrower.
+    static int captionRoom(const QString& caption);
+    static QFont titleBarFont();
+    static constexpr int kTitlePoints = 9;
+    static constexpr int kTitleBarButtons = 110;
 
 protected:
     // A push button other than OK and Cancel was pressed.

@@ -6,9 +6,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "jlib/textstr.h"
 #include "platform/msgbox.h"
-#include "resources/textids.h"
+#include "platform/qt/resdata.h"
 
 FilterValidator::FilterValidator(const char* set) { addToSet(set); }
 
@@ -41,7 +40,7 @@ void FilterValidator::error()
 {
     messageBeep(kBoxIconExclamation);
     const std::string text = field.empty() ? "Invalid character in input" : "Invalid character in input: " + field;
-    showMessageBox(text.c_str(), theTexts().text(TextId::ErrorCaption), kBoxTaskModal | kBoxIconExclamation);
+    showMessageBox(text.c_str(), errorCaption().c_str(), kBoxTaskModal | kBoxIconExclamation);
 }
 
 EditValidation::EditValidation(QLineEdit* edit, std::unique_ptr<Validator> validator)
@@ -50,9 +49,12 @@ EditValidation::EditValidation(QLineEdit* edit, std::unique_ptr<Validator> valid
     edit->setProperty("validation", QVariant::fromValue(static_cast<QObject*>(this)));
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, &EditValidation::edited);
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // The edit reports a typed change as edited first and as changed after that; when the
+    // change was refused, the text was put back in between, so the changed signal then carries
+    // the refused text. What the edit holds now is what stands.
+    connect(edit, &QLineEdit::textChanged, this, [this] {
         if (!typing_) {
-            accepted_ = text;
+            accepted_ = edit_->text();
             acceptedCursor_ = edit_->cursorPosition();
         }
     });

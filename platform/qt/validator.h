@@ -44,7 +44,7 @@ class FilterValidator : public Validator {
 public:
     // set: characters and ranges, e.g. "0-9" or "0-9.,".
     explicit FilterValidator(const char* set);
-    // Message box "Invalid character in input" (caption text 59, warning icon, beep).
+    // Message box "Invalid character in input" (the installed error caption, warning icon, beep).
     void error() override;
     bool isValidInput(std::string& text, bool suppressFill) override;
     bool isValid(const char* text) override;

@@ -23,6 +23,7 @@
 #include "engine/mortcalc.h"
 #include "engine/ratesolve.h"
 #include "engine/repparam.h"
+#include "jlib/detail.h"
 #include "jlib/replfile.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
@@ -34,6 +35,7 @@
 #include "report/comparison.h"
 #include "report/mortpage.h"
 #include "report/pageloop.h"
+#include "report/planexport.h"
 #include "report/schedexport.h"
 #include "report/summarytext.h"
 #include "resources/textids.h"
@@ -64,13 +66,18 @@ constexpr const char* kHelp =
     "                         against the first case; with -o a one-page PDF, with --csv CSV\n"
     "  --help                 this text\n"
     "\n"
+    "A case may add a plan of changing terms: RateChange[N] RATE [payment|period],\n"
+    "InterestOnly N, ExtraPayment AMOUNT [N], FirstPaymentDate YYYY-MM-DD (see vrnw-report(1)).\n"
+    "\n"
     "Messages go to standard error; the exit code is 0 on success, otherwise the id of the\n"
     "message's text (42 usage, 32 a file that cannot be opened, 45 a file that cannot be\n"
-    "written, 46 no rate gives the payment, 87 and 88 a mortgage that cannot be solved).\n";
+    "written, 46 no rate gives the payment, 87 and 88 a mortgage that cannot be solved, 230 a\n"
+    "plan of changing terms that cannot work).\n";
 
+// A long detail (a path) keeps its end, where the file's name is.
 [[noreturn]] void stop(uint16_t id, const std::string& detail)
 {
-    theTexts().messageBox(id, TextId::ErrorCaption, detail.empty() ? nullptr : detail.c_str(),
+    theTexts().messageBox(id, TextId::ErrorCaption, detail.empty() ? nullptr : pathDetail(detail.c_str()).c_str(),
                           kBoxTaskModal | kBoxIconExclamation);
     endProgram(id);
 }
@@ -94,23 +101,17 @@ bool endsWith(const std::string& s, const char* tail)
     return s.size() >= n && lower(s.substr(s.size() - n)) == tail;
 }
 
-// The file's name without folder and extension.
-std::string baseName(const std::string& path)
+// Writes the whole file beside its name into the run's outputs (renamed with the others) or
+// ends with message 45; the outputs written so far are removed and every old file stays.
+void writeOrStop(OutputSet& outputs, const std::string& path, const char* bytes, size_t size)
 {
-    std::string base = path.substr(path.find_last_of("/\\") + 1);
-    const size_t dot = base.find_last_of('.');
-    if (dot != std::string::npos && dot > 0)
-        base.erase(dot);
-    return base;
-}
-
-// Writes the whole file (beside its name, renamed when complete) or ends with message 45.
-void writeOrStop(const std::string& path, const char* bytes, size_t size)
-{
-    if (!replaceFileContents(path.c_str(), bytes, size))
+    if (!outputs.add(path, bytes, size))
         stop(TextId::FileWriteError, path);
 }
-void writeOrStop(const std::string& path, const std::string& bytes) { writeOrStop(path, bytes.data(), bytes.size()); }
+void writeOrStop(OutputSet& outputs, const std::string& path, const std::string& bytes)
+{
+    writeOrStop(outputs, path, bytes.data(), bytes.size());
+}
 
 ChartLook chartLook(int pointSize)
 {
@@ -122,7 +123,7 @@ ChartLook chartLook(int pointSize)
 }
 
 // The chart encoded in memory, then written whole.
-void writeChart(const std::string& file, const ChartSeries& series)
+void writeChart(OutputSet& outputs, const std::string& file, const ChartSeries& series)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -161,7 +162,19 @@ void writeChart(const std::string& file, const ChartSeries& series)
     }
     if (!drawn)
         stop(TextId::FileWriteError, file);
-    writeOrStop(file, bytes.constData(), static_cast<size_t>(bytes.size()));
+    writeOrStop(outputs, file, bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// The chart's series of the case, with the rate changes of its plan marked.
+ChartSeries chartSeries(const ExtraResults& r)
+{
+    ChartSeries series = yearlySeries(r.rows, r.terms.principal);
+    if (r.plan && r.terms.paymentsPerYear > 0)
+        for (size_t k = 1; k < r.rows.size() && k < r.planRows.annualRate.size(); ++k)
+            if (r.planRows.annualRate[k] != r.planRows.annualRate[k - 1])
+                series.rateChanges.push_back({static_cast<double>(r.rows[k].number - 1) / r.terms.paymentsPerYear,
+                                              r.planRows.annualRate[k] * 100});
+    return series;
 }
 
 }  // namespace
@@ -211,16 +224,19 @@ ExtraOptions takeExtraOptions(int& argc, char** argv)
     return o;
 }
 
-bool printHelpIfAsked(int argc, char** argv)
+int printHelpIfAsked(int argc, char** argv)
 {
     for (int k = 1; k < argc; ++k) {
         if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
             std::fputs(kHelp, stdout);
-            std::fflush(stdout);
-            return true;
+            if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+                std::fprintf(stderr, "vrnw-report: the help could not be written to standard output\n");
+                return TextId::FileWriteError;
+            }
+            return 0;
         }
     }
-    return false;
+    return -1;
 }
 
 bool isCompareRun(int argc, char** argv)
@@ -243,7 +259,9 @@ void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
         solveRate(record.principal, record.payment, payments, record.compoundingPerYear, record.paymentsPerYear);
     switch (s.failure) {
     case RateFailure::None:
-        record.rate = s.rate;
+        // The schedule uses the rate as the solved case prints it, so that the printed case
+        // gives the same figures again.
+        record.rate = rateAsWritten(s.rate);
         return;
     case RateFailure::MissingTerms:
         stop(TextId::DataNotValid, theTexts().text(TextId::RateNeedsTerms));
@@ -257,17 +275,32 @@ void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
 // ---------------------------------------------------------------------------------------
 // One case's extra outputs
 
-int computeExtras(const ExtraOptions& o, const CoreData& record, const std::string& caseFile, ExtraResults& r)
+int computeExtras(const ExtraOptions& o, const CoreData& record, const std::string& caseFile, ExtraResults& r,
+                  const TermPlan* plan, const TermSchedule* terms)
 {
     r.options = &o;
-    r.caseName = baseName(caseFile);
+    r.caseName = caseNameOf(caseFile);
     r.terms = record;
+    r.plan = plan && !plan->empty() && terms ? plan : nullptr;
     const bool needRows = !o.csvFile.empty() || !o.jsonFile.empty() || !o.chartFile.empty() || o.chartPage;
-    if (needRows)
-        r.rows = scheduleRows(record);
-    if (o.summary || !o.jsonFile.empty())
-        if (payoffSummary(record, r.summary) != 0)
-            return -1;
+    if (r.plan) {
+        if (needRows) {
+            r.planRows = termRows(record, *terms, *plan);
+            r.rows = r.planRows.rows;
+        }
+        if (o.summary || !o.jsonFile.empty())
+            if (const EngineError e = termSummary(record, *plan, r.planSummary)) {
+                theTexts().messageBox(e.id, TextId::ErrorCaption, e.detail.empty() ? nullptr : e.detail.c_str(),
+                                      kBoxTaskModal | kBoxIconExclamation);
+                return -1;
+            }
+    } else {
+        if (needRows)
+            r.rows = scheduleRows(record);
+        if (o.summary || !o.jsonFile.empty())
+            if (payoffSummary(record, r.summary) != 0)
+                return -1;
+    }
     AcceleratedComparison accelerated;
     if (o.accelerated != 0 && compareAccelerated(record, o.accelerated, accelerated) != 0)
         return -1;
@@ -276,22 +309,24 @@ int computeExtras(const ExtraOptions& o, const CoreData& record, const std::stri
         std::printf("\nSolved annual rate: %.6f %% (compounded %d times a year, %d payments a year)\n",
                     record.rate * 100, record.compoundingPerYear, record.paymentsPerYear);
     if (o.summary)
-        std::printf("\n%s", payoffText(r.summary).c_str());
+        std::printf("\n%s", r.plan ? planPayoffText(r.planSummary).c_str() : payoffText(r.summary).c_str());
     if (o.accelerated != 0)
         std::printf("\n%s", acceleratedText(accelerated).c_str());
     std::fflush(stdout);
     return 0;
 }
 
-void writeExtraFiles(const ExtraResults& r)
+void writeExtraFiles(const ExtraResults& r, OutputSet& outputs)
 {
     const ExtraOptions& o = *r.options;
     if (!o.csvFile.empty())
-        writeOrStop(o.csvFile, scheduleCsv(r.rows));
+        writeOrStop(outputs, o.csvFile, r.plan ? planScheduleCsv(r.planRows) : scheduleCsv(r.rows));
     if (!o.jsonFile.empty())
-        writeOrStop(o.jsonFile, scheduleJson(r.caseName, r.terms, r.summary, r.rows));
+        writeOrStop(outputs, o.jsonFile,
+                    r.plan ? planScheduleJson(r.caseName, r.terms, *r.plan, r.planSummary, r.planRows)
+                           : scheduleJson(r.caseName, r.terms, r.summary, r.rows));
     if (!o.chartFile.empty())
-        writeChart(o.chartFile, yearlySeries(r.rows, r.terms.principal));
+        writeChart(outputs, o.chartFile, chartSeries(r));
 }
 
 std::vector<std::string> extraOutputs(const ExtraOptions& o)
@@ -307,7 +342,7 @@ void addChartPage(const ExtraResults& r, QPrinter& printer, QPainter& painter)
 {
     if (!r.options || !r.options->chartPage)
         return;
-    const ChartSeries series = yearlySeries(r.rows, r.terms.principal);
+    const ChartSeries series = chartSeries(r);
     ChartPagePlan plan(series);
     {
         QtDeviceContext measure(printer);
@@ -357,16 +392,38 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
         static CoreData record;
         record = *theDefaultData();
         uint16_t highestAnniversary = 0;
-        if (const CaseRefusal refusal = readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report))
+        TermPlan plan;
+        if (const CaseRefusal refusal =
+                readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report, &plan))
             return refusal.code;
         MortCalc calc(record);
         if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
             return -1;
         Scenario s;
-        s.name = baseName(file);
+        s.name = caseNameOf(file);
         s.terms = record;
         if (payoffSummary(record, s.summary) != 0)
             return -1;
+        if (plan.changesSchedule()) {
+            // A case with a plan of changing terms: the case without it, then with it.
+            Scenario planned = s;
+            s.name += " without plan";
+            planned.name += " with plan";
+            calc.plan = &plan;
+            calc.clearStatus();
+            TermSummary summary;
+            if (calc.ComputeSchedule() != 0)
+                return -1;
+            if (const EngineError e = termSummary(record, plan, summary)) {
+                theTexts().messageBox(e.id, TextId::ErrorCaption, e.detail.empty() ? nullptr : e.detail.c_str(),
+                                      kBoxTaskModal | kBoxIconExclamation);
+                return -1;
+            }
+            planned.summary = summary.payoff;
+            scenarios.push_back(std::move(s));
+            scenarios.push_back(std::move(planned));
+            continue;
+        }
         scenarios.push_back(std::move(s));
     }
     for (const std::string* output : {&pdfFile, &csvFile})
@@ -375,7 +432,10 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
                 refuseInputAsOutput(*output, file);
     const TextTable table = comparisonTable(scenarios);
     std::fputs(terminalText(table).c_str(), stdout);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        stop(TextId::FileWriteError, "standard output");
+
+    OutputSet outputs;
 
     if (!pdfFile.empty()) {
         // One landscape Letter page, written into memory and then as a whole.
@@ -408,10 +468,12 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
             if (!painter.end())
                 stop(TextId::FileWriteError, pdfFile);
         }
-        writeOrStop(pdfFile, bytes.constData(), static_cast<size_t>(bytes.size()));
+        writeOrStop(outputs, pdfFile, bytes.constData(), static_cast<size_t>(bytes.size()));
     }
     if (!csvFile.empty())
-        writeOrStop(csvFile, comparisonCsv(scenarios));
+        writeOrStop(outputs, csvFile, comparisonCsv(scenarios));
+    if (!outputs.commit())
+        stop(TextId::FileWriteError, outputs.failed());
     return 0;
 }
 
@@ -446,7 +508,7 @@ std::string pngPageName(const PngPages& job, int32_t page)
     return job.dir + "/" + job.base + name;
 }
 
-std::string writePngPagesOnAllCores(const PngPages& job)
+std::string writePngPagesOnAllCores(const PngPages& job, OutputSet& outputs)
 {
     if (!QDir().mkpath(QString::fromLocal8Bit(job.dir.c_str())))
         return job.dir;
@@ -467,6 +529,8 @@ std::string writePngPagesOnAllCores(const PngPages& job)
     for (unsigned t = 0; t < threads; ++t) {
         auto w = std::make_unique<Worker>();
         w->plan = std::make_unique<MortPagePlan>(job.record, job.reportType, &w->starts, &w->count);
+        w->plan->plan = job.termPlan;
+        w->plan->terms = job.terms;
         w->starts = *job.pageStarts;
         w->count = pages;
         QtDeviceContext measure(*job.printer);
@@ -478,7 +542,6 @@ std::string writePngPagesOnAllCores(const PngPages& job)
     std::atomic<int32_t> done{0};
     std::atomic<unsigned> running{threads};
     std::mutex failedLock;
-    std::mutex writeLock;
     std::string failed;
     const int dotsPerMeter = static_cast<int>(job.dpi / 0.0254 + 0.5);
     const auto work = [&](MortPagePlan& plan) {
@@ -504,10 +567,8 @@ std::string writePngPagesOnAllCores(const PngPages& job)
             QByteArray bytes;
             QBuffer buffer(&bytes);
             bool written = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
-            if (written) {
-                std::lock_guard<std::mutex> lock(writeLock);
-                written = replaceFileContents(file.c_str(), bytes.constData(), static_cast<size_t>(bytes.size()));
-            }
+            if (written)
+                written = outputs.add(file, bytes.constData(), static_cast<size_t>(bytes.size()));
             if (!written) {
                 std::lock_guard<std::mutex> lock(failedLock);
                 if (failed.empty())

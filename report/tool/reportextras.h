@@ -16,7 +16,9 @@
 #include "engine/mortdata.h"
 #include "engine/payoff.h"
 #include "engine/schedrows.h"
+#include "engine/termrows.h"
 #include "jlib/jvect.h"
+#include "jlib/replfile.h"
 
 struct ExtraOptions {
     std::string csvFile;
@@ -29,8 +31,9 @@ struct ExtraOptions {
 };
 
 // With --help or -h anywhere on the command line: prints the help on standard output and
-// returns true (the program then ends with 0, before it loads anything).
-bool printHelpIfAsked(int argc, char** argv);
+// returns the exit code (0, or 45 when standard output cannot take it; the program ends
+// with it before it loads anything). -1 when no help was asked for.
+int printHelpIfAsked(int argc, char** argv);
 
 // Takes the options above out of argv (argc shrinks), leaving the report's own options for
 // their parser. A bad value ends the program with the usage message (42).
@@ -54,16 +57,23 @@ struct ExtraResults {
     MORTGAGE_DATA terms;
     std::vector<PaymentRow> rows;
     PayoffSummary summary;
+    // A case with a plan of changing terms: its rows with dates, rates and extra payments,
+    // and its summary (the exports and the summary then show them).
+    const TermPlan* plan = nullptr;
+    TermRows planRows;
+    TermSummary planSummary;
 };
 
 // Computes the results and prints the text ones (solved rate, summary, accelerated plan) on
 // standard output. Returns 0, or -1 after a message.
+// plan and terms: the case's plan and what its schedule made of it (MortCalc's), or none.
 int computeExtras(const ExtraOptions& options, const CoreData& record, const std::string& caseFile,
-                  ExtraResults& results);
+                  ExtraResults& results, const TermPlan* plan = nullptr, const TermSchedule* terms = nullptr);
 // The files the options write (CSV, JSON, chart), to be checked against the inputs.
 std::vector<std::string> extraOutputs(const ExtraOptions& options);
-// Writes the CSV, JSON and chart files asked for (each whole or not at all).
-void writeExtraFiles(const ExtraResults& results);
+// Writes the CSV, JSON and chart files asked for into the run's outputs (renamed together
+// with the PDF and the PNG pages); a file that cannot be written ends the program (45).
+void writeExtraFiles(const ExtraResults& results, OutputSet& outputs);
 // With --chart-page: one more page on the PDF being drawn, the chart between the margins.
 void addChartPage(const ExtraResults& results, QPrinter& printer, QPainter& painter);
 
@@ -85,6 +95,8 @@ private:
 // each thread lays out a plan of its own over the counted page-start table.
 struct PngPages {
     CoreData* record = nullptr;
+    const TermPlan* termPlan = nullptr;  // the case's plan of changing terms, or none
+    const TermSchedule* terms = nullptr;
     int16_t reportType = 0;
     const Jvect<int32_t>* pageStarts = nullptr;
     int32_t pageCount = 0;
@@ -97,6 +109,6 @@ struct PngPages {
 };
 // The file of one page.
 std::string pngPageName(const PngPages& job, int32_t page);
-// Returns an empty string, or the name of a file that could not be written (or the folder
-// when it cannot be made).
-std::string writePngPagesOnAllCores(const PngPages& job);
+// Adds the pages to the run's outputs. Returns an empty string, or the name of a file that
+// could not be written (or the folder when it cannot be made).
+std::string writePngPagesOnAllCores(const PngPages& job, OutputSet& outputs);

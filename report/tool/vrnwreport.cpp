@@ -37,7 +37,9 @@
 #include "engine/repparam.h"
 #include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
+#include "jlib/detail.h"
 #include "jlib/replfile.h"
+#include "jlib/tempfile.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
 #include "platform/msgbox.h"
@@ -88,9 +90,12 @@ int messageId(const std::string& message, int fallback)
     return best;
 }
 
+// A long detail is shortened to what a message holds: a usage error keeps the start (the
+// argument), every other message the end (a path's file name).
 [[noreturn]] void fail(uint16_t id, const std::string& detail)
 {
-    theTexts().messageBox(id, 59, detail.empty() ? nullptr : detail.c_str(), kBoxTaskModal | kBoxIconExclamation);
+    const std::string shown = id == kUsageText ? lineDetail(detail.c_str()) : pathDetail(detail.c_str());
+    theTexts().messageBox(id, 59, detail.empty() ? nullptr : shown.c_str(), kBoxTaskModal | kBoxIconExclamation);
     endProgram(id);
 }
 
@@ -158,18 +163,27 @@ void refuseInputAsOutput(const std::string& output, const std::string& caseFile)
             fail(kOutputIsInputText, output);
 }
 
-// A private file in the temporary folder, removed when it goes.
+// A private file in the temporary folder, removed when it goes, also when the program ends
+// through a fatal message or a signal (jlib/tempfile). Scratch files that a killed run left
+// there (no process holds their lock) are removed first.
 struct ScratchFile {
     ScratchFile()
     {
-        const char* folder = std::getenv("TMPDIR");
-        name = std::string(folder && *folder ? folder : "/tmp") + "/vrnw-report-XXXXXX";
-        const int fd = mkstemp(name.data());
+        const char* env = std::getenv("TMPDIR");
+        const std::string folder = env && *env ? env : "/tmp";
+        removeStaleTemporaries(folder, kScratchPrefix);
+        name = folder + "/" + kScratchPrefix + "XXXXXX";
+        const int fd = createTemporary(name);
         if (fd < 0)
             fail(kWriteErrorText, name);
         ::close(fd);
     }
-    ~ScratchFile() { ::unlink(name.c_str()); }
+    ~ScratchFile()
+    {
+        ::unlink(name.c_str());
+        releaseTemporary(name);
+    }
+    static constexpr const char* kScratchPrefix = "vrnw-report-";
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
@@ -224,7 +238,7 @@ private:
 // The page images: one PNG per page, named after the PDF ("case.pdf" gives case-001.png …),
 // drawn and encoded on every core. No name may be one of the inputs.
 void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportType, const Jvect<int32_t>& pageStarts,
-                   int32_t pageCount, QPrinter& printer, const Options& o)
+                   int32_t pageCount, QPrinter& printer, const Options& o, OutputSet& outputs)
 {
     std::string base = o.pdfFile.substr(o.pdfFile.find_last_of("/\\") + 1);
     const size_t dot = base.find_last_of('.');
@@ -232,6 +246,8 @@ void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportTyp
         base.erase(dot);
     PngPages job;
     job.record = &record;
+    job.termPlan = plan.plan;
+    job.terms = plan.terms;
     job.reportType = reportType;
     job.pageStarts = &pageStarts;
     job.pageCount = pageCount;
@@ -243,15 +259,15 @@ void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportTyp
     job.base = base;
     for (int32_t p = 1; p <= pageCount; ++p)
         refuseInputAsOutput(pngPageName(job, p), o.caseFile);
-    const std::string failed = writePngPagesOnAllCores(job);
+    const std::string failed = writePngPagesOnAllCores(job, outputs);
     if (!failed.empty())
         fail(kWriteErrorText, failed);
 }
 
 int run(int argc, char** argv)
 {
-    if (printHelpIfAsked(argc, argv))
-        return 0;
+    if (const int help = printHelpIfAsked(argc, argv); help >= 0)
+        return help;
     // The start-up of vrnw: text table, default mortgage data, report parameters.
     const MortgageDefaultData* defaults = startProgram();
     loadParameterFile();
@@ -271,7 +287,8 @@ int run(int argc, char** argv)
     static CoreData record;
     record = *defaults;
     uint16_t highestAnniversary = 0;
-    if (const CaseRefusal r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report))
+    static TermPlan termPlan;
+    if (const CaseRefusal r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report, &termPlan))
         return r.code;
     // No output may replace the case file or a file the start-up read.
     refuseInputAsOutput(o.pdfFile, o.caseFile);
@@ -280,13 +297,15 @@ int run(int argc, char** argv)
     solveCaseRate(extras, record);
 
     MortCalc calc(record);
+    calc.plan = &termPlan;
     if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
         return -1;  // the message is shown; the caller ends with its id
     writeNormalisedCase(stdout, record, highestAnniversary);
+    writePlanLines(stdout, termPlan);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(kWriteErrorText, "standard output");
     ExtraResults extraResults;
-    if (computeExtras(extras, record, o.caseFile, extraResults) != 0)
+    if (computeExtras(extras, record, o.caseFile, extraResults, &termPlan, &calc.terms) != 0)
         return -1;
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(kWriteErrorText, "standard output");
@@ -310,6 +329,8 @@ int run(int argc, char** argv)
     Jvect<int32_t> pageStarts;
     int32_t pageCount = 0;
     MortPagePlan plan(&record, reportType, &pageStarts, &pageCount);
+    plan.plan = &termPlan;
+    plan.terms = &calc.terms;
     {
         QtDeviceContext measure(printer);
         plan.SetupPage(measure, width, height);
@@ -335,13 +356,18 @@ int run(int argc, char** argv)
     const std::string pdf = scratch.contents();
     // A complete PDF ends with its end-of-file marker; a cut one does not.
     const size_t marker = pdf.rfind("%%EOF");
+    // Every output is written beside its name first and all are renamed together at the end,
+    // so a failed one leaves every old file (the PDF too) as it was.
+    OutputSet outputs;
     if (marker == std::string::npos || pdf.find_first_not_of(" \r\n", marker + 5) != std::string::npos ||
-        !replaceFileContents(o.pdfFile.c_str(), pdf.data(), pdf.size()))
+        !outputs.add(o.pdfFile, pdf.data(), pdf.size()))
         fail(kWriteErrorText, o.pdfFile);
 
     if (!o.pngDir.empty())
-        writePngPages(plan, record, reportType, pageStarts, pageCount, printer, o);
-    writeExtraFiles(extraResults);
+        writePngPages(plan, record, reportType, pageStarts, pageCount, printer, o, outputs);
+    writeExtraFiles(extraResults, outputs);
+    if (!outputs.commit())
+        fail(kWriteErrorText, outputs.failed());
     return 0;
 }
 
@@ -366,6 +392,7 @@ int main(int argc, char** argv)
     // Qt set the C library's locale from the environment; numbers keep the '.' decimals.
     std::setlocale(LC_NUMERIC, "C");
 
+    removeTemporariesOnSignals();
     static RememberingBackend messages;
     setMessageBackend(&messages);
     int code = 0;

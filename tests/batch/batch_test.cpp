@@ -1,7 +1,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -42,7 +46,7 @@ TEST_F(BatchTest, CasesInOtherFoldersGiveResultsHereAndNormalisedFilesBeside)
 {
     std::filesystem::create_directory(path("cases.v1"));
     writeFile(path("cases.v1/a.cas"), kCase);
-    writeFile(path("loan.v2.cas"), std::string(kCase) + "Anniversary[5] 2000\n");
+    writeFile(path("loan.v2.cas"), std::string(kCase) + "Anniversary[5] 2000.00\n");  // whole, no cents
     writeFile(path("datalist"), "cases.v1/a.cas\nloan.v2.cas\n");
     RunResult r = vrnw({"-a"});
     EXPECT_EQ(201, r.exitCode);  // no expected files yet: the results are written all the same
@@ -114,40 +118,42 @@ TEST_F(BatchTest, RefusedInputsEndWithTheirMessageAndCode)
     } cases[] = {
         {"keyword before the case", "Rate 5\nMortgage\n", 3, "Keyword missing: Mortgage"},
         {"no case keyword", "# nothing\n", 3, "Keyword missing: Mortgage"},
-        {"unknown keyword", "Mortgage\nInterest 5\n", 2, "Wrong keyword: Interest 5"},
+        {"unknown keyword", "Mortgage\nInterest 5\n", 2, "Wrong keyword: line 2: Interest 5"},
         {"keyword of 64 characters", "Mortgage\n" + std::string(64, 'K') + " 5\n", 2,
-         "Wrong keyword: " + std::string(64, 'K') + " 5"},
-        {"anniversary without bracket", "Mortgage\nAnniversary 5 100\n", 2, "Wrong keyword: Anniversary 5 100"},
+         "Wrong keyword: line 2: " + std::string(64, 'K') + " 5"},
+        {"anniversary without bracket", "Mortgage\nAnniversary 5 100\n", 2, "Wrong keyword: line 2: Anniversary 5 100"},
         {"anniversary index 0", "Mortgage\nAnniversary[0] 100\n", 9, "Anniversary payment year must be from 1 to 99"},
         {"anniversary index of many digits", "Mortgage\nAnniversary[99999999999999999999999] 1\n", 9,
          "Anniversary payment year must be from 1 to 99"},
-        {"not a number", base + amounts + "Rate nan\n", 29, "Wrong number: Rate nan"},
-        {"trailing junk", base + amounts + "Payment 100 abc\n", 29, "Wrong number: Payment 100 abc"},
+        {"not a number", base + amounts + "Rate nan\n", 29, "Wrong number: line 8: Rate nan"},
+        {"trailing junk", base + amounts + "Payment 100 abc\n", 29, "Wrong number: line 8: Payment 100 abc"},
         {"anniversary amount not a number", base + amounts + "Anniversary[3] abc\n", 29,
-         "Wrong number: Anniversary[3] abc"},
-        {"decimals in a whole-number field", base + amounts + "Years 2.5\n", 29, "Wrong number: Years 2.5"},
+         "Wrong number: line 8: Anniversary[3] abc"},
+        {"decimals in a whole-number field", base + amounts + "Years 2.5\n", 29, "Wrong number: line 8: Years 2.5"},
         {"years beyond 16 bits", base + amounts + "Years 65561\n", 195,
-         "Years must be from 0 to the maximum of the parameters: Years 65561 (Maximum 50)"},
+         "Years must be from 0 to the maximum of the parameters: line 8: Years 65561 (Maximum 50)"},
         {"payments per year 13", base + amounts + "PaymentsPerYear 13\n", 192,
-         "Payments per year must be 12, 24, 26 or 52: PaymentsPerYear 13"},
+         "Payments per year must be 12, 24, 26 or 52: line 8: PaymentsPerYear 13"},
         {"payments per year beyond 16 bits", base + amounts + "PaymentsPerYear 65548\n", 192,
-         "Payments per year must be 12, 24, 26 or 52: PaymentsPerYear 65548"},
+         "Payments per year must be 12, 24, 26 or 52: line 8: PaymentsPerYear 65548"},
         {"compounding 0", base + amounts + "CompoundingPerYear 0\n", 193,
-         "Compounding times per year must be from 1 to 32767: CompoundingPerYear 0"},
+         "Compounding times per year must be from 1 to 32767: line 8: CompoundingPerYear 0"},
         {"further payments of a whole year", base + amounts + "FurtherPayments 12\n", 194,
-         "Further payments must be fewer than the payments of a year: FurtherPayments 12"},
+         "Further payments must be fewer than the payments of a year: line 8: FurtherPayments 12"},
         {"negative principal", base + "Payment 100\nPrincipal -5\n", 196,
-         "An amount must be from 0 to 99,999,999.99: Principal -5"},
+         "An amount must be from 0 to 99,999,999.99: line 7: Principal -5"},
         {"amount beyond the columns", base + "Principal 1000\nPayment 100000000\n", 196,
-         "An amount must be from 0 to 99,999,999.99: Payment 100000000"},
+         "An amount must be from 0 to 99,999,999.99: line 7: Payment 100000000"},
         {"anniversary of 1e12", base + amounts + "Anniversary[3] 1e12\n", 196,
-         "An amount must be from 0 to 99,999,999.99: Anniversary[3] 1e12"},
+         "An amount must be from 0 to 99,999,999.99: line 8: Anniversary[3] 1e12"},
+        {"anniversary with cents", base + amounts + "Anniversary[2] 1234.99\n", 204,
+         "An anniversary payment is a whole amount, without cents: line 8: Anniversary[2] 1234.99"},
         {"negative rate", base + amounts + "Rate -1\n", 197,
-         "The annual interest rate must be from 0 to 100 %: Rate -1"},
+         "The annual interest rate must be from 0 to 100 %: line 8: Rate -1"},
         {"missing rate", "Mortgage\nYears 1\n" + amounts, 198, "The case file must give this value: Rate"},
-        {"principal 0", base + "Principal 0\nPayment 100\n", 203, "Principal and payment must be above 0: Principal 0"},
+        {"principal 0", base + "Principal 0\nPayment 100\n", 203, "Principal and payment must be above 0: line 6: Principal 0"},
         {"missing case file", "", 41, "File open error: missing.cas"},
-        {"a folder as case", "", 199, "A folder was given where a file is needed: folder.cas"},
+        {"a folder as case", "", 199, "A folder, pipe or device was given where a file is needed: folder.cas"},
     };
     std::filesystem::create_directory(path("folder.cas"));
     writeFile(path("good.cas"), kCase);
@@ -205,6 +211,56 @@ TEST_F(BatchTest, OutputsNeverReplaceInputs)
     EXPECT_EQ("a.cas\n", readFile(path("mortgage.rep")));
 }
 
+// Only regular files are read: a pipe (which would block the open until a writer comes) or
+// a device (which never ends) as any input is refused at once. The runs go through
+// timeout(1), so a reader that waits fails the test instead of hanging it.
+TEST_F(BatchTest, PipesAndDevicesAreRefusedWithoutWaiting)
+{
+    writeFile(path("a.cas"), kCase);
+    const std::string refused = "Error: A folder, pipe or device was given where a file is needed: ";
+    const struct {
+        const char* name;
+        const char* program;
+        const char* pipe;  // made a pipe in the folder (the list names "pipe.cas")
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;  // the start of standard error
+    } cases[] = {
+        {"list", VRNW_EXE, "pipe", {"-fpipe"}, 199, refused + "pipe"},
+        {"list /dev/zero", VRNW_EXE, nullptr, {"-f/dev/zero"}, 199, refused + "/dev/zero"},
+        {"list /dev/urandom", VRNW_EXE, nullptr, {"-f/dev/urandom"}, 199, refused + "/dev/urandom"},
+        {"case", VRNW_EXE, "pipe.cas", {"-a"}, 199, refused + "pipe.cas"},
+        {"parameter file", VRNW_EXE, "mortgage.p", {"-a"}, 199, refused + "mortgage.p"},
+        {"default values", VRNW_EXE, "mortgage.v", {"-a"}, 199, refused + "mortgage.v"},
+        {"text table", VRNW_EXE, "morttxte.t", {"-a"}, 32, "Error: File open error: morttxte.t"},
+        {"vrnw-params' parameter file", VRNW_PARAMS, "mortgage.p", {"--top", "5"}, 199, refused + "mortgage.p"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path("datalist"), "pipe.cas\n");
+        if (c.pipe) {
+            std::filesystem::remove(path(c.pipe));
+            ASSERT_EQ(0, ::mkfifo(path(c.pipe).c_str(), 0600));
+        }
+        std::vector<std::string> args = {"20", c.program};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const RunResult r = runProgram("/usr/bin/timeout", args, dir);
+        EXPECT_EQ(c.exitCode, r.exitCode);
+        EXPECT_EQ(0u, r.err.find(c.message)) << r.err;
+        if (c.pipe) {
+            std::filesystem::remove(path(c.pipe));
+            if (std::string(c.pipe) == "morttxte.t")
+                std::filesystem::copy_file(std::string(VRNW_RUNDIR) + "/morttxte.t", path("morttxte.t"));
+        }
+    }
+    // A device stays an output where it works: the summary written to /dev/null.
+    writeFile(path("datalist"), "a.cas\n");
+    std::filesystem::remove(path("mortgage.rep"));
+    std::filesystem::create_symlink("/dev/null", path("mortgage.rep"));
+    EXPECT_EQ(201, vrnw({"-a"}).exitCode);  // no expected file: the case is written all the same
+    EXPECT_TRUE(std::filesystem::is_symlink(path("mortgage.rep")));
+}
+
 // A second run in the same folder while one runs refuses at once and leaves the summary.
 TEST_F(BatchTest, OneRunPerFolderAtATime)
 {
@@ -226,6 +282,90 @@ TEST_F(BatchTest, OneRunPerFolderAtATime)
     EXPECT_EQ(0, vrnw({"-a"}).exitCode);  // free again once the first run ended
 }
 
+// A batch test that runs a while: one long case named many times.
+class LongBatchTest : public BatchTest {
+protected:
+    void SetUp() override
+    {
+        BatchTest::SetUp();
+        writeFile(path("long.cas"), "Mortgage\nRate 5\nYears 50\nPaymentsPerYear 52\nCompoundingPerYear 2\n"
+                                    "Principal 500000\nPayment 600\n");
+        std::string list;
+        for (int k = 0; k < 400; ++k)
+            list += "long.cas\n";
+        writeFile(path("datalist"), list);
+    }
+    pid_t start()
+    {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.c_str()) != 0)
+                _exit(127);
+            freopen("/dev/null", "w", stdout);
+            freopen("/dev/null", "w", stderr);
+            execl(VRNW_EXE, VRNW_EXE, "-p", (char*)nullptr);
+            _exit(127);
+        }
+        return pid;
+    }
+    // The new summary beside mortgage.rep, once the run has made it (it holds the folder's
+    // lock by then); empty when none.
+    std::string newSummary(int waitMs)
+    {
+        for (int waited = 0;; waited += 5) {
+            for (const auto& e : std::filesystem::directory_iterator(dir))
+                if (e.path().filename().string().rfind(".mortgage.rep.", 0) == 0)
+                    return e.path().string();
+            if (waited >= waitMs)
+                return {};
+            usleep(5000);
+        }
+    }
+    static int exitCode(pid_t pid)
+    {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+};
+
+// Two real runs in one folder: while the first holds the folder, the second ends with 190.
+TEST_F(LongBatchTest, TwoRunsStartedTogetherGiveOne190)
+{
+    const pid_t first = start();
+    ASSERT_FALSE(newSummary(10000).empty());
+    const pid_t second = start();
+    const int secondCode = exitCode(second);
+    ::kill(first, SIGTERM);
+    exitCode(first);
+    EXPECT_EQ(190, secondCode);
+}
+
+// A run ended by SIGTERM leaves no new summary beside the old one; one that a harder kill
+// ended leaves it, and the next run removes it.
+TEST_F(LongBatchTest, EndedRunsLeaveNoNewSummaryBehind)
+{
+    writeFile(path("mortgage.rep"), "the last summary\n");
+    pid_t run = start();
+    ASSERT_FALSE(newSummary(10000).empty());
+    ::kill(run, SIGTERM);
+    EXPECT_EQ(-SIGTERM, exitCode(run));
+    EXPECT_EQ("", newSummary(0));
+    EXPECT_EQ("the last summary\n", readFile(path("mortgage.rep")));
+
+    run = start();
+    const std::string left = newSummary(10000);
+    ASSERT_FALSE(left.empty());
+    ::kill(run, SIGKILL);
+    exitCode(run);
+    EXPECT_TRUE(fileExists(left));
+    writeFile(path("datalist"), "long.cas\n");
+    writeFile(path("long.std"), "");
+    EXPECT_EQ(0, vrnw({"-a"}).exitCode);
+    EXPECT_FALSE(fileExists(left));
+    EXPECT_EQ("", newSummary(0));
+}
+
 // Long lines and names from the files are cut in messages instead of overflowing them.
 TEST_F(BatchTest, OverlongListLinesAndNamesGiveTheirOwnMessages)
 {
@@ -244,7 +384,7 @@ TEST_F(BatchTest, OverlongListLinesAndNamesGiveTheirOwnMessages)
     writeFile(path("a.cas"), "Mortgage\nRate " + std::string(300, '1') + "\n");
     r = vrnw({"-a"});
     EXPECT_EQ(3, r.exitCode);
-    EXPECT_EQ("Error: A line of the case file is too long: Rate " + std::string(175, '1') + "...\n", r.err);
+    EXPECT_EQ("Error: A line of the case file is too long: line 2: Rate " + std::string(175, '1') + "...\n", r.err);
 }
 
 TEST_F(BatchTest, SecondCaseInAFileIsIgnoredAfterAWarning)

@@ -1,5 +1,6 @@
-// The README's table of exit codes against the tools: every code it documents for a tool
-// has one input here that ends that tool with that code, and every input here is documented.
+// The exit codes of the manual pages (their EXIT STATUS lists) against the tools: every code
+// a page lists for its tool has one input here that ends that tool with that code, and every
+// input here is listed.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 const std::string kFolder = "<folder>";
 const std::string kFullDevice = "<link to /dev/full>";
 const std::string kNoFile = "<none>";
+// "<link to NAME>": a symbolic link to NAME.
+const std::string kLinkTo = "<link to ";
 
 struct Row {
     std::string tool;
@@ -29,6 +32,7 @@ struct Row {
     std::map<std::string, std::string> files;
     std::vector<std::string> args;
     bool lockFolder = false;
+    bool noDisplay = false;  // run without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
 };
 
 const char* const kGood =
@@ -63,6 +67,8 @@ std::vector<Row> allRows(const std::string& table)
     std::string bigFonts = parameters;
     bigFonts[112 + 18] = static_cast<char>(0x18);  // regular font of -1000 (0xFC18)
     bigFonts[112 + 19] = static_cast<char>(0xFC);
+    std::string tallTop = parameters;
+    tallTop[112 + 10] = 68;  // a top margin of 68 lines leaves a page no room for a row
     std::vector<Row> rows;
     auto add = [&](std::vector<Row> more) { rows.insert(rows.end(), more.begin(), more.end()); };
 
@@ -71,6 +77,7 @@ std::vector<Row> allRows(const std::string& table)
     add(caseRows(2, "Mortgage\nInterest 5\n"));
     add(caseRows(3, "Rate 5\nMortgage\n"));
     add(caseRows(9, "Mortgage\nAnniversary[0] 1\n"));
+    add(caseRows(10, base + amounts + "ClientTitle 0123456789A\n", {"vrnw"}));  // 11 characters, field of 10
     add(caseRows(28, "Mortgage\nRate 12\nPaymentsPerYear 12\nCompoundingPerYear 12\nPayment 100\n", {"vrnw-report"}));
     add(caseRows(29, base + amounts + "Rate nan\n"));
     add(caseRows(83, "Mortgage\nRate 0\nYears 1\nPrincipal 1000\nPayment 0\n", {"vrnw-report"}));
@@ -88,6 +95,13 @@ std::vector<Row> allRows(const std::string& table)
     add(caseRows(202, "Mortgage\nRate 20\nYears 50\nPrincipal 99000000\nPayment 0\n", {"vrnw-report"}));
     add(caseRows(203, base + "Principal 0\nPayment 100\n", {"vrnw"}));
     add(caseRows(46, base + "Principal 1000\nPayment 5\n", {"vrnw"}));
+    add(caseRows(204, base + amounts + "Anniversary[2] 1234.99\n"));
+    // A principal solved from the payment rounds up to more than the payment carries.
+    add(caseRows(84, "Mortgage\nRate 100\nYears 50\nPaymentsPerYear 12\nCompoundingPerYear 1\nPrincipal 0\nPayment 1\n",
+                 {"vrnw-report"}));
+    add(caseRows(46, base + "Principal 1000\nPayment 50\n", {"vrnw-report"}));
+    rows.back().args.insert(rows.back().args.end(), {"--solve", "rate"});
+    add(caseRows(230, base + amounts + "RateChange[400] 6\n", {"vrnw-report"}));  // a change past the end
     add(caseRows(201, kGood, {"vrnw"}));
     rows.back().files["a.std"] = kNoFile;
 
@@ -125,13 +139,17 @@ std::vector<Row> allRows(const std::string& table)
             full.args.back() = "/dev/full";
         rows.push_back(full);
     }
+    rows.push_back({"vrnw", 1, {}, {}, false, true});
     rows.push_back({"vrnw", 33, {}, {"-x"}});
     rows.push_back({"vrnw", 41, {{"datalist", "missing.cas\n"}}, {"-a"}});
     rows.push_back({"vrnw-defaults", 41, {}, {"missing.cas"}});
     rows.push_back({"vrnw", 190, {{"a.cas", kGood}, {"a.std", ""}, {"datalist", "a.cas\n"}}, {"-a"}, true});
     rows.push_back({"vrnw-report", 42, {}, {}});
     rows.push_back({"vrnw-defaults", 42, {}, {}});
-    rows.push_back({"vrnw-report", 180, {{"a.cas", kGood}, {"mortgage.p", bigFonts}}, {"a.cas"}});
+    rows.push_back({"vrnw-report", 180, {{"a.cas", kGood}, {"mortgage.p", tallTop}}, {"a.cas"}});
+    rows.push_back({"vrnw-report", 182, {{"a.cas", kGood}, {"mortgage.p", bigFonts}}, {"a.cas"}});
+    // Twelve payments of 5 cannot repay 1,000 at any rate.
+    rows.push_back({"vrnw-report", 46, {{"a.cas", base + "Principal 1000\nPayment 5\n"}}, {"a.cas", "--solve", "rate"}});
     // The parameter writer reads no case file.
     const std::vector<std::string> margin = {"--left", "3"};
     rows.push_back({"vrnw-params", 0, {}, margin});
@@ -140,27 +158,34 @@ std::vector<Row> allRows(const std::string& table)
     rows.push_back({"vrnw-params", 32, {{"morttxte.t", kNoFile}}, margin});
     rows.push_back({"vrnw-params", 36, {{"mortgage.p", std::string(200, '\0')}}, margin});
     rows.push_back({"vrnw-params", 42, {}, {}});
+    rows.push_back({"vrnw-params", 182, {}, {"--left", "60"}});
     rows.push_back({"vrnw-params", 45, {{"mortgage.p", kFullDevice}}, margin});
+    rows.push_back({"vrnw-params", 199, {{"mortgage.p", kFolder}}, margin});
+    rows.push_back({"vrnw-params", 191, {{"mortgage.p", kLinkTo + "morttxte.t>"}}, {"--company", "X"}});
     return rows;
 }
 
-// (tool, code) pairs of the README's table.
+// (tool, code) pairs of the manual pages: the codes in the tags of the list in each page's
+// EXIT STATUS section (".TP" and then a line such as ".B 192, 193"). Codes named in its plain
+// paragraphs are those no input should reach.
 std::set<std::pair<std::string, int>> documentedCodes()
 {
-    const std::string readme = readFile(std::string(VRNW_SOURCE_DIR) + "/README.md");
-    const std::string section = readme.substr(readme.find("## Exit codes"));
     std::set<std::pair<std::string, int>> codes;
-    const std::regex row(R"(^\| (\d+) \| ([^|]+) \|)");
-    std::istringstream lines(section);
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (!std::regex_search(line, m, row))
+    for (const std::string tool : {"vrnw", "vrnw-report", "vrnw-defaults", "vrnw-params"}) {
+        const std::string page = readFile(std::string(VRNW_SOURCE_DIR) + "/resources/man/" + tool + ".1");
+        const size_t start = page.find(".SH EXIT STATUS\n");
+        EXPECT_NE(std::string::npos, start) << tool;
+        if (start == std::string::npos)
             continue;
-        std::istringstream tools(m[2].str());
-        for (std::string tool; std::getline(tools, tool, ',');) {
-            tool.erase(0, tool.find_first_not_of(' '));
-            tool.erase(tool.find_last_not_of(' ') + 1);
-            codes.insert({tool, std::stoi(m[1].str())});
+        std::istringstream lines(page.substr(start, page.find("\n.SH ", start + 1) - start));
+        bool tag = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (tag) {
+                const std::regex number(R"(\d+)");
+                for (auto m = std::sregex_iterator(line.begin(), line.end(), number); m != std::sregex_iterator(); ++m)
+                    codes.insert({tool, std::stoi(m->str())});
+            }
+            tag = line == ".TP";
         }
     }
     return codes;
@@ -204,6 +229,8 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
                 fs::create_directory(file);
             else if (content == kFullDevice)
                 fs::create_symlink("/dev/full", file);
+            else if (content.rfind(kLinkTo, 0) == 0)
+                fs::create_symlink(content.substr(kLinkTo.size(), content.size() - kLinkTo.size() - 1), file);
             else if (content != kNoFile)
                 writeFile(file, content);
         }
@@ -212,7 +239,13 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
             lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
             ASSERT_EQ(0, ::flock(lock, LOCK_EX | LOCK_NB));
         }
-        const RunResult result = runProgram(exe, r.args, folder);
+        std::vector<std::string> args = r.args;
+        std::string program = exe;
+        if (r.noDisplay) {
+            args.insert(args.begin(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", exe});
+            program = "/usr/bin/env";
+        }
+        const RunResult result = runProgram(program, args, folder);
         if (lock >= 0)
             ::close(lock);
         EXPECT_EQ(r.code, result.exitCode) << result.err;
@@ -226,7 +259,15 @@ TEST_F(ExitCodeTest, EveryDocumentedCodeHasAnInputThatGivesIt)
     for (const auto& d : documentedCodes())
         if (!executable(d.first).empty())
             documented.insert(d);
-    EXPECT_EQ(documented, tried);
+    std::string untried, undocumented;
+    for (const auto& d : documented)
+        if (!tried.count(d))
+            untried += " " + d.first + " " + std::to_string(d.second);
+    for (const auto& t : tried)
+        if (!documented.count(t))
+            undocumented += " " + t.first + " " + std::to_string(t.second);
+    EXPECT_EQ("", untried) << "documented codes without an input";
+    EXPECT_EQ("", undocumented) << "inputs whose code is not documented";
 }
 
 }  // namespace

@@ -95,6 +95,50 @@ TEST_F(SolverTest, ShortPeriodCountsAStartedPaymentAsWhole)
     }
 }
 
+// What is left of the principal after n payments of payment at the periodic rate i,
+// followed payment by payment as a schedule does.
+long double balanceAfter(long double principal, long double i, long double payment, int n)
+{
+    for (int k = 0; k < n; ++k)
+        principal += principal * i - payment;
+    return principal;
+}
+
+// 120,000 over 10 years paid monthly at rates from small to tiny (1e-320 % is zero in the
+// solver's arithmetic): the payment is the smallest whole cent that repays the loan, the
+// principal solved from it is repaid by it to within its rounding, and the period solved
+// from a payment a cent larger is the ten years.
+TEST_F(SolverTest, TinyRatesSolveLikeTheLimitOfAZeroRate)
+{
+    const double percents[] = {0.1, 0.01, 1e-3, 1e-5, 1e-7, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-20, 1e-320};
+    for (const double percent : percents) {
+        SCOPED_TRACE(percent);
+        CoreData d;
+        monthly(d, 120000, percent / 100, 10);
+        d.compoundingPerYear = 12;
+        MortCalc calc(d);
+        ASSERT_EQ(0, calc.solve());
+        const long double i = MortCalc::periodicRate(d);
+        EXPECT_LE(balanceAfter(120000, i, d.payment, 120), 1e-9L) << d.payment;
+        EXPECT_GT(balanceAfter(120000, i, d.payment - 0.01, 120), 0.0L) << d.payment;
+
+        const double payment = d.payment;
+        d.principal = 0;
+        ASSERT_EQ(0, calc.solve());
+        EXPECT_NEAR(120000, d.principal, payment / 100 + 0.01);
+        EXPECT_LT(std::fabs(static_cast<double>(balanceAfter(d.principal, i, payment, 120))), 0.011) << d.principal;
+
+        // A cent more than the payment needs repays within the ten years.
+        d.years = 0;
+        d.payment = payment + 0.01;
+        d.principal = 120000;
+        ASSERT_EQ(0, calc.solve());
+        EXPECT_EQ(10, d.years);
+        EXPECT_EQ(0, d.furtherPayments);
+    }
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
 TEST_F(SolverTest, RefusedInputsShowTheirMessageAndReturn46)
 {
     const struct {

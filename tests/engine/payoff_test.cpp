@@ -1,12 +1,16 @@
 // Totals, payoff, the solved rate and accelerated payments, checked against figures computed
 // here by plain loops over the textbook recurrences and against published worked examples.
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <vector>
 
+#include "batch/casefile.h"
 #include "engine/accelerated.h"
 #include "engine/mortcalc.h"
 #include "engine/payoff.h"
 #include "engine/ratesolve.h"
+#include "engine/schedrow.h"
 #include "engine/schedrows.h"
 #include "tests/engine/enginetest.h"
 
@@ -121,6 +125,65 @@ TEST_F(PayoffTest, RowsShowTheAnniversaryPaymentOnlyAsFarAsItIsNeeded)
     EXPECT_NEAR(100 - rows.back().interest, rows.back().principal, 1e-9);
 }
 
+TEST_F(PayoffTest, FinalPaymentIsTheRegularPartWhenAnAnniversaryPaymentFallsOnTheFinalRow)
+{
+    // examples/cases/anniversary_ends_early.cas: the 40,000 of year 10 pays the loan off.
+    MORTGAGE_DATA d = terms(150000, 6, 2, 12, 20, 1068.29);
+    d.anniversary[5] = 50000;
+    d.anniversary[10] = 40000;
+    PayoffSummary s;
+    ASSERT_EQ(0, payoffSummary(d, s));
+    const LoopTotals loop = independentLoop(d);
+    EXPECT_EQ(120, s.payments);
+    EXPECT_NEAR(1068.29, s.finalPayment, 1e-9);       // the regular payment, due in full
+    EXPECT_NEAR(loop.finalPayment, s.finalPayment, 0.005);
+    EXPECT_NEAR(29348.22, s.finalAnniversary, 0.005);  // what the anniversary payment still had to pay
+    EXPECT_NEAR(loop.lumpSums, s.totalAnniversary, 0.005);
+    EXPECT_NEAR(d.principal + s.totalInterest, s.totalPaid, 0.005);
+}
+
+// The exports end where the text schedule and the report end: at the first balance below
+// half a cent. The final row pays what is owed, so no row of zeros follows and the payments
+// repay the principal exactly.
+TEST_F(PayoffTest, RowsEndAtTheFirstBalanceBelowHalfACent)
+{
+    struct Case {
+        MORTGAGE_DATA terms;
+        int payments;
+    };
+    Case cases[] = {
+        {terms(0, 8.807, 12, 12, 1, 36.36), 12},        // principal solved: a residue of 1e-5 after payment 12
+        {terms(100000, 13.25, 12, 12, 0, 1125.75), 361},  // period solved: a small final payment
+        {terms(1200, 12, 12, 12, 1, 100), 12},           // an anniversary payment ends it
+    };
+    cases[2].terms.anniversary[1] = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payments);
+        CoreData d;
+        static_cast<MORTGAGE_DATA&>(d) = c.terms;
+        MortCalc calc(d);
+        ASSERT_EQ(0, calc.solve());
+        ASSERT_EQ(0, calc.ComputeSchedule());
+        int32_t end = 1;
+        while (!scheduleRow(d, end, end, false).ended)
+            ++end;
+        const std::vector<PaymentRow> rows = scheduleRows(d);
+        ASSERT_EQ(static_cast<size_t>(c.payments), rows.size());
+        EXPECT_EQ(end, rows.back().number);
+        EXPECT_EQ(0, rows.back().balance);
+        EXPECT_GE(rows.back().paid, 0.005);
+        double repaid = 0;
+        for (const PaymentRow& r : rows)
+            repaid += r.principal + r.anniversary;
+        EXPECT_NEAR(d.principal, repaid, 1e-6);
+        PayoffSummary s;
+        ASSERT_EQ(0, payoffSummary(d, s));
+        EXPECT_TRUE(s.paidOff);
+        EXPECT_EQ(c.payments, s.payments);
+        EXPECT_NEAR(d.principal + s.totalInterest, s.totalPaid, 1e-6);
+    }
+}
+
 TEST_F(PayoffTest, RateSolvedFromPublishedPaymentsGivesThePaymentBack)
 {
     struct Case {
@@ -146,6 +209,55 @@ TEST_F(PayoffTest, RateSolvedFromPublishedPaymentsGivesThePaymentBack)
         ASSERT_EQ(0, MortCalc(back).solve());
         EXPECT_DOUBLE_EQ(c.payment, back.payment) << c.payment;
     }
+}
+
+// The solved rate is used as the solved case prints it: that case, read back, gives the same
+// period and the same totals to the last bit, over cases of every frequency.
+TEST_F(PayoffTest, SolvedRateAsWrittenGivesTheSameFiguresWhenTheCaseIsReadBack)
+{
+    std::mt19937 random(2112);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int16_t perYear[] = {12, 24, 26, 52};
+    const int16_t compounding[] = {1, 2, 4, 12, 52, 365};
+    int solved = 0;
+    for (int n = 0; n < 300; ++n) {
+        CoreData d;
+        static_cast<MORTGAGE_DATA&>(d) =
+            terms(pick(1000, 2000000) + pick(0, 99) / 100.0, pick(50, 2500) / 100.0, compounding[pick(0, 5)],
+                  perYear[pick(0, 3)], pick(1, 40), 0);
+        d.anniversary[pick(1, 10)] = pick(0, 3) * 10000;
+        if (MortCalc(d).solve() != 0)
+            continue;
+        const RateSolution rate = solveRate(d.principal, d.payment, long(d.paymentsPerYear) * d.years,
+                                            d.compoundingPerYear, d.paymentsPerYear);
+        ASSERT_EQ(RateFailure::None, rate.failure);
+        d.rate = rateAsWritten(rate.rate);
+        PayoffSummary first;
+        if (MortCalc(d).solve() != 0 || payoffSummary(d, first) != 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++solved;
+
+        const std::string file = path("solved.cas");
+        std::FILE* out = std::fopen(file.c_str(), "w");
+        ASSERT_NE(nullptr, out);
+        writeNormalisedCase(out, d, MORTGAGE_DATA::kAnniversaries - 1);
+        std::fclose(out);
+        CoreData again;
+        uint16_t highest = 0;
+        ASSERT_FALSE(readCaseFile(file.c_str(), again, highest, CaseUse::Report));
+        ASSERT_EQ(0, MortCalc(again).solve());
+        PayoffSummary second;
+        ASSERT_EQ(0, payoffSummary(again, second));
+        EXPECT_EQ(d.rate, again.rate);
+        EXPECT_EQ(d.years, again.years);
+        EXPECT_EQ(d.furtherPayments, again.furtherPayments);
+        EXPECT_EQ(first.payments, second.payments);
+        EXPECT_EQ(first.totalInterest, second.totalInterest);
+        EXPECT_EQ(first.totalPaid, second.totalPaid);
+        EXPECT_EQ(first.finalPayment, second.finalPayment);
+    }
+    EXPECT_GT(solved, 250);
 }
 
 TEST_F(PayoffTest, NoRateGivesThePaymentOrTheTermsAreMissing)

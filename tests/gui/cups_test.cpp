@@ -4,13 +4,17 @@
 // dialog's choices made by a hook, waits for the job and compares the PDF that the queue
 // wrote, page by page as low-resolution pictures, with the same pages drawn directly.
 // It fails, saying why, when the server cannot be started; it is never skipped.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QThread>
 #include <csignal>
 #include <cstdlib>
+#include <cups/cups.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -18,6 +22,7 @@
 #include <unistd.h>
 
 #include "platform/dc/qtdc.h"
+#include "platform/printer/prnsetup.h"
 #include "platform/printer/qprint.h"
 #include "report/jprinter.h"
 #include "report/mreport.h"
@@ -69,6 +74,7 @@ protected:
             unsetenv("CUPS_SERVER");
         else
             setenv("CUPS_SERVER", previousServer.c_str(), 1);
+        cupsSetServer(nullptr);  // back to the environment's or the default
         if (!root.empty())
             QDir(QString::fromStdString(root)).removeRecursively();
         GuiTest::TearDown();
@@ -86,7 +92,8 @@ protected:
         ASSERT_TRUE(exists("/usr/lib/cups/backend/cups-pdf"))
             << "the cups-pdf backend is not installed (package printer-driver-cups-pdf)";
 
-        char folder[] = "/tmp/vrnw-cups-XXXXXX";
+        std::string folderName = temporaryFolder() + "/vrnw-cups-XXXXXX";
+        char* folder = folderName.data();
         ASSERT_TRUE(::mkdtemp(folder)) << "cannot make a temporary folder for cupsd";
         root = folder;
         for (const char* sub : {"/conf", "/spool", "/spool/tmp", "/cache", "/state", "/log"}) {
@@ -113,6 +120,9 @@ protected:
         ASSERT_EQ(::posix_spawn(&cupsd, cupsdExe.c_str(), nullptr, nullptr, const_cast<char**>(args), environ), 0)
             << "cannot start " << cupsdExe;
         setenv("CUPS_SERVER", socket.c_str(), 1);
+        // The CUPS library keeps the server it first talked to (an earlier test of this
+        // process may have asked the system's): name the private one.
+        cupsSetServer(socket.c_str());
         bool up = false;
         for (int k = 0; k < 100 && !up; ++k) {
             int status = 0;
@@ -279,6 +289,62 @@ TEST_F(CupsTest, PagesTwoToThreeReachThePdfQueueAsDrawn)
     EXPECT_LT(same3, 0.03);
     EXPECT_GT(crossed, 3 * std::max(same2, same3));  // the comparison tells pages apart
     std::printf("page 2: %.4f, page 3: %.4f, page 2 against 3: %.4f\n", same2, same3, crossed);
+}
+
+// The walk on a real queue whose own paper is A4: Print Setup (the program's dialog)
+// chooses the queue and Letter; a print through the real print dialog, accepted as it
+// opens, leaves the printer on Letter, so a report opened after that print is laid out on
+// Letter too. The queue is disabled, so the job waits in the private spool and goes with it.
+TEST_F(CupsTest, SetupPaperSurvivesThePrintDialogOfAnA4Queue)
+{
+    ASSERT_GT(cupsd, 0);
+    const std::string disable = firstExisting({"/usr/sbin/cupsdisable", "/usr/bin/cupsdisable"});
+    ASSERT_FALSE(disable.empty()) << "cupsdisable is not installed (package cups-client)";
+    ASSERT_EQ(runProgram(disable, {kQueue}, dir).exitCode, 0);
+    ASSERT_EQ(QPrinterInfo::printerInfo(kQueue).defaultPageSize().id(), QPageSize::A4);
+
+    setSetupDialogHook({});
+    whenOpen<PrinterSetupDialog>([](PrinterSetupDialog& d) {
+        const int queue = d.printerList()->findData(QString::fromLatin1(kQueue));
+        ASSERT_GE(queue, 0);
+        d.printerList()->setCurrentIndex(queue);
+        EXPECT_TRUE(d.choosePaper(QPageSize::Letter));
+        d.accept();
+    });
+    frame().dispatchCommand(CmdId::PrintSetup);
+    settle();
+    ASSERT_TRUE(thePrinter());
+    ASSERT_FALSE(thePrinter()->printsToFile());
+    EXPECT_EQ(thePrinter()->printer().pageLayout().pageSize().id(), QPageSize::Letter);
+
+    MortgageDlg* form = newMortgage()->clientDialog();
+    const auto open = [form]() -> MortReport* {
+        CoreData& r = form->record();
+        r.principal = 100000;
+        r.rate = 0.0725;
+        r.compoundingPerYear = 2;
+        r.paymentsPerYear = 12;
+        r.years = 5;
+        r.payment = 0;
+        form->transferData(TransferDirection::Set);
+        form->reportTypeList().selection = 0;
+        form->solveAndReport();
+        settle();
+        return form->reportWindows().empty() ? nullptr : form->reportWindows().back();
+    };
+    MortReport* a = open();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->countedPage().pageSize().id(), QPageSize::Letter);
+    setPrintDialogHook({});
+    whenOpen<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+    a->dispatchCommand(CmdId::ReportPrint);
+    settle();
+    EXPECT_EQ(a->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(thePrinter()->printer().pageLayout().pageSize().id(), QPageSize::Letter);
+    MortReport* c = open();
+    ASSERT_TRUE(c);
+    ASSERT_NE(a, c);
+    EXPECT_EQ(c->countedPage().pageSize().id(), QPageSize::Letter);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "engine/defwrite.h"
 #include "engine/mortdata.h"
 #include "engine/repparam.h"
+#include "platform/qt/templdlg.h"
 #include "jlib/sprintfx.h"
 #include "resources/commandids.h"
 #include "resources/controlids.h"
@@ -190,6 +193,10 @@ TEST_F(DialogTest, MarginsDefaultReachesTheParametersOnlyThroughOk)
     EXPECT_STREQ("Changed earlier", p.endNote);
 
     // Digits only, at most 19 of them; an empty field is 0; a value past 32767 is 32767.
+    // Left and right margins that leave the report table no room on the page (23 regular
+    // characters together with the built-in fonts) are refused by OK and by Save alike: the
+    // message, the focus on the left margin, the dialog open, nothing taken.
+    std::filesystem::remove("mortgage.p");
     run<MarginDlg>(CmdId::Margin, [&](MarginDlg& d) {
         QLineEdit* left = edit(d, CtlId::MarginLeft);
         type(left, "1x2-");
@@ -198,10 +205,25 @@ TEST_F(DialogTest, MarginsDefaultReachesTheParametersOnlyThroughOk)
         EXPECT_EQ(QString(19, '9'), edit(d, CtlId::MarginRight)->text());
         type(edit(d, CtlId::MarginTop), "");
         edit(d, CtlId::MarginTop)->clear();
+        for (const int button : {CtlId::Ok, CtlId::MarginSave}) {
+            recorder.boxes.clear();
+            click(d, button);
+            EXPECT_TRUE(d.isVisible());
+            ASSERT_EQ(1u, recorder.boxes.size());
+            EXPECT_EQ("The report table is wider than the room between the left and right margins; make the "
+                      "margins or the font sizes smaller: 12 + 32767 (the most the left and right margins may "
+                      "take together, in regular characters, is 23)",
+                      recorder.boxes[0].text);
+            EXPECT_EQ(d.focusWidget(), left);
+        }
+        EXPECT_EQ(8, p.rightMargin);
+        EXPECT_FALSE(std::filesystem::exists("mortgage.p"));
+        recorder.boxes.clear();
+        type(edit(d, CtlId::MarginRight), "11");  // 12 + 11: just room
         key(d, Qt::Key_Return);
     });
     EXPECT_EQ(12, p.leftMargin);
-    EXPECT_EQ(32767, p.rightMargin);
+    EXPECT_EQ(11, p.rightMargin);
     EXPECT_EQ(0, p.topMargin);
     EXPECT_TRUE(recorder.boxes.empty());
 }
@@ -307,6 +329,47 @@ TEST_F(DialogTest, HelpOfEveryDialogAndItsPicture)
         ASSERT_EQ(1u, help.requests.size()) << c.context;
         EXPECT_EQ(HelpCommand::Context, help.requests[0].command);
         EXPECT_EQ(c.context, help.requests[0].data);
+    }
+}
+
+
+// Every number field shows the largest value it accepts whole: the text's width fits the
+// edit's text area (its contents less the line edit's own margin of 2 at either side and
+// the cursor), and it runs into no other control.
+TEST(DialogLook, NumberFieldsShowTheirLargestValueWhole)
+{
+    struct Field {
+        uint16_t dialog;
+        int id;
+        const char* largest;
+    };
+    const Field fields[] = {
+        {900, CtlId::Compounding, "32767"},       {900, CtlId::Interest, "100.000000"},
+        {900, CtlId::Years, "32767"},             {900, CtlId::FurtherPayments, "51"},
+        {900, CtlId::Payment, "99,999,999.99"},   {900, CtlId::Principal, "99,999,999.99"},
+        {700, 701, "99,999,999"},                 {700, 724, "99,999,999"},
+        {600, 601, "32767"},                      {600, 602, "32767"},
+        {600, 603, "32767"},                      {600, 604, "32767"},
+    };
+    for (const Field& f : fields) {
+        TemplateDialog dialog(nullptr, f.dialog, TemplateDialog::Use::Modal);
+        auto* edit = dialog.controlAs<QLineEdit>(f.id);
+        ASSERT_NE(nullptr, edit) << f.dialog << " " << f.id;
+        edit->setText(f.largest);
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        const int room = contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(f.largest), room)
+            << "dialog " << f.dialog << ", field " << f.id << ": " << f.largest;
+        // Nothing runs into the next control on the right.
+        for (QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != edit && !other->isHidden() && other->geometry().intersects(edit->geometry()))
+                ADD_FAILURE() << "field " << f.id << " overlaps " << other->metaObject()->className() << " "
+                              << other->property("controlId").toInt();
     }
 }
 

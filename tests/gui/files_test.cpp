@@ -156,11 +156,11 @@ TEST_F(FilesTest, AFileThatCannotBeReadNamesTheFileAndTheLineAndOpensNothing)
         std::string file;
         std::string message;
     } cases[] = {
-        {"bad.cas", "The mortgage file cannot be opened: " + path("bad.cas") + ", line 3: Wrong number: Years 2x"},
+        {"bad.cas", "The mortgage file cannot be opened: " + path("bad.cas") + ": Wrong number: line 3: Years 2x"},
         {"long.cas", "The mortgage file cannot be opened: " + path("long.cas") +
-                         ", line 2: Text longer than its field: ClientLastName ABCDEFGHIJABCDEFGHIJABCDEFGHIJK"},
+                         ": Text longer than its field: line 2: ClientLastName ABCDEFGHIJABCDEFGHIJABCDEFGHIJK"},
         {"years.cas", "The mortgage file cannot be opened: " + path("years.cas") +
-                          ", line 2: Years must be from 0 to the maximum of the parameters: Years 51 (Maximum 50)"},
+                          ": Years must be from 0 to the maximum of the parameters: line 2: Years 51 (Maximum 50)"},
         {"fine.cas", "A value of the mortgage file has more decimals than its field keeps: " + path("fine.cas") +
                          ": Rate 7.1234567 (the most decimals accepted: 6)"},
         {"none.cas", "The mortgage file cannot be opened: " + path("none.cas") + ": File open error"},

@@ -78,16 +78,44 @@ TEST_F(FormTest, TypingIsFilteredKeyByKey)
     retype(CtlId::Compounding, "1a2");
     EXPECT_EQ("12", text(CtlId::Compounding));
     retype(CtlId::Principal, "1,2,3");
-    EXPECT_EQ("1,2,3", text(CtlId::Principal));
+    EXPECT_EQ("1,2,3", text(CtlId::Principal));  // kept as typed; the transfer refuses it
+    retype(CtlId::Principal, "1,230");
     retype(CtlId::Payment, "-5");
     EXPECT_EQ("5", text(CtlId::Payment));
     form->transferData(TransferDirection::Get);
-    EXPECT_DOUBLE_EQ(123.0, form->record().principal);
+    EXPECT_DOUBLE_EQ(1230.0, form->record().principal);
     EXPECT_DOUBLE_EQ(0.0725, form->record().rate);
     EXPECT_EQ(12, form->record().compoundingPerYear);
     // An edit takes at most its slot less one character.
     retype(CtlId::Payment, QString(25, '9'));
     EXPECT_EQ(19, text(CtlId::Payment).size());
+}
+
+// Refused keys one after another: each is put back and the field keeps the text before it,
+// in the form's fields and in an edit with the validators of the anniversary amounts and the
+// margins.
+TEST_F(FormTest, RefusedKeysInARowLeaveTheAcceptedText)
+{
+    struct Case {
+        int id;
+        const char* keys;
+        const char* shown;
+    };
+    for (const Case& c : {Case{CtlId::Compounding, "4xy", "4"}, Case{CtlId::Compounding, "4xyz5", "45"},
+                          Case{CtlId::Years, "2..5", "25"}, Case{CtlId::FurtherPayments, "a-b3", "3"},
+                          Case{CtlId::Payment, "ab", ""}, Case{CtlId::Payment, "1x-y2", "12"},
+                          Case{CtlId::Interest, "7.2..5", "7.25"}, Case{CtlId::Interest, "7.2...5", "7.25"},
+                          Case{CtlId::Principal, "9.5.x.1", "9.51"}}) {
+        retype(c.id, c.keys);
+        EXPECT_EQ(c.shown, text(c.id)) << c.id << " " << c.keys;
+    }
+    QLineEdit amount, margin;
+    new EditValidation(&amount, std::make_unique<NumericValidator>(0, 1, 0));
+    new EditValidation(&margin, std::make_unique<NumericValidator>(0, 0, 0));
+    retypeIn(&amount, "1,0.x00");
+    EXPECT_EQ("1,000", amount.text());
+    retypeIn(&margin, "5,.7");
+    EXPECT_EQ("57", margin.text());
 }
 
 TEST_F(FormTest, PastedLetterInADigitsOnlyFieldIsReportedOnTabAndKeepsTheFocus)
@@ -199,6 +227,10 @@ TEST_F(FormTest, ValuesTheFieldsCannotHoldAreRefused)
         {CtlId::FurtherPayments, "12", "Further payments must be fewer than the payments of a year"},
         {CtlId::Interest, "6.1234567", "the most decimals accepted: 6"},
         {CtlId::Payment, "715.925", "the most decimals accepted: 2"},
+        // A comma is a thousands separator only between groups of three digits.
+        {CtlId::Interest, "7,5", "Wrong number: Annual"},
+        {CtlId::Principal, "1,0", "Wrong number: Principal 1,0"},
+        {CtlId::Payment, "1,,000", "Wrong number: Payment 1,,000"},
     };
     for (const auto& c : cases) {
         recorder.boxes.clear();

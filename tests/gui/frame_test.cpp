@@ -486,6 +486,23 @@ TEST_F(FrameTest, PictureOfTheMainWindowWithTwoMortgageWindowsOneMinimized)
     settle();
     const QImage shot = frame().grab().toImage();
     ASSERT_FALSE(shot.isNull());
+    // The open window at the client area's top left showing its form; the icon on the
+    // bottom row, clear of it, with the logo's red house.
+    QMdiArea* area = app->mdiClient();
+    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(2, windows.size());
+    const QRect open = windows[0]->geometry(), icon = windows[1]->geometry();
+    EXPECT_FALSE(windows[0]->isMinimized());
+    EXPECT_TRUE(windows[1]->isMinimized());
+    EXPECT_EQ(QPoint(0, 0), open.topLeft());
+    EXPECT_EQ(area->viewport()->rect().bottom(), icon.bottom());
+    EXPECT_FALSE(open.intersects(icon));
+    const QImage client = area->viewport()->grab().toImage();
+    int red = 0;
+    for (int y = icon.top(); y <= icon.bottom(); ++y)
+        for (int x = icon.left(); x <= icon.right(); ++x)
+            red += (client.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    EXPECT_GT(red, 30);
     QDir().mkpath(VRNW_SHOTS);
     EXPECT_TRUE(shot.save(QString(VRNW_SHOTS) + "/frame-two-mortgages.png"));
     QApplication::setActiveWindow(&frame());
@@ -493,8 +510,8 @@ TEST_F(FrameTest, PictureOfTheMainWindowWithTwoMortgageWindowsOneMinimized)
 
 TEST(WindowRoad, WithoutADisplayItSaysSoAndEndsNonZero)
 {
-    char tmpl[] = "/tmp/vrnw-nodisplay-XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
+    std::string tmpl = temporaryFolder() + "/vrnw-nodisplay-XXXXXX";
+    const std::string dir = mkdtemp(tmpl.data());
     std::filesystem::copy_file(std::string(VRNW_RUNDIR) + "/morttxte.t", dir + "/morttxte.t");
     const std::string saved = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
     const char* display = std::getenv("DISPLAY");

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QPainter>
 #include <QScreen>
@@ -237,6 +238,20 @@ TEST_F(LookTest, PictureOfTheStartUpPictureAt640x480And1280x1024)
             logo.drawStep(dc);
             logo.drawSplashTexts(dc);
         }
+        // The house and the texts stand whole inside the picture (no ink on its edges) and
+        // fill a good part of it; the house's red lines are there.
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 240)
+                    ink |= QRect(x, y, 1, 1);
+        SCOPED_TRACE(frameSize.width());
+        EXPECT_GT(ink.left(), 0);
+        EXPECT_GT(ink.top(), 0);
+        EXPECT_LT(ink.right(), picture.width() - 1);
+        EXPECT_LT(ink.bottom(), picture.height() - 1);
+        EXPECT_GT(ink.width(), picture.width() / 2);
+        EXPECT_GT(countPixels(picture, picture.rect(), qRgb(255, 0, 0)), 100);
         savePicture(picture, frameSize.width() == 640 ? "splash-640x480.png" : "splash-1280x1024.png");
     }
 }
@@ -308,6 +323,24 @@ TEST_F(LookTest, PictureOfTheFrameWithTwoMinimizedWindows)
     newMortgage()->showMinimized();
     newMortgage()->showMinimized();
     settle();
+    // Two tiles side by side on the bottom of the client area, each showing the logo's red
+    // house, and the open window clear of them.
+    const std::vector<QRect> icons = iconRects();
+    ASSERT_EQ(2u, icons.size());
+    const QRect area = client().viewport()->rect();
+    const QImage shot = client().viewport()->grab().toImage();
+    for (const QRect& icon : icons) {
+        EXPECT_TRUE(area.contains(icon));
+        EXPECT_EQ(area.bottom(), icon.bottom());
+        EXPECT_GT(countPixels(shot, icon, qRgb(255, 0, 0)), 30);
+    }
+    EXPECT_FALSE(icons[0].intersects(icons[1]));
+    for (QMdiSubWindow* w : client().subWindowList()) {
+        if (w->isMinimized())
+            continue;
+        for (const QRect& icon : icons)
+            EXPECT_FALSE(w->geometry().intersects(icon));
+    }
     savePicture(frame().grab().toImage(), "frame-two-icons.png");
 }
 

@@ -1,10 +1,21 @@
 // The report window and printing, driven as a user would: the form's Report, the window's
 // menu commands, the print dialog's choices made by a hook, real PDF files read back.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QMenuBar>
 #include <QPageSize>
 #include <QPrinter>
+#include <QFileInfo>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -13,11 +24,14 @@
 #include "platform/dc/qtdc.h"
 #include "platform/dc/recdc.h"
 #include "platform/printer/prnsetting.h"
+#include "platform/printer/prnsetup.h"
 #include "platform/printer/qprint.h"
 #include "report/jprinter.h"
 #include "report/jprintou.h"
 #include "report/mreport.h"
 #include "report/pageloop.h"
+#include "report/repexport.h"
+#include "report/reppreview.h"
 #include "resources/commandids.h"
 #include "resources/textids.h"
 #include "tests/gui/guitest.h"
@@ -75,6 +89,8 @@ protected:
     static QWidget* page(MortReport* report) { return report->findChild<QScrollArea*>()->widget(); }
     static QImage paint(MortReport* report) { return page(report)->grab().toImage(); }
     static std::string caption(MortReport* report) { return report->windowTitle().toStdString(); }
+    // The file name the exports suggest: the report's title with '_' for blanks.
+    static std::string fileStem(MortReport* report) { return report->title.trimmed().replace(' ', '_').toStdString(); }
     std::string expectedCaption(int p) const
     {
         return std::string(theTexts().text(TextId::AmortizationReport)) + " (" + theTexts().text(TextId::Page) + " " +
@@ -141,7 +157,8 @@ TEST_F(ReportTest, ReportOpensAWindowPagedByItsMenu)
     std::vector<std::string> items;
     for (QAction* a : report->menuBar()->actions())
         items.push_back(a->text().toStdString());
-    EXPECT_EQ(items, (std::vector<std::string>{"&Print", "&Top", "Pre&vious", "&Next", "&Bottom", "&Done", "&Help"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"&Print", "Print P&review", "&Export", "&Top", "Pre&vious", "&Next",
+                                               "&Bottom", "&Zoom", "&Done", "&Help"}));
 
     const QString shots = QString::fromUtf8(VRNW_SHOTS);
     QDir().mkpath(shots);
@@ -193,7 +210,8 @@ TEST_F(ReportTest, ThirtyYearsByPaymentGiveEveryRowAndYearHeadingOnTheCountedPag
         dc.calls.clear();
         report->printerPlan->DrawPage(dc, false, {}, p, 1);
         for (const auto& c : dc.calls) {
-            if (c.text.rfind(theTexts().text(159), 0) == 0 && c.format == PagePlan::kLeft)
+            if (c.text.rfind(theTexts().text(159), 0) == 0 && c.format == PagePlan::kLeft &&
+                c.text.find(theTexts().text(TextId::Continued)) == std::string::npos)
                 headings.push_back(c.text);
             else if (c.format == PagePlan::kCentred && c.rect.left == static_cast<MortPagePlan*>(report->printerPlan)->cellRect[0].left &&
                      c.fontWeight == kWeightNormal)
@@ -268,6 +286,25 @@ TEST_F(ReportTest, PrintingPagesTwoToThreeWritesThemAsCountedAndKeepsThePageShow
     EXPECT_EQ(folder(), (std::vector<std::string>{"morttxte.t", "pages.pdf"}));
 }
 
+// A range that ends past the last page (as a dialog may give it) prints up to the last page
+// and no further.
+TEST_F(ReportTest, RangeEndingPastTheLastPagePrintsUpToTheLastPage)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    const int32_t last = report->pageCount;
+    const std::string pdf = path("end.pdf");
+    printToFile(pdf, last - 1, last + 5);
+    std::vector<int32_t> pages;
+    setPrintPageHook([&pages](int32_t page, ProgressWindow&) { pages.push_back(page); });
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(pages, (std::vector<int32_t>{last - 1, last}));
+    ASSERT_EQ(pdfPages(pdf), 2);
+    const std::string n = std::to_string(last);
+    EXPECT_NE(pdfText(pdf).find("-- " + n + "/" + n + " --"), std::string::npos);
+}
+
 TEST_F(ReportTest, CancelledOrFailedJobSaysSoAndLeavesNoFile)
 {
     MortReport* report = openReport(30, 12, 1);
@@ -294,6 +331,27 @@ TEST_F(ReportTest, CancelledOrFailedJobSaysSoAndLeavesNoFile)
     EXPECT_EQ(report->printer->lastResult, PrintResult::Failed);
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_NE(recorder.boxes[0].text.find("not printed"), std::string::npos);
+}
+
+// A PDF file is written as every other output of the program: a link is followed (the link
+// stays, its target gets the pages) and an existing file keeps its mode.
+TEST_F(ReportTest, PrintingToAFileFollowsALinkAndKeepsTheMode)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    writeFile(path("shared.pdf"), "the old pages");
+    ASSERT_EQ(0, ::chmod(path("shared.pdf").c_str(), 0644));
+    ASSERT_EQ(0, ::symlink("shared.pdf", path("latest.pdf").c_str()));
+    printToFile(path("latest.pdf"), 1, 1);
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    struct stat link, target;
+    ASSERT_EQ(0, ::lstat(path("latest.pdf").c_str(), &link));
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    ASSERT_EQ(0, ::stat(path("shared.pdf").c_str(), &target));
+    EXPECT_EQ(0644u, target.st_mode & 07777);
+    EXPECT_EQ(pdfPages(path("shared.pdf")), 1);
+    EXPECT_EQ(folder(), (std::vector<std::string>{"latest.pdf", "morttxte.t", "shared.pdf"}));
 }
 
 // A second job on a printer that is printing is refused with message 67 and prints nothing.
@@ -446,4 +504,328 @@ TEST_F(ReportTest, PageGeometryOnThePdfDeviceAt300Dpi)
     EXPECT_GT(plan.regularHeight, 42);
 }
 
+// The keys of the report window: PgUp/PgDn page, Home/End first and last page, Ctrl+P print,
+// Ctrl+W and Esc close. The keys reach the window through the page's scroll area, which has
+// the focus and would otherwise scroll with PgUp/PgDn/Home/End.
+TEST_F(ReportTest, KeysPageThePrintAndClose)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    ASSERT_GE(report->pageCount, 5);
+    report->activateWindow();
+    QWidget* focus = report->scroller();
+    focus->setFocus();
+    const struct {
+        Qt::Key key;
+        int page;
+    } keys[] = {{Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 2},
+                {Qt::Key_End, report->pageCount}, {Qt::Key_PageDown, report->pageCount}, {Qt::Key_Home, 1},
+                {Qt::Key_PageUp, 1}};
+    for (const auto& k : keys) {
+        QTest::keyClick(focus, k.key);
+        EXPECT_EQ(report->currentPage, k.page) << k.key;
+        EXPECT_EQ(caption(report), expectedCaption(k.page)) << k.key;
+    }
+    EXPECT_EQ(report->scroller()->verticalScrollBar()->value(), 0);
+
+    printToFile(path("ctrlp.pdf"), 1, 1);
+    QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+
+    for (const QKeySequence& close : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
+        QPointer<MortReport> shown = openReport(3, 12, 0);
+        ASSERT_TRUE(shown);
+        shown->activateWindow();
+        shown->scroller()->setFocus();
+        QTest::keySequence(shown->scroller(), close);
+        settle();
+        EXPECT_TRUE(shown.isNull()) << close.toString().toStdString();
+    }
+}
+
+// The window lies within the screen's available area; the page keeps its size inside and
+// scrolls. The wheel scrolls, Ctrl+wheel zooms, and the Zoom menu fits the page.
+TEST_F(ReportTest, WindowFitsTheScreenAndThePageScrollsAndZooms)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    const QRect area = report->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(report->frameGeometry())) << report->frameGeometry().height() << " in " << area.height();
+    QWidget* sheet = page(report);
+    EXPECT_EQ(sheet->size(), QSize(report->screenWidth, report->screenHeight));
+    QScrollBar* vertical = report->scroller()->verticalScrollBar();
+    ASSERT_GT(vertical->maximum(), 0);  // a page higher than the window scrolls
+
+    QWidget* viewport = report->scroller()->viewport();
+    const QPointF at = viewport->rect().center();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    wheel(-120, Qt::NoModifier);
+    EXPECT_GT(vertical->value(), 0);
+    EXPECT_DOUBLE_EQ(report->zoomFactor(), 1.0);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(report->zoomFactor(), 0.8);
+    EXPECT_EQ(sheet->width(), std::lround(report->screenWidth * 0.8));
+    wheel(240, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(report->zoomFactor(), 1.25);
+
+    report->dispatchCommand(CmdId::ReportZoomFitWidth);
+    EXPECT_LE(std::abs(sheet->width() - viewport->width()), 1);
+    report->dispatchCommand(CmdId::ReportZoomFitPage);
+    EXPECT_LE(sheet->width(), viewport->width());
+    EXPECT_LE(sheet->height(), viewport->height());
+    EXPECT_TRUE(sheet->width() >= viewport->width() - 1 || sheet->height() >= viewport->height() - 1);
+    const QImage fitted = paint(report);
+    report->dispatchCommand(CmdId::ReportZoomActual);
+    EXPECT_EQ(sheet->size(), QSize(report->screenWidth, report->screenHeight));
+    // The zoomed page is the same page, smaller: some ink, less of it.
+    const auto ink = [](const QImage& image) {
+        long dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    const long whole = ink(paint(report)), small = ink(fitted);
+    EXPECT_GT(small, 0);
+    EXPECT_LT(small, whole);
+}
+
+// Export PDF writes the printed pages without a print dialog; Export CSV writes the payment
+// rows exactly as vrnw-report --csv does for the same mortgage. A file that cannot be
+// written or that the program reads is refused with a message and left as it was.
+TEST_F(ReportTest, ExportsWriteThePrintedPagesAndThePaymentRows)
+{
+    MortReport* report = openReport(10, 12, 1);
+    ASSERT_TRUE(report);
+    ASSERT_GE(report->pageCount, 2);
+    QString asked;
+    QString answer = QString::fromStdString(path("export.pdf"));
+    setSaveFileHook([&](QWidget*, const QString& caption, const QString& suggested, const QString&) {
+        asked = caption + "|" + QFileInfo(suggested).fileName();
+        return answer;
+    });
+    choose(report, CmdId::ReportNext);
+    report->dispatchCommand(CmdId::ReportExportPdf);
+    EXPECT_EQ(asked.toStdString(), "Export PDF|" + fileStem(report) + ".pdf");
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_EQ(pdfPages(path("export.pdf")), report->pageCount);
+    EXPECT_EQ(report->currentPage, 2);
+    // The same text as the same pages printed to a file.
+    printToFile(path("printed.pdf"), 1, report->pageCount);
+    choose(report, CmdId::ReportPrint);
+    EXPECT_EQ(pdfText(path("export.pdf")), pdfText(path("printed.pdf")));
+
+    writeFile(path("m.cas"), "Mortgage\nRate 7.25\nYears 10\nFurtherPayments 0\nPaymentsPerYear 12\n"
+                             "CompoundingPerYear 2\nPrincipal 100000\nPayment 0\n");
+    const RunResult tool = runProgram(std::string(VRNW_RUNDIR) + "/vrnw-report",
+                                      {"m.cas", "-o", path("tool.pdf"), "--csv", path("tool.csv")}, dir);
+    ASSERT_EQ(tool.exitCode, 0) << tool.err;
+    answer = QString::fromStdString(path("rows.csv"));
+    report->dispatchCommand(CmdId::ReportExportCsv);
+    EXPECT_EQ(asked.toStdString(), "Export CSV|" + fileStem(report) + ".csv");
+    EXPECT_EQ(readFile(path("rows.csv")), readFile(path("tool.csv")));
+
+    // Refusals: a folder that does not exist, and the program's own text table.
+    const std::vector<std::string> before = folder();
+    answer = QString::fromStdString(path("missing/rows.csv"));
+    EXPECT_FALSE(exportReportCsv(*report));
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_NE(recorder.boxes[0].text.find("File write error"), std::string::npos) << recorder.boxes[0].text;
+    const std::string texts = readFile(path("morttxte.t"));
+    ASSERT_FALSE(texts.empty());
+    for (uint16_t id : {CmdId::ReportExportPdf, CmdId::ReportExportCsv}) {
+        answer = QString::fromStdString(path("morttxte.t"));
+        report->dispatchCommand(id);
+        ASSERT_EQ(recorder.boxes.size(), id == CmdId::ReportExportPdf ? 2u : 3u);
+        EXPECT_NE(recorder.boxes.back().text.find("overwrite an input"), std::string::npos) << recorder.boxes.back().text;
+    }
+    EXPECT_EQ(readFile(path("morttxte.t")), texts);
+    EXPECT_EQ(folder(), before);
+    // Cancelled: nothing written, nothing said.
+    answer.clear();
+    EXPECT_FALSE(exportReportPdf(*report));
+    EXPECT_EQ(recorder.boxes.size(), 3u);
+    setSaveFileHook({});
+}
+
+// The preview shows the counted pages on the page they were counted for; its Print button
+// prints through the window's printer (the print dialog, then the job) and closes it.
+TEST_F(ReportTest, PreviewShowsThePrintedPagesAndPrints)
+{
+    MortReport* report = openReport(30, 12, 1);
+    ASSERT_TRUE(report);
+    report->dispatchCommand(CmdId::ReportPreview);
+    QPointer<ReportPreview> preview = qobject_cast<ReportPreview*>(report->preview());
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->isVisible());
+    preview->view()->updatePreview();
+    settle();
+    EXPECT_EQ(preview->pagesDrawn, report->pageCount);
+    EXPECT_EQ(preview->view()->pageCount(), report->pageCount);
+    EXPECT_EQ(preview->view()->orientation(), QPageLayout::Portrait);
+    report->dispatchCommand(CmdId::ReportPreview);  // the one preview comes to the front
+    EXPECT_EQ(report->preview(), preview.data());
+    EXPECT_TRUE(preview->screen()->availableGeometry().contains(preview->frameGeometry()));
+
+    // Closed print dialog: nothing printed, the preview stays.
+    preview->print();
+    EXPECT_EQ(report->printer->lastResult, PrintResult::NotStarted);
+    EXPECT_TRUE(preview);
+    printToFile(path("preview.pdf"), 1, report->pageCount);
+    QAction* print = nullptr;
+    for (QAction* a : preview->findChildren<QAction*>())
+        if (a->text() == "&Print")
+            print = a;
+    ASSERT_TRUE(print);
+    print->trigger();
+    settle();
+    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(pdfPages(path("preview.pdf")), report->pageCount);
+    EXPECT_TRUE(preview.isNull());
+}
+
+// The paper chosen in Print Setup stays the printer's for the whole run: a print dialog that
+// puts its queue's own paper into the printer changes neither the job nor later windows.
+TEST_F(ReportTest, PaperOfThePrintSetupOutlivesAPrint)
+{
+    setSetupDialogHook([](QPrinter& p) {
+        p.setPageSize(QPageSize(QPageSize::Legal));
+        p.setPageOrientation(QPageLayout::Portrait);
+        return true;
+    });
+    frame().dispatchCommand(CmdId::PrintSetup);
+    MortReport* a = openReport(10, 12, 0);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->countedPage().pageSize().id(), QPageSize::Legal);
+    setPrintDialogHook([this](QPrinter& p, PrintDialogData& d) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(path("a.pdf")));
+        p.setPageSize(QPageSize(QPageSize::A4));  // as the dialog does with an A4 queue
+        d.fromPage = 1;
+        d.toPage = 1;
+        return true;
+    });
+    choose(a, CmdId::ReportPrint);
+    EXPECT_EQ(a->printer->lastResult, PrintResult::Printed);
+    MortReport* c = openReport(10, 12, 0);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->countedPage().pageSize().id(), QPageSize::Legal);
+    EXPECT_EQ(thePrinter()->printer().pageLayout().pageSize().id(), QPageSize::Legal);
+}
+
+// Print Setup is one dialog: the printer, its paper and the orientation, with OK and Cancel;
+// what it sets is the page the next report is laid out on.
+TEST_F(ReportTest, PrintSetupIsOneDialogWhosePaperAndOrientationTheReportUses)
+{
+    setSetupDialogHook({});
+    int dialogsSeen = 0;
+    whenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& d) {
+        ++dialogsSeen;
+        EXPECT_EQ(d.windowTitle(), "Print Setup");
+        QStringList buttons;
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            buttons << b->text();
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Cancel", "OK"}).join(",").split(","));
+        EXPECT_EQ(d.printerList()->itemText(d.printerList()->count() - 1), "PDF file");
+        EXPECT_TRUE(d.choosePaper(QPageSize::A4));
+        d.landscapeButton()->setChecked(true);
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "OK")
+                b->click();
+    });
+    frame().dispatchCommand(CmdId::PrintSetup);
+    settle();
+    EXPECT_EQ(dialogsSeen, 1);
+    ASSERT_TRUE(thePrinter());
+    MortReport* report = openReport(10, 12, 0);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->countedPage().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(report->countedPage().orientation(), QPageLayout::Landscape);
+    EXPECT_GT(report->printerWidth, report->printerHeight);
+
+    // Cancel keeps what was set.
+    whenOpen<PrinterSetupDialog>([](PrinterSetupDialog& d) {
+        d.choosePaper(QPageSize::Letter);
+        d.reject();
+    });
+    frame().dispatchCommand(CmdId::PrintSetup);
+    settle();
+    EXPECT_EQ(thePrinter()->printer().pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+}  // namespace
+
+namespace {
+// A report window shows one mortgage: when its form's record changes (Calculate), the open
+// reports of the form count their pages again and repaint; terms that cannot be solved change
+// no report. A job that is printing meanwhile prints the mortgage it began with.
+TEST_F(ReportTest, OpenReportsFollowTheFormsRecord)
+{
+    MortReport* report = openReport(30, 12, 1);  // 100,000 at 7.25 %
+    ASSERT_TRUE(report);
+    choose(report, CmdId::ReportBottom);
+    const int32_t before = report->pageCount;
+    const auto newTerms = [&](double principal) {
+        CoreData& r = form->record();
+        r.principal = principal;
+        r.rate = 0.06125;
+        r.years = 10;
+        r.payment = 0;
+        form->transferData(TransferDirection::Set);
+        return form->calculate();
+    };
+    ASSERT_TRUE(newTerms(50000));
+    settle();
+    ASSERT_EQ(form->reportWindows().size(), 1u);
+    EXPECT_EQ(report->shown().principal, 50000);
+    EXPECT_EQ(report->shown().years, 10);
+    EXPECT_LT(report->pageCount, before);
+    EXPECT_EQ(report->currentPage, report->pageCount);  // the page shown lay past the new end
+    EXPECT_EQ(caption(report), expectedCaption(report->pageCount));
+    paint(report);
+
+    const std::string pdf = path("new.pdf");
+    printToFile(pdf, 1, report->pageCount);
+    choose(report, CmdId::ReportPrint);
+    std::string text = pdfText(pdf);
+    EXPECT_EQ(pdfPages(pdf), report->pageCount);
+    EXPECT_NE(text.find("50,000.00"), std::string::npos);
+    EXPECT_NE(text.find("6.125 %"), std::string::npos);
+    EXPECT_EQ(text.find("100,000.00"), std::string::npos);
+    EXPECT_NE(text.find(std::string(theTexts().text(159)) + " 10"), std::string::npos);
+    EXPECT_EQ(text.find(std::string(theTexts().text(159)) + " 11"), std::string::npos);
+
+    // Calculate while the report prints: the job keeps its pages, the window follows after.
+    const int32_t pages = report->pageCount;
+    const std::string during = path("during.pdf");
+    printToFile(during, 1, pages);
+    setPrintPageHook([&](int32_t page, ProgressWindow&) {
+        if (page == 2)
+            newTerms(80000);
+    });
+    choose(report, CmdId::ReportPrint);
+    setPrintPageHook({});
+    text = pdfText(during);
+    EXPECT_EQ(pdfPages(during), pages);
+    EXPECT_NE(text.find("50,000.00"), std::string::npos);
+    EXPECT_EQ(text.find("80,000.00"), std::string::npos);
+    EXPECT_EQ(report->shown().principal, 80000);
+
+    // Terms that cannot be solved (no principal and no payment): the report keeps its own.
+    recorder.boxes.clear();
+    const int32_t shownPages = report->pageCount;
+    EXPECT_FALSE(newTerms(0));
+    settle();
+    EXPECT_EQ(recorder.boxes.size(), 1u);
+    ASSERT_EQ(form->reportWindows().size(), 1u);
+    EXPECT_EQ(report->shown().principal, 80000);
+    EXPECT_EQ(report->pageCount, shownPages);
+}
 }  // namespace

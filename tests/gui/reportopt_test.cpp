@@ -3,16 +3,22 @@
 // dialogs are worked from a timer once they are open.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "engine/defwrite.h"
 #include "engine/repparam.h"
 #include "platform/dc/recdc.h"
+#include "platform/qt/helpeng.h"
+#include "windows/detailbu.h"
 #include "resources/controlids.h"
 #include "resources/resourceids.h"
 #include "tests/gui/formtest.h"
@@ -191,25 +197,67 @@ TEST_F(ReportOptionTest, HelpButtonsAskForTheirDialogsTopics)
     EXPECT_EQ(1000u, help.requests[1].data);
 }
 
-// Pictures of both dialogs and of the detail button unticked and ticked, to look at.
-TEST_F(ReportOptionTest, Pictures)
+// The detail button as drawn on the screen: the grey arrow box whole inside the button (not
+// cut at its bottom), and the tick drawn only when an anniversary amount is kept.
+TEST_F(ReportOptionTest, DetailButtonShowsItsBoxesWholeAndTheTick)
 {
-    QDir().mkpath(VRNW_SHOTS);
-    const QString shots = QString(VRNW_SHOTS) + "/";
     report([&](ReportOptionDlg& options) {
         QPushButton* button = options.controlAs<QPushButton>(CtlId::AnniversaryDetail);
-        EXPECT_TRUE(button->grab().save(shots + "detail-button-unticked.png"));
-        EXPECT_TRUE(options.grab().save(shots + "report-option-dialog.png"));
+        EXPECT_GE(button->height(), DetailButton::kMinimumHeight);
+        EXPECT_LE(button->geometry().bottom(), options.height() - 1);
+        const QImage unticked = button->grab().toImage();
+        const DcRect box = options.detailButton().arrowBox();
+        const DcRect tick = options.detailButton().tickBox();
+        // The grey box's bottom edge is drawn (a dark frame line at its last row).
+        const int bottom = box.bottom - 1, middle = (box.left + box.right) / 2;
+        ASSERT_LT(bottom, unticked.height());
+        EXPECT_LT(qGray(unticked.pixel(middle, bottom)), 128);
+        EXPECT_EQ(qGray(unticked.pixel(middle, bottom - 2)), 192);  // grey inside
+        const auto inkIn = [](const QImage& image, const DcRect& r) {
+            int dark = 0;
+            for (int y = r.top + 2; y < r.bottom - 2; ++y)
+                for (int x = r.left + 2; x < r.right - 2; ++x)
+                    dark += qGray(image.pixel(x, y)) < 128;
+            return dark;
+        };
+        EXPECT_EQ(inkIn(unticked, tick), 0);
         anniversaries(options, [&](AnniversaryDlg& dialog) {
             retypeIn(dialog.edit(3), "5,000");
-            retypeIn(dialog.edit(15), "12,500");
-            EXPECT_TRUE(dialog.grab().save(shots + "anniversary-dialog.png"));
             press(dialog, CtlId::Ok);
         });
-        button->setFocus();
-        EXPECT_TRUE(button->grab().save(shots + "detail-button-ticked-focused.png"));
+        EXPECT_GT(inkIn(button->grab().toImage(), tick), 4);  // the cross
         press(options, CtlId::Cancel);
     });
+}
+
+// Help in the anniversary dialog opens the help window beside it: on the screen, and taking
+// keys (it scrolls) while the dialog is still open.
+TEST_F(ReportOptionTest, HelpWindowWorksWhileTheDialogIsOpen)
+{
+    ASSERT_TRUE(QFile::copy(QString(VRNW_RUNDIR) + "/varnwe.hlp", QString::fromStdString(path("varnwe.hlp"))));
+    WindowHelpBackend engine;
+    setHelpBackend(&engine);
+    bool seen = false;
+    report([&](ReportOptionDlg& options) {
+        anniversaries(options, [&](AnniversaryDlg& dialog) {
+            press(dialog, CtlId::AnniversaryHelp);
+            QTextBrowser* window = engine.window();
+            ASSERT_TRUE(window && window->isVisible());
+            seen = true;
+            EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+            EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+            window->activateWindow();
+            QScrollBar* bar = window->verticalScrollBar();
+            bar->setValue(0);
+            QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+            EXPECT_GT(bar->value(), 0) << "the help window takes no keys while the dialog is open";
+            press(dialog, CtlId::Cancel);
+        });
+        press(options, CtlId::Cancel);
+    });
+    EXPECT_TRUE(seen);
+    engine.request(nullptr, "varnwe.hlp", HelpCommand::Quit, 0);
+    setHelpBackend(&help);
 }
 
 class LateAnniversaryTest : public ReportOptionTest {
@@ -244,7 +292,9 @@ TEST_F(ReportOptionTest, DetailButtonDrawing)
 {
     ReportOptionDlg options(form, ResId::DialogReportOption);
     DetailButton& detail = options.detailButton();
-    const QRect pixels = TemplateDialog::toPixels(options.font(), 6, 79, 125, 14);
+    // The template's rectangle, at least as high as the arrow box with its margins.
+    QRect pixels = TemplateDialog::toPixels(options.font(), 6, 79, 125, 14);
+    pixels.setHeight(std::max(pixels.height(), DetailButton::kMinimumHeight));
     EXPECT_EQ(pixels, options.control(CtlId::AnniversaryDetail)->geometry());
     const int r = pixels.width(), b = pixels.height();
     const DcRect item{0, 0, r, b};

@@ -59,14 +59,27 @@ TEST(Resources, EveryMenuCommandButTheParametersHasAHint)
     }
     EXPECT_STREQ("Client dailog", hintText(CmdId::Client));
     EXPECT_STREQ("Opens task list", hintText(CmdId::SysTaskList));
-    // The report window's menu is a bar of seven commands without hints.
+    // The report window's menu: its seven commands on the bar, in their order and without
+    // hints; beside them the preview, the exports and the zoom, each with its hint.
     const MenuResource* report = findMenu(ResId::MenuReport);
     ASSERT_NE(nullptr, report);
-    std::vector<uint16_t> ids;
-    for (const MenuEntry& e : report->bar)
-        ids.push_back(e.id);
-    EXPECT_EQ(ids, (std::vector<uint16_t>{CmdId::ReportPrint, CmdId::ReportTop, CmdId::ReportPrevious, CmdId::ReportNext,
+    std::vector<uint16_t> own, added;
+    for (const MenuEntry& e : report->bar) {
+        if (e.id >= CmdId::ReportPrint && e.id <= CmdId::ReportHelp)
+            own.push_back(e.id);
+        else if (!e.isPopup())
+            added.push_back(e.id);
+        for (const MenuEntry& i : e.items)
+            added.push_back(i.id);
+    }
+    EXPECT_EQ(own, (std::vector<uint16_t>{CmdId::ReportPrint, CmdId::ReportTop, CmdId::ReportPrevious, CmdId::ReportNext,
                                           CmdId::ReportBottom, CmdId::ReportDone, CmdId::ReportHelp}));
+    for (uint16_t id : own)
+        EXPECT_EQ(nullptr, hintText(id)) << id;
+    EXPECT_EQ(added, (std::vector<uint16_t>{CmdId::ReportPreview, CmdId::ReportExportPdf, CmdId::ReportExportCsv,
+                                            CmdId::ReportZoomActual, CmdId::ReportZoomFitWidth, CmdId::ReportZoomFitPage}));
+    for (uint16_t id : added)
+        EXPECT_NE(nullptr, hintText(id)) << id;
 }
 
 class Named : public QWidget, public CommandTarget {

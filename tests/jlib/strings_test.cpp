@@ -46,6 +46,27 @@ TEST(MoneyText, AmountFieldAlignsRightOrCuts)
     EXPECT_EQ("123,456,789.0", std::string(field, 13));
 }
 
+// A rate shows the decimals it has, at least two and at most six, as the form and the report
+// show it; what lies beyond six decimals is rounded.
+TEST(MoneyText, RateKeepsItsDecimalsFromTwoToSix)
+{
+    const struct {
+        double percent;
+        const char* text;
+    } cases[] = {
+        {6.125, "6.125"},       {6.5, "6.50"},          {7, "7.00"},     {0.0725 * 100, "7.25"},
+        {6.123456, "6.123456"}, {6.1234564, "6.123456"}, {100, "100.00"}, {0, "0.00"},
+    };
+    for (const auto& c : cases) {
+        char text[32];
+        rateText(text, c.percent, sizeof text);
+        EXPECT_STREQ(c.text, text) << c.percent;
+    }
+    char small[4];
+    rateText(small, 6.125, sizeof small);
+    EXPECT_STREQ("6.1", small);  // cut to the buffer, always ended
+}
+
 TEST(MoneyText, OverlongAmountIsAnInternalError)
 {
     char text[32];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,85 @@ TEST_F(ExportTest, JsonHoldsTermsTotalsAndEveryRow)
     writeFile(file, json);
     const RunResult r = runProgram("/usr/bin/python3", {"-c", "import json,sys; json.load(open(sys.argv[1]))", file}, dir);
     EXPECT_EQ(0, r.exitCode) << r.err;
+}
+
+TEST_F(ExportTest, JsonTotalsNamePaymentsMadeAndThePayoffsPlaceInItsYear)
+{
+    // 100,000 at 13.25 % paying 1,125.75: 361 payments, the last one payment 1 of year 31.
+    CoreData d;
+    d.principal = 100000;
+    d.payment = 1125.75;
+    d.rate = 0.1325;
+    d.compoundingPerYear = 12;
+    d.paymentsPerYear = 12;
+    d.years = 31;
+    ASSERT_EQ(0, MortCalc(d).ComputeSchedule());
+    PayoffSummary s;
+    ASSERT_EQ(0, payoffSummary(d, s));
+    const std::string json = scheduleJson("published", d, s, scheduleRows(d));
+    EXPECT_NE(json.find("\"payments\": 361,\n    \"payoffYear\": 31,\n    \"payoffPaymentInYear\": 1,\n"),
+              std::string::npos)
+        << json.substr(0, 900);
+}
+
+// Case names are file names, UTF-8 on this system: written once as UTF-8 in JSON, padded by
+// characters on the terminal, drawn as their characters on the comparison page.
+TEST_F(ExportTest, CaseNamesKeepTheirCharactersEverywhere)
+{
+    EXPECT_EQ("Z\u00fcrich 3y", caseNameOf("cases/Z\u00fcrich 3y.cas"));
+    EXPECT_EQ("a\\b", caseNameOf("a\\b.cas"));
+    EXPECT_EQ(".hidden", caseNameOf("dir/.hidden"));
+    EXPECT_EQ("Z\u00fcrich", caseNameOf("Z\xfcrich.cas"));  // a Latin-1 name, as UTF-8
+    EXPECT_EQ("\"Z\u00fcrich 3y \\\\ \\\"x\\\"\"", jsonString("Z\u00fcrich 3y \\ \"x\""));
+
+    std::vector<Scenario> scenarios(2);
+    scenarios[0].name = caseNameOf("Z\u00fcrich 3y.cas");
+    scenarios[1].name = caseNameOf("Bern-Wankdorf.cas");
+    for (Scenario& sc : scenarios) {
+        sc.terms.principal = 250000;
+        sc.terms.rate = 0.06125;
+        sc.terms.compoundingPerYear = 2;
+        sc.terms.paymentsPerYear = 12;
+        sc.terms.years = 3;
+        sc.terms.payment = 7598.12;
+        ASSERT_EQ(0, payoffSummary(sc.terms, sc.summary));
+    }
+    const TextTable table = comparisonTable(scenarios);
+    const std::vector<std::string> text = splitLines(terminalText(table));
+    ASSERT_EQ(4u, text.size());
+    // Every line's columns start at the same character: the principal ends at the same place.
+    const auto principalEnd = [](const std::string& line) {
+        const size_t bytes = line.find("250,000.00") + 10;
+        return bytes - (line.substr(0, bytes).find("\u00fc") != std::string::npos ? 1 : 0);
+    };
+    EXPECT_EQ(principalEnd(text[2]), principalEnd(text[3])) << text[2] << "\n" << text[3];
+    EXPECT_EQ(text[0].find("Principal") + 9, principalEnd(text[3]));
+
+    ComparePagePlan plan(table);
+    RecordingDeviceContext dc(3300, 2550);
+    plan.SetupPage(dc, 3300, 2550);
+    ASSERT_EQ(0, plan.status);
+    plan.DrawPage(dc, false, {}, 1, 1);
+    bool drawn = false;
+    for (const auto& call : dc.calls)
+        drawn = drawn || call.text == "Z\xfcrich 3y";  // the page draws single-byte characters
+    EXPECT_TRUE(drawn);
+}
+
+// The rate in the comparison keeps the decimals it has, at least two and at most six.
+TEST_F(ExportTest, ComparisonShowsTheRateWithTheDecimalsItHas)
+{
+    const struct {
+        double percent;
+        const char* shown;
+    } cases[] = {{5.5, "5.50"}, {6.1, "6.10"}, {10, "10.00"}, {6.125, "6.125"}, {7.123456, "7.123456"},
+                 {0.000001, "0.000001"}, {12.34, "12.34"}, {4.25001, "4.25001"}};
+    std::vector<Scenario> scenarios(std::size(cases));
+    for (size_t k = 0; k < scenarios.size(); ++k)
+        scenarios[k].terms.rate = cases[k].percent / 100;
+    const TextTable table = comparisonTable(scenarios);
+    for (size_t k = 0; k < scenarios.size(); ++k)
+        EXPECT_EQ(cases[k].shown, table.rows[k][2]);
 }
 
 TEST_F(ExportTest, InterestSavedAgainstTheFirstScenarioIsTheDifferenceOfTheTotals)
@@ -189,6 +269,19 @@ TEST_F(ExportTest, ChartMarksTheAnniversaryPaymentsAndLabelsAmountsWithSeparator
         }
     }
     EXPECT_EQ(1 + 2, markers);  // the legend's and one per anniversary payment
+    // The balance line drops straight down at each anniversary (x of its year), by the
+    // payment, and slopes only between payments.
+    const DcColor balanceColor{0, 84, 166};
+    int drops = 0;
+    for (const auto& call : dc.calls) {
+        if (call.op != Op::LineTo || !(call.pen.color == balanceColor) || call.from.x != call.at.x)
+            continue;
+        ++drops;
+        // 5,000 of an axis up to 200,000 over a plot a little lower than the area's 740.
+        EXPECT_GE(call.at.y - call.from.y, 10);
+        EXPECT_LE(call.at.y - call.from.y, 740 / 40);
+    }
+    EXPECT_EQ(2, drops);
     EXPECT_TRUE(separated);
     EXPECT_TRUE(yearLabel);
     EXPECT_EQ(250000, axisStep(200000, 6) * 5);  // 50,000 steps

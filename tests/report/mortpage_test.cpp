@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/mortcalc.h"
+#include "engine/schedrows.h"
 #include "engine/repparam.h"
 #include "jlib/commanum.h"
 #include "jlib/sprintfx.h"
@@ -17,6 +18,7 @@
 #include "jlib/thisyr.h"
 #include "platform/dc/recdc.h"
 #include "report/mortpage.h"
+#include "resources/textids.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -235,7 +237,8 @@ TEST_F(MortPageTest, CountingOutputsNothingAndPagesHoldEveryRowOnce)
             if (c.op == Op::DrawText && c.rect.left == plan->cellRect[0].left && c.format == PagePlan::kCentred &&
                 c.fontWeight == kWeightNormal)
                 labels.push_back(c.text);
-            else if (c.op == Op::DrawText && c.format == PagePlan::kLeft && c.text.rfind("Year ", 0) == 0)
+            else if (c.op == Op::DrawText && c.format == PagePlan::kLeft && c.text.rfind("Year ", 0) == 0 &&
+                     c.text.find(theTexts().text(TextId::Continued)) == std::string::npos)
                 headings.push_back(c.text);
     }
     const int32_t n = plan->lastRow();
@@ -304,17 +307,27 @@ TEST_F(MortPageTest, YearRowOfTheFinalPaymentSumsTheYearAndKeepsTheLastAccumulat
     EXPECT_EQ(accumulated[2], "465.00");    // 1 + … + 30, not the 0 of payment 36
 }
 
+// A list of 44 years ends 47 × 44 + 47 below the summary (591): the table caption still fits
+// above the note (2944), but no row does. The list stays one line a year, as it always was.
 TEST_F(MortPageTest, PageOneWithoutRoomForARowStartsTheTableOnPageTwo)
 {
     standardMortgage();
-    for (int year = 1; year <= 60; ++year)
-        record.anniversary[year] = 1000;
+    record.anniversary[44] = 1000;
     makePlan(0);
     const int32_t pages = plan->CountPages(dc, false, {});
     EXPECT_EQ(pages, 2);
+    EXPECT_EQ(starts.at(1), 1);
     EXPECT_EQ(starts.at(2), 1);
     EXPECT_TRUE(recorder.boxes.empty());
-    EXPECT_TRUE(cellTexts(drawPage(1), plan->cellRect[1]).empty());
+    const Calls one = drawPage(1);
+    EXPECT_TRUE(cellTexts(one, plan->cellRect[1]).empty());
+    const auto* listTitle = find(one, theTexts().text(93));
+    ASSERT_TRUE(listTitle);
+    int amounts = 0;
+    for (const auto& c : one)
+        amounts += c.rect.left == plan->anniversaryAmountRect.left && c.rect.top >= listTitle->rect.bottom;
+    EXPECT_EQ(amounts, 44);
+    EXPECT_TRUE(find(one, theTexts().text(163)));  // the caption stands on page 1
     EXPECT_EQ(cellTexts(drawPage(2), plan->cellRect[1]).size(), 25u);
 }
 
@@ -345,7 +358,8 @@ TEST_F(MortPageTest, ExtremeParameterValuesEndTheCountWithoutOverflow)
         count = 0;
         makePlan(1);
         const int32_t pages = plan->CountPages(dc, false, {});
-        EXPECT_GE(pages, 1) << c.size << " " << c.margin;
+        // Either pages, or the count ended because the table has no room between the margins.
+        EXPECT_TRUE(pages >= 1 || plan->status == kNoRoomForTableText) << c.size << " " << c.margin;
         EXPECT_LE(plan->left, 1 << 28);
         EXPECT_GE(plan->right, -(1 << 28));
         for (int32_t p = 1; p <= pages; ++p)
@@ -372,18 +386,35 @@ TEST_F(MortPageTest, PageStartTableGrowsPastAThousandPages)
     EXPECT_EQ(lastBalances.back(), "0.00");
 }
 
-TEST_F(MortPageTest, BalanceThatNeverEndsStopsTheCountAtTheLastRow)
+// A schedule that leaves a balance: every slot of it, then the line with what remains, on the
+// last page above its note.
+TEST_F(MortPageTest, BalanceThatNeverEndsShowsEverySlotAndWhatRemains)
 {
     handSchedule(12, 10, 1e9, 1);  // never falls below 0.005
-    makePlan(1);
-    const int32_t pages = plan->CountPages(dc, false, {});
-    EXPECT_EQ(plan->morePages, 0);
-    std::vector<std::string> labels;
-    for (int32_t p = 1; p <= pages; ++p)
-        for (const auto& c : drawPage(p))
-            if (c.rect.left == plan->cellRect[0].left && c.format == PagePlan::kCentred && c.fontWeight == kWeightNormal)
-                labels.push_back(c.text);
-    EXPECT_EQ(static_cast<int32_t>(labels.size()), plan->lastRow());
+    for (int16_t type : {int16_t{0}, int16_t{1}}) {
+        starts = Jvect<int32_t>();
+        count = 0;
+        makePlan(type);
+        const int32_t pages = plan->CountPages(dc, false, {});
+        EXPECT_EQ(plan->morePages, 0);
+        std::vector<std::string> labels;
+        const RecordingDeviceContext::Call* remains = nullptr;
+        Calls last;
+        for (int32_t p = 1; p <= pages; ++p) {
+            last = drawPage(p);
+            for (const auto& c : last)
+                if (c.rect.left == plan->cellRect[0].left && c.format == PagePlan::kCentred &&
+                    c.fontWeight == kWeightNormal)
+                    labels.push_back(c.text);
+        }
+        EXPECT_EQ(static_cast<int32_t>(labels.size()), type == 0 ? 11 : 132) << type;
+        EXPECT_EQ(plan->scheduleEnd(), 132);
+        remains = find(last, std::string(theTexts().text(TextId::NotPaidOff)) + " 132: 999,999,868.00");
+        ASSERT_TRUE(remains) << type;
+        const auto* note = find(last, std::string("End note       ") + dateTimeText());
+        ASSERT_TRUE(note);
+        EXPECT_LE(remains->rect.bottom, note->rect.top);
+    }
 }
 
 TEST_F(MortPageTest, LaterPagesKeepTheNoteAtPageOnesHeightAndNumberTheLastLine)
@@ -547,5 +578,165 @@ TEST_F(MortPageTest, RowsPastTheScheduleEndTheTable)
         }
         EXPECT_EQ(balances.size(), type == 0 ? 3u : 36u) << type;
     }
+}
+}  // namespace
+
+namespace {
+// A table of payments breaks its pages between rows: no page ends with a year's heading
+// without its first row (the heading is never placed where that row does not fit), no row
+// stands on the note, and a page that goes on with a year begins with the year's heading
+// marked as continued.
+TEST_F(MortPageTest, PaymentPagesBreakBetweenRowsAndRepeatTheYearTheyGoOnWith)
+{
+    const std::string continued = theTexts().text(TextId::Continued);
+    const std::string note = std::string("End note       ") + dateTimeText();
+    // The 25-year case ends a page with a heading today; the 30-year weekly case runs long.
+    for (const auto& perYearYears : {std::pair<int16_t, int16_t>{12, 25}, {52, 30}}) {
+        standardMortgage(perYearYears.first, perYearYears.second);
+        starts = Jvect<int32_t>();
+        count = 0;
+        makePlan(1);
+        const int32_t pages = plan->CountPages(dc, false, {});
+        ASSERT_GE(pages, 3);
+        int continuedPages = 0;
+        for (int32_t p = 1; p <= pages; ++p) {
+            const Calls calls = drawPage(p);
+            const auto* noteCall = find(calls, note);
+            ASSERT_TRUE(noteCall);
+            std::vector<const RecordingDeviceContext::Call*> table;  // headings and row labels
+            for (const auto& c : calls)
+                if (c.rect.left == plan->cellRect[0].left && c.fontWeight == kWeightNormal &&
+                    (c.format == PagePlan::kCentred || c.text.rfind("Year", 0) == 0))
+                    table.push_back(&c);
+            ASSERT_FALSE(table.empty()) << p;
+            EXPECT_EQ(table.back()->format, PagePlan::kCentred) << "page " << p << " ends with " << table.back()->text;
+            EXPECT_LE(table.back()->rect.bottom, noteCall->rect.top) << p;
+            const int32_t first = starts.at(static_cast<uint16_t>(p));
+            const int32_t year = (first - 1) / perYearYears.first + 1;
+            char heading[64];
+            if ((first - 1) % perYearYears.first != 0) {
+                std::snprintf(heading, sizeof heading, "Year %2d %s", year, continued.c_str());
+                EXPECT_EQ(table.front()->text, heading) << p;
+                EXPECT_GT(table.front()->rect.right, plan->cellRect[0].right);  // the whole line, not the column
+                ++continuedPages;
+            } else {
+                std::snprintf(heading, sizeof heading, "Year %2d", year);
+                EXPECT_EQ(table.front()->text, heading) << p;
+            }
+        }
+        EXPECT_GT(continuedPages, 0);
+    }
+}
+
+// A list of anniversary payments too long for page 1 goes into columns of year / amount
+// pairs, only the years with a payment, and the table follows on page 1 (the two cases of a
+// 50-year mortgage with one payment in year 46 or 99); on a short page the list goes on to
+// the next page under its caption marked as continued, and the table follows it there.
+TEST_F(MortPageTest, LongAnniversaryListGoesIntoColumnsAndOnToTheNextPage)
+{
+    const auto pairs = [&](const Calls& calls) {
+        std::vector<std::string> found;
+        for (size_t k = 0; k + 1 < calls.size(); ++k)
+            if (calls[k].fontWeight == kWeightBold && calls[k].format == PagePlan::kRight &&
+                calls[k].text.find_first_not_of("0123456789") == std::string::npos &&
+                calls[k + 1].rect.top == calls[k].rect.top && calls[k + 1].rect.left > calls[k].rect.right)
+                found.push_back(calls[k].text + " " + calls[k + 1].text);
+        return found;
+    };
+    for (int year : {46, 99}) {
+        record = CoreData();
+        record.principal = 500000;
+        record.rate = 0.06;
+        record.compoundingPerYear = 2;
+        record.paymentsPerYear = 12;
+        record.years = 50;
+        record.payment = 0;
+        record.anniversary[year] = 1000;
+        MortCalc calc(record);
+        ASSERT_EQ(0, calc.solve());
+        ASSERT_EQ(0, calc.ComputeSchedule());
+        starts = Jvect<int32_t>();
+        count = 0;
+        makePlan(0);
+        plan->CountPages(dc, false, {});
+        EXPECT_LT(starts.at(1), 0) << year;
+        const Calls one = drawPage(1);
+        EXPECT_EQ(pairs(one), std::vector<std::string>{std::to_string(year) + " 1,000.00"});
+        EXPECT_GT(cellTexts(one, plan->cellRect[1]).size(), 20u) << year;  // the table follows
+    }
+
+    // Every year 1 to 99 on a page with little room: 14 lines of pairs on page 1.
+    standardMortgage(12, 50);
+    for (int year = 1; year <= 99; ++year)
+        record.anniversary[year] = 100 * year;
+    reportSettings().topMargin = 20;
+    reportSettings().bottomMargin = 24;
+    starts = Jvect<int32_t>();
+    count = 0;
+    makePlan(0);
+    const int32_t pages = plan->CountPages(dc, false, {});
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(plan->listColumns, 4);
+    EXPECT_EQ(starts.at(1), -1);
+    EXPECT_EQ(starts.at(2), -57);  // page 2 goes on with the 57th payment: 4 columns of 14
+    const Calls one = drawPage(1), two = drawPage(2);
+    std::vector<std::string> all = pairs(one);
+    EXPECT_EQ(all.size(), 56u);
+    EXPECT_EQ(all[1], "2 200.00");    // down the first column
+    EXPECT_EQ(all[14], "15 1,500.00");  // then the next
+    EXPECT_TRUE(cellTexts(one, plan->cellRect[1]).empty());
+    const auto more = pairs(two);
+    all.insert(all.end(), more.begin(), more.end());
+    ASSERT_EQ(all.size(), 99u);
+    EXPECT_EQ(all.back(), "99 9,900.00");
+    EXPECT_TRUE(find(two, std::string(theTexts().text(93)) + " " + theTexts().text(TextId::Continued)));
+    EXPECT_FALSE(cellTexts(two, plan->cellRect[1]).empty());  // the table begins after the list
+}
+
+// The report goes on until the loan is paid, with the payments of the CSV export: the
+// principal solved from 60,000 a month at 25 % over 50 years is paid with payment 601.
+TEST_F(MortPageTest, ReportGoesOnUntilTheLoanIsPaid)
+{
+    record.rate = 0.25;
+    record.years = 50;
+    record.paymentsPerYear = 12;
+    record.compoundingPerYear = 1;
+    record.principal = 0;
+    record.payment = 60000;
+    MortCalc calc(record);
+    ASSERT_EQ(0, calc.solve());
+    ASSERT_EQ(0, calc.ComputeSchedule());
+    const size_t payments = scheduleRows(record).size();
+    ASSERT_EQ(payments, 601u);
+    for (int16_t type : {int16_t{0}, int16_t{1}}) {
+        starts = Jvect<int32_t>();
+        count = 0;
+        makePlan(type);
+        const int32_t pages = plan->CountPages(dc, false, {});
+        std::vector<std::string> balances;
+        bool unpaidLine = false;
+        for (int32_t p = 1; p <= pages; ++p) {
+            const Calls calls = drawPage(p);
+            const auto b = cellTexts(calls, plan->cellRect[1]);
+            balances.insert(balances.end(), b.begin(), b.end());
+            for (const auto& c : calls)
+                unpaidLine |= c.text.rfind(theTexts().text(TextId::NotPaidOff), 0) == 0;
+        }
+        EXPECT_EQ(balances.size(), type == 0 ? 51u : payments) << type;
+        EXPECT_EQ(balances.back(), "0.00");
+        EXPECT_FALSE(unpaidLine);
+    }
+}
+
+TEST_F(MortPageTest, RateShowsTheDecimalsItHas)
+{
+    standardMortgage();
+    record.rate = 0.06125;
+    makePlan(0);
+    const Calls calls = drawPage(1);
+    const auto* rate = find(calls, "6.125");
+    ASSERT_TRUE(rate);
+    EXPECT_EQ(rate->op, Op::TextOut);
+    EXPECT_FALSE(find(calls, "6.13"));
 }
 }  // namespace

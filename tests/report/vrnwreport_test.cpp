@@ -2,13 +2,23 @@
 // file. The PDF must have as many pages as the report counts and hold every row's balance.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 
 #include "engine/mortcalc.h"
 #include "engine/repparam.h"
 #include "jlib/commanum.h"
+#include "jlib/datahdr.h"
 #include "jlib/textstr.h"
+#include "report/mortpage.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -194,6 +204,51 @@ TEST_F(VrnwReportExtrasTest, SolvesTheRateAndComparesAcceleratedPayments)
     EXPECT_NE(r.out.find("559 payments, 21.50 years"), std::string::npos) << r.out;
 }
 
+// The case printed after solving the rate, given back, gives the same schedule and totals.
+TEST_F(VrnwReportExtrasTest, CasePrintedAfterSolvingTheRateReproducesItsFigures)
+{
+    writeFile(path("large.case"), "Mortgage\nRate 0\nYears 30\nPaymentsPerYear 26\nCompoundingPerYear 365\n"
+                                  "Principal 2456789.12\nPayment 6543.21\nAnniversary[3] 20000\n");
+    for (const char* name : {"published.case", "large.case"}) {
+        SCOPED_TRACE(name);
+        const RunResult solved = report({name, "--solve", "rate", "--summary", "--csv", "solved.csv", "-o", "a.pdf"});
+        ASSERT_EQ(0, solved.exitCode) << solved.err;
+        const size_t caseEnd = solved.out.find("\n\n");
+        ASSERT_NE(std::string::npos, caseEnd);
+        writeFile(path("again.case"), solved.out.substr(0, caseEnd + 1));
+        const RunResult again = report({"again.case", "--summary", "--csv", "again.csv", "-o", "b.pdf"});
+        ASSERT_EQ(0, again.exitCode) << again.err;
+        const std::string summary = solved.out.substr(solved.out.find("Payments made"));
+        EXPECT_EQ(summary, again.out.substr(again.out.find("Payments made")));
+        EXPECT_TRUE(readFile(path("solved.csv")) == readFile(path("again.csv"))) << "the payment rows differ";
+    }
+}
+
+// Case names are the files' names: UTF-8 once in the JSON and on the comparison page, the
+// terminal table padded by characters, a backslash part of the name.
+TEST_F(VrnwReportExtrasTest, CaseNamesAreShownAsTheFilesAreNamed)
+{
+    const std::string zurich = "Z\u00fcrich 3y.case";
+    writeFile(path(zurich), readFile(path("plain.case")));
+    writeFile(path("a\\b.case"), readFile(path("plain.case")));
+    RunResult r = report({zurich, "--json", "z.json", "-o", "z.pdf"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_NE(readFile(path("z.json")).find("\"case\": \"Z\u00fcrich 3y\""), std::string::npos);
+
+    r = report({"--compare", zurich, "a\\b.case", "-o", "compare.pdf"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    const std::vector<std::string> table = splitLines(r.out);
+    ASSERT_EQ(4u, table.size()) << r.out;
+    EXPECT_EQ(0u, table[2].find("Z\u00fcrich 3y  "));
+    EXPECT_EQ(0u, table[3].find("a\\b  "));
+    // The column after the names starts at the same character on both lines.
+    EXPECT_EQ(table[2].find("350,000.00") - 1, table[3].find("350,000.00"));
+    const std::string text = pdfText("compare.pdf");
+    EXPECT_NE(text.find("Z\u00fcrich 3y"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\u00c3"), std::string::npos);
+    EXPECT_NE(text.find("a\\b"), std::string::npos);
+}
+
 TEST_F(VrnwReportExtrasTest, ComparesScenariosOnTheTerminalAsCsvAndOnOnePage)
 {
     const RunResult r = report({"--compare", "plain.case", "client.case", "-o", "compare.pdf", "--csv", "compare.csv"});
@@ -255,4 +310,154 @@ TEST_F(VrnwReportExtrasTest, HelpListsEveryOption)
                                "--chart-page", "--compare", "--png", "--dpi"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
+// The margin room vrnw-params and the Margins dialog allow is the room the report really has
+// on its Letter page: margins that take exactly it give a report, one character more gives
+// message 182 and no PDF, for several font sizes.
+TEST_F(VrnwReportTest, MarginRoomIsTheRoomOfTheLaidOutPage)
+{
+    const struct {
+        int16_t regular, heavy;
+    } fonts[] = {{-10, -10}, {-8, -8}, {-12, -14}, {-7, -11}, {-14, -9}};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(std::to_string(f.regular) + " " + std::to_string(f.heavy));
+        ReportParameters p;
+        setDefaultReportParameters(p);
+        p.regularSize = f.regular;
+        p.heavySize = f.heavy;
+        const int room = marginRoom(p);
+        ASSERT_GT(room, 0);
+        for (const int extra : {0, 1}) {
+            p.leftMargin = static_cast<int16_t>(room - room / 3 + extra);
+            p.rightMargin = static_cast<int16_t>(room / 3);
+            std::string file(DataFileHeader::kSize + ReportParameters::kSize, '\0');
+            p.encode(reinterpret_cast<unsigned char*>(file.data()) + DataFileHeader::kSize);
+            writeFile(path("mortgage.p"), file);
+            std::filesystem::remove(path("client.pdf"));
+            const RunResult r = report({"client.case", "-o", "client.pdf"});
+            EXPECT_EQ(extra == 0 ? 0 : 182, r.exitCode) << r.err;
+            EXPECT_EQ(extra == 0, fileExists(path("client.pdf")));
+        }
+    }
+}
+
+// The run's temporary folder is a private one, so that what a run leaves there shows.
+class VrnwReportScratchTest : public VrnwReportExtrasTest {
+protected:
+    void SetUp() override
+    {
+        VrnwReportExtrasTest::SetUp();
+        const char* old = std::getenv("TMPDIR");
+        hadTmpdir = old != nullptr;
+        oldTmpdir = old ? old : "";
+        scratch = path("scratch");
+        std::filesystem::create_directory(scratch);
+        setenv("TMPDIR", scratch.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (hadTmpdir)
+            setenv("TMPDIR", oldTmpdir.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        VrnwReportExtrasTest::TearDown();
+    }
+    // Every file in the folder (and its subfolders) whose name starts with a dot, and every
+    // file in the scratch folder but Qt's runtime folder (made there without a desktop
+    // session): what a run must not leave behind.
+    std::vector<std::string> leftBehind() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            const bool inScratch = e.path().parent_path() == scratch;
+            if (inScratch && name.rfind("runtime-", 0) == 0)
+                continue;
+            if (name[0] == '.' || inScratch)
+                names.push_back(e.path().string());
+        }
+        return names;
+    }
+    std::string scratch;
+    std::string oldTmpdir;
+    bool hadTmpdir = false;
+};
+
+// A failed output leaves every old file of the run as it was, the PDF too: the outputs are
+// written beside their names and renamed together only when all are complete.
+TEST_F(VrnwReportScratchTest, FailedOutputLeavesEveryOldFileAndNoScratch)
+{
+    writeFile(path("old.pdf"), "the old report\n");
+    writeFile(path("old.csv"), "the old rows\n");
+    writeFile(path("afile"), "not a folder\n");
+    const std::vector<std::vector<std::string>> failing = {
+        {"--png", "afile"},
+        {"--png", "pages", "--csv", "missing/rows.csv"},
+        {"--csv", "old.csv", "--json", "missing/rows.json"},
+        {"--csv", "old.csv", "--chart", "missing/chart.svg"},
+        {"--png", "pages", "--chart", "afile/chart.png"},
+    };
+    for (const std::vector<std::string>& extra : failing) {
+        SCOPED_TRACE(extra[0] + " " + extra[1] + " " + extra.back());
+        std::vector<std::string> args = {"client.case", "-o", "old.pdf"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const RunResult r = report(args);
+        EXPECT_EQ(45, r.exitCode) << r.err;
+        EXPECT_EQ("the old report\n", readFile(path("old.pdf")));
+        EXPECT_EQ("the old rows\n", readFile(path("old.csv")));
+        EXPECT_EQ(std::vector<std::string>{}, leftBehind());
+        if (std::filesystem::exists(path("pages"))) {
+            EXPECT_TRUE(std::filesystem::is_empty(path("pages")));
+        }
+    }
+}
+
+// Ended by a signal while it writes, a run removes its scratch PDF and its new files; a run
+// that a harder kill ended leaves them, and the next run removes those (no process holds
+// their lock) but not the files of a run still at work.
+TEST_F(VrnwReportScratchTest, SignalsAndStaleFilesLeaveNoScratch)
+{
+    // A long report: fifty years of weekly payments, one row per payment.
+    writeFile(path("long.case"), "Mortgage\nRate 5\nYears 50\nPaymentsPerYear 52\nCompoundingPerYear 2\n"
+                                 "Principal 1000000\nPayment 0\n");
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.c_str()) != 0)
+                _exit(127);
+            freopen("/dev/null", "w", stdout);
+            freopen("/dev/null", "w", stderr);
+            execl(VRNW_REPORT_EXE, VRNW_REPORT_EXE, "long.case", "-t", "1", "--png", "pages", (char*)nullptr);
+            _exit(127);
+        }
+        // Signalled once its scratch PDF is there.
+        for (int k = 0; k < 2000 && leftBehind().empty(); ++k)
+            usleep(5000);
+        ASSERT_FALSE(leftBehind().empty()) << "the run made no scratch file";
+        usleep(100000);
+        ::kill(pid, sig);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        EXPECT_EQ(std::vector<std::string>{}, leftBehind());
+    }
+
+    // What a killed run left, and a file of a run at work (this test holds its lock).
+    const std::string staleScratch = scratch + "/vrnw-report-AbC123";
+    const std::string staleBeside = path(".client.pdf.XyZ789");
+    const std::string busy = scratch + "/vrnw-report-Busy42";
+    for (const std::string& name : {staleScratch, staleBeside, busy})
+        writeFile(name, "%PDF-1.4 cut short");
+    const int held = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_EQ(0, ::flock(held, LOCK_EX));
+    const RunResult r = report({"client.case"});
+    EXPECT_EQ(0, r.exitCode) << r.err;
+    EXPECT_FALSE(fileExists(staleScratch));
+    EXPECT_FALSE(fileExists(staleBeside));
+    EXPECT_TRUE(fileExists(busy));
+    ::close(held);
+    std::filesystem::remove(busy);
+    EXPECT_EQ(std::vector<std::string>{}, leftBehind());
+}
+
 }  // namespace

@@ -86,6 +86,37 @@ TEST_F(ParamsToolTest, RefusesValuesBeyondTheDialogsLimitsAndWritesNothing)
     }
 }
 
+// Left and right margins must leave the report table its width on the Letter page: with
+// the built-in fonts, 23 regular characters together. More is refused and nothing written.
+TEST_F(ParamsToolTest, MarginsThatLeaveTheTableNoRoomAreRefused)
+{
+    ASSERT_EQ(0, params({"--left", "15"}).exitCode);  // 15 + 8: the most there is room for
+    EXPECT_EQ(15, stored().leftMargin);
+    const std::string before = readFile("mortgage.p");
+    const struct {
+        std::vector<std::string> args;
+        const char* detail;
+    } cases[] = {
+        {{"--left", "16"}, "16 + 8 ("},
+        {{"--left", "60"}, "60 + 8 ("},
+        {{"--left", "32767"}, "32767 + 8 ("},
+        {{"--right", "32767", "--left", "32767"}, "32767 + 32767 ("},
+        {{"--right", "9", "--company", "X"}, "15 + 9 ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detail);
+        const RunResult r = params(c.args);
+        EXPECT_EQ(182, r.exitCode);
+        EXPECT_EQ(0u, r.err.find("Error: The report table is wider than the room between the left and right margins"))
+            << r.err;
+        EXPECT_NE(std::string::npos, r.err.find(c.detail + std::string("the most the left and right margins may take "
+                                                                       "together, in regular characters, is 23)")))
+            << r.err;
+        EXPECT_EQ(before, readFile("mortgage.p"));
+    }
+    ASSERT_EQ(0, params({"--left", "3", "--right", "20"}).exitCode);
+}
+
 TEST_F(ParamsToolTest, AShortParameterFileEndsWithItsMessageAndStaysAsItWas)
 {
     writeFile("mortgage.p", "short");

@@ -1,0 +1,341 @@
+#include "engine/termplan.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/mortcalc.h"
+#include "engine/repparam.h"
+#include "jlib/textstr.h"
+#include "resources/textids.h"
+
+namespace {
+
+using namespace TextId;
+
+// A number as the case file writes it back: no trailing zeros ("7.5", "100", "0.125").
+std::string shortNumber(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    std::string s = text;
+    if (s.find('.') != std::string::npos) {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.')
+            s.pop_back();
+    }
+    return s;
+}
+
+EngineError planError(const std::string& entry, uint16_t reason)
+{
+    return EngineError{PlanCannotWork, entry + "; " + theTexts().text(reason)};
+}
+
+// Interest of an interest-only payment, up to the next cent (a cent's rounding noise below
+// a whole cent does not count).
+double interestOnlyPayment(double interest) { return std::ceil(interest * 100 - 1e-7) / 100; }
+
+// x to the power n (n at least 1) by repeated squaring: the same result as pow to the
+// precision of long double, without its cost.
+long double wholePower(long double x, int32_t n)
+{
+    long double result = 1;
+    for (; n > 0; n >>= 1, x *= x)
+        if (n & 1)
+            result *= x;
+    return result;
+}
+
+// Where a schedule stands between two stretches of equal terms.
+struct Run {
+    double previous = 0;       // balance after the last payment made
+    double interestSoFar = 0;
+    double yearInterest = 0;   // interest and principal of the year so far
+    double yearPrincipal = 0;
+    double largest = 0;        // the largest amount a row shows so far
+    long year = 0;             // whole years done
+    int untilYearEnd = 0;      // payments left in the current year
+    int32_t last = 0;          // the final payment, once made
+    std::array<double*, 4> rows{};  // balance, principal part, interest part, interest so far
+};
+
+// Payments k to end (or to the final payment) of pay each at periodic rate i: the steps of
+// the schedule without a plan. Returns the next payment. Kept out of line, free of calls, so
+// that its amounts stay in registers.
+[[gnu::noinline]] int32_t runPayments(Run& run, int32_t k, int32_t end, double i, double pay, int F,
+                                      const int32_t* anniversary)
+{
+    double previous = run.previous, interestSoFar = run.interestSoFar;
+    double yearInterest = run.yearInterest, yearPrincipal = run.yearPrincipal, largest = run.largest;
+    long year = run.year;
+    int untilYearEnd = run.untilYearEnd;
+    int32_t last = 0;
+    double* balance = run.rows[0];
+    double* principalPart = run.rows[1];
+    double* interestPart = run.rows[2];
+    double* accumulated = run.rows[3];
+    for (; k <= end && last == 0; ++k) {
+        const double interest = previous * i;
+        interestPart[k] = interest;
+        yearInterest += interest;
+        yearPrincipal += pay - interest;
+        double b = previous + interest - pay;
+        if (--untilYearEnd == 0) {
+            largest = std::max({largest, yearInterest, yearPrincipal});
+            yearInterest = yearPrincipal = 0;
+            untilYearEnd = F;
+            // Lump sums exist for the ends of years 1 to 99 only.
+            if (++year < MORTGAGE_DATA::kAnniversaries)
+                b -= static_cast<double>(anniversary[year]);
+        }
+        if (!(b > 0)) {
+            b = 0;
+            last = k;
+        }
+        balance[k] = b;
+        previous = b;
+        principalPart[k] = pay - interest;
+        interestSoFar += interest;
+        accumulated[k] = interestSoFar;
+    }
+    run.previous = previous;
+    run.interestSoFar = interestSoFar;
+    run.yearInterest = yearInterest;
+    run.yearPrincipal = yearPrincipal;
+    run.largest = largest;
+    run.year = year;
+    run.untilYearEnd = untilYearEnd;
+    run.last = last;
+    return k;
+}
+
+}  // namespace
+
+const TermStretch& TermSchedule::stretchOf(int32_t k) const
+{
+    // The last stretch that starts at or before k (the first starts at payment 1).
+    const auto after = std::upper_bound(stretches.begin(), stretches.end(), k,
+                                        [](int32_t payment, const TermStretch& s) { return payment < s.from; });
+    return after == stretches.begin() ? stretches.front() : *(after - 1);
+}
+
+std::string rateChangeText(const RateChange& c)
+{
+    const TextString& texts = theTexts();
+    return std::string(texts.text(KeyRateChange)) + "[" + std::to_string(c.payment) + "] " +
+           shortNumber(c.rate * 100) + " " + texts.text(c.newPayment ? WordNewPayment : WordKeepPayment);
+}
+
+std::string interestOnlyText(const TermPlan& plan)
+{
+    return std::string(theTexts().text(KeyInterestOnly)) + " " + std::to_string(plan.interestOnly);
+}
+
+std::string extraPaymentText(const TermPlan& plan)
+{
+    return std::string(theTexts().text(KeyExtraPayment)) + " " + shortNumber(plan.extraPayment) + " " +
+           std::to_string(plan.extraFrom);
+}
+
+std::string firstDateText(const TermPlan& plan)
+{
+    return std::string(theTexts().text(KeyFirstPaymentDate)) + " " + planDateText(plan.firstPaymentDate);
+}
+
+EngineError checkPlanEntries(const TermPlan& plan)
+{
+    for (size_t k = 0; k < plan.rateChanges.size(); ++k) {
+        const RateChange& c = plan.rateChanges[k];
+        if (static_cast<int>(k) >= kMostRateChanges)
+            return planError(rateChangeText(c), PlanTooManyChanges);
+        if (c.payment < 1)
+            return planError(rateChangeText(c), PlanIndexFromOne);
+        if (!(c.rate >= 0 && c.rate * 100 <= kLargestRatePercent))
+            return planError(rateChangeText(c), PlanRateNotValid);
+        for (size_t j = 0; j < k; ++j)
+            if (plan.rateChanges[j].payment == c.payment)
+                return planError(rateChangeText(c), PlanSameIndex);
+    }
+    if (plan.interestOnly < 0)
+        return planError(interestOnlyText(plan), PlanIndexFromOne);
+    if (plan.extraFrom < 1)
+        return planError(extraPaymentText(plan), PlanIndexFromOne);
+    if (!(plan.extraPayment >= 0 && plan.extraPayment <= kLargestAmount))
+        return planError(extraPaymentText(plan), PlanAmountNotValid);
+    return {};
+}
+
+double solvedPayment(double balance, double i, int32_t n)
+{
+    // The solver's own formula: the annuity factor, and half a cent added before rounding
+    // to the cent, so a payment never falls short of the exact one.
+    const long double annuity = i == 0 ? static_cast<long double>(n) : (1.0L - 1.0L / wholePower(1.0L + i, n)) / i;
+    return MortCalc::roundCents(static_cast<double>(static_cast<long double>(balance) / annuity + 0.005L));
+}
+
+EngineError computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& scheduleLength, TermSchedule& t)
+{
+    if (EngineError e = checkPlanEntries(plan))
+        return e;
+    const int F = d.paymentsPerYear;
+    const int32_t period = static_cast<int32_t>(d.years) * F + d.furtherPayments;
+    if (plan.interestOnly > 0 && plan.interestOnly >= period)
+        return planError(interestOnlyText(plan), PlanInterestOnlyWholePeriod);
+    // Room for the plan: the record's years + 1 as without a plan, or up to the maximum years
+    // + 1 when the plan pays off later; never beyond what the 16-bit vectors hold.
+    const int maxYears = std::max<int>(d.years, reportSettings().maxYears);
+    const int32_t room = static_cast<int32_t>(std::min<long>((static_cast<long>(maxYears) + 1) * F, kMaxSchedulePayments));
+
+    // Rate changes in payment order (the plan keeps the order given).
+    std::vector<const RateChange*> changes;
+    changes.reserve(plan.rateChanges.size());
+    for (const RateChange& c : plan.rateChanges)
+        changes.push_back(&c);
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const RateChange* a, const RateChange* b) { return a->payment < b->payment; });
+
+    t.stretches.clear();
+    t.finalPayment = 0;
+    // The four vectors get the slots of the schedule without a plan, (years + 1) × F, and the
+    // loop writes into them directly; a plan that pays off later moves on into the work rows,
+    // which become the vectors when the final payment is known.
+    Jvect<double>* vectors[4] = {&d.balance, &d.principalPart, &d.interestPart, &d.accumulatedInterest};
+    const int32_t base = std::min<int32_t>((d.years + 1) * F, room);
+    for (Jvect<double>* v : vectors) {
+        v->resize(0);
+        if (const int16_t status = v->resize(static_cast<uint16_t>(base + 1)))
+            return EngineError{static_cast<uint16_t>(status), {}};
+    }
+    double* balance = d.balance.data();
+    double* principalPart = d.principalPart.data();
+    double* interestPart = d.interestPart.data();
+    double* accumulated = d.accumulatedInterest.data();
+    bool inWork = false;
+
+    // The periodic rate of an annual rate by the record's compounding rule, each rate's once.
+    MORTGAGE_DATA current = d;
+    std::vector<std::pair<double, double>> periodicRates;
+    const auto periodicRateOf = [&current, &periodicRates](double rate) {
+        for (const auto& [annual, periodic] : periodicRates)
+            if (annual == rate) {
+                current.rate = rate;
+                return periodic;
+            }
+        current.rate = rate;
+        periodicRates.emplace_back(rate, MortCalc::periodicRate(current));
+        return periodicRates.back().second;
+    };
+    double i = periodicRateOf(d.rate);
+    double payment = d.payment;
+    double previous = d.principal;
+    balance[0] = previous;
+    size_t nextChange = 0;
+    const RateChange* inForce = nullptr;
+    int32_t last = 0;
+    Run run;
+    run.previous = previous;
+    run.largest = previous;
+    run.untilYearEnd = F;
+
+    // The schedule runs in stretches of equal terms: each starts where a change applies (a
+    // rate change, the end of the interest-only payments, the first extra payment, the move
+    // into the work rows) and pays the same amount throughout, except interest-only payments,
+    // which follow the interest one by one.
+    std::vector<TermStretch>& stretches = t.stretches;
+    for (int32_t k = 1; k <= room && last == 0;) {
+        if (k > base && !inWork) {
+            for (int v = 0; v < 4; ++v) {
+                t.work[v].resize(static_cast<size_t>(room) + 1);
+                std::copy_n(vectors[v]->data(), base + 1, t.work[v].data());
+            }
+            balance = t.work[0].data();
+            principalPart = t.work[1].data();
+            interestPart = t.work[2].data();
+            accumulated = t.work[3].data();
+            inWork = true;
+        }
+        bool solveAgain = plan.interestOnly > 0 && k == plan.interestOnly + 1;
+        for (; nextChange < changes.size() && changes[nextChange]->payment == k; ++nextChange) {
+            inForce = changes[nextChange];
+            i = periodicRateOf(inForce->rate);
+            solveAgain = solveAgain || (inForce->newPayment && k > plan.interestOnly);
+        }
+        if (solveAgain) {
+            const int32_t remaining = period - (k - 1);
+            if (remaining < 1)
+                return planError(rateChangeText(*inForce), PlanNoPaymentsRemain);
+            payment = solvedPayment(previous, i, remaining);
+        }
+        const double extra = k >= plan.extraFrom ? plan.extraPayment : 0;
+        int32_t end = k;
+        double pay = 0;  // regular and extra payment together
+        if (k <= plan.interestOnly) {
+            const double regular = interestOnlyPayment(previous * i);
+            stretches.push_back({k, current.rate, regular, extra});
+            pay = regular + extra;
+        } else {
+            // Within a stretch the balance only falls, so a payment that covers the first
+            // interest covers every one after it.
+            if (!(payment + extra > previous * i)) {
+                if (inForce)
+                    return planError(rateChangeText(*inForce), PlanInterestNotCovered);
+                return EngineError{84, {}};
+            }
+            end = room;
+            if (nextChange < changes.size())
+                end = std::min(end, changes[nextChange]->payment - 1);
+            if (k < plan.extraFrom)
+                end = std::min(end, plan.extraFrom - 1);
+            if (!inWork)
+                end = std::min(end, base);
+            stretches.push_back({k, current.rate, payment, extra});
+            pay = payment + extra;
+        }
+        run.rows = {balance, principalPart, interestPart, accumulated};
+        k = runPayments(run, k, end, i, pay, F, d.anniversary);
+        previous = run.previous;
+        last = run.last;
+    }
+    const double interestSoFar = run.interestSoFar;
+    double largest = std::max({run.largest, run.yearInterest, run.yearPrincipal});
+    if (last == 0)
+        return EngineError{PlanCannotWork, std::string(theTexts().text(PlanNotPaidOff)) + " (" +
+                                               theTexts().text(Maximum) + " " + std::to_string(maxYears) + " " +
+                                               theTexts().text(YearsUnit) + ")"};
+    for (const RateChange* c : changes)
+        if (c->payment > last)
+            return planError(rateChangeText(*c), PlanPastEnd);
+    if (plan.extraPayment > 0 && plan.extraFrom > last)
+        return planError(extraPaymentText(plan), PlanPastEnd);
+    largest = std::max(largest, interestSoFar);
+    if (!(MortCalc::roundCents(largest) <= kLargestAmount))
+        return EngineError{ScheduleAmountTooLarge, {}};
+
+    // The slots: whole years, at least the record's years + 1 as without a plan.
+    const int32_t years = std::max<int32_t>(d.years + 1, (last + F - 1) / F);
+    const int32_t slots = std::min<int32_t>(years * F, room);
+    scheduleLength = slots;
+    if (inWork)
+        for (int v = 0; v < 4; ++v) {
+            vectors[v]->resize(0);
+            if (const int16_t status = vectors[v]->resize(static_cast<uint16_t>(slots + 1)))
+                return EngineError{static_cast<uint16_t>(status), {}};
+            std::copy_n(t.work[v].data(), last + 1, vectors[v]->data());
+        }
+    t.finalPayment = last;
+    return {};
+}
+
+void writePlanLines(std::FILE* out, const TermPlan& plan)
+{
+    for (const RateChange& c : plan.rateChanges)
+        std::fprintf(out, "%s\n", rateChangeText(c).c_str());
+    if (plan.interestOnly > 0)
+        std::fprintf(out, "%s\n", interestOnlyText(plan).c_str());
+    if (plan.extraPayment > 0)
+        std::fprintf(out, "%s\n", extraPaymentText(plan).c_str());
+    if (plan.firstPaymentDate.given())
+        std::fprintf(out, "%s\n", firstDateText(plan).c_str());
+}

@@ -1,0 +1,187 @@
+#include "jlib/tempfile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+// One registered file. Nodes are never freed; a free one is used again. The threads of the
+// program claim and release nodes under a mutex; a signal handler (which cannot take it)
+// takes a live node over with one compare-and-swap, so it never reads a name being freed.
+enum State : int { Free, Claimed, Live, Removing };
+
+struct Node {
+    std::atomic<int> state{Claimed};
+    char* path = nullptr;
+    int lockFd = -1;
+    Node* next = nullptr;
+};
+
+std::atomic<Node*> head{nullptr};
+std::mutex registryLock;
+
+// Removes every live file; used at exit and from the signal handler (async-signal-safe:
+// atomics, unlink and close only).
+void removeAllLive()
+{
+    for (Node* n = head.load(std::memory_order_acquire); n; n = n->next) {
+        int expected = Live;
+        if (n->state.compare_exchange_strong(expected, Removing, std::memory_order_acq_rel)) {
+            ::unlink(n->path);
+            ::close(n->lockFd);
+        }
+    }
+}
+
+void registerLive(const char* name, int lockFd)
+{
+    static const bool atExit = [] {
+        std::atexit(removeAllLive);
+        return true;
+    }();
+    (void)atExit;
+    std::lock_guard<std::mutex> guard(registryLock);
+    Node* node = nullptr;
+    for (Node* n = head.load(std::memory_order_acquire); n && !node; n = n->next) {
+        int expected = Free;
+        if (n->state.compare_exchange_strong(expected, Claimed))
+            node = n;
+    }
+    if (!node) {
+        node = new Node;
+        node->next = head.load(std::memory_order_relaxed);
+        head.store(node, std::memory_order_release);
+    }
+    node->path = ::strdup(name);
+    node->lockFd = lockFd;
+    if (!node->path) {
+        ::close(lockFd);
+        node->state.store(Free);
+        return;
+    }
+    node->state.store(Live, std::memory_order_release);
+}
+
+bool isMkstempSuffix(const char* s)
+{
+    for (int k = 0; k < 6; ++k) {
+        const char c = s[k];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return s[6] == 0;
+}
+
+void onSignal(int sig)
+{
+    removeAllLive();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+}  // namespace
+
+int createTemporary(std::string& pattern)
+{
+    const std::string model = pattern;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        pattern = model;
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0)
+            return -1;
+        // The lock lives on a descriptor of its own, so the caller may close fd.
+        const int lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        struct stat st;
+        if (lockFd < 0 || ::flock(lockFd, LOCK_EX) != 0 || ::fstat(lockFd, &st) != 0) {
+            const int error = errno;
+            if (lockFd >= 0)
+                ::close(lockFd);
+            ::close(fd);
+            ::unlink(pattern.c_str());
+            errno = error;
+            return -1;
+        }
+        // A run cleaning stale files may have taken it between mkstemp and the lock.
+        if (st.st_nlink == 0) {
+            ::close(lockFd);
+            ::close(fd);
+            continue;
+        }
+        registerLive(pattern.c_str(), lockFd);
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void releaseTemporary(const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(registryLock);
+    for (Node* n = head.load(std::memory_order_acquire); n; n = n->next) {
+        int expected = Live;
+        if (n->state.load() != Live || std::strcmp(n->path, name.c_str()) != 0)
+            continue;
+        if (!n->state.compare_exchange_strong(expected, Claimed))
+            return;  // a signal handler is removing it
+        ::close(n->lockFd);
+        std::free(n->path);
+        n->path = nullptr;
+        n->lockFd = -1;
+        n->state.store(Free, std::memory_order_release);
+        return;
+    }
+}
+
+int removeStaleTemporaries(const std::string& folder, const std::string& prefix)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return 0;
+    const std::string lead = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0 || !isMkstempSuffix(name + prefix.size()))
+            continue;
+        const std::string path = lead + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held, named;
+        // Not in use: nobody holds its lock. Still the same file under the name when removed.
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            named.st_dev == held.st_dev && named.st_ino == held.st_ino && ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+void removeTemporariesOnSignals()
+{
+    static const bool installed = [] {
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction old {};
+            if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL)
+                continue;
+            struct sigaction action {};
+            action.sa_handler = onSignal;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(sig, &action, nullptr);
+        }
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,136 @@
+// The windows under a real X display with a window manager (run by ondisplay.sh: Xvfb of
+// 1280 x 1024 and openbox): where the frames land, title bars included, which the offscreen
+// platform cannot show. The report window (opened after the printer set-up, and opened by a
+// form before any set-up), its print preview, and the help window opened from a dialog.
+#include <QApplication>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include "platform/printer/prnsetting.h"
+#include "platform/printer/qprint.h"
+#include "platform/qt/helpeng.h"
+#include "report/jprinter.h"
+#include "report/mreport.h"
+#include "report/reppreview.h"
+#include "resources/commandids.h"
+#include "resources/controlids.h"
+#include "tests/gui/guitest.h"
+#include "windows/mortdlg.h"
+#include "windows/varnwmdi.h"
+
+namespace {
+
+class NoPrinters : public PrinterSettingsSource {
+public:
+    std::string defaultEntry() override { return {}; }
+    std::string entryFor(const std::string&) override { return {}; }
+};
+
+class DisplayTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run through tests/gui/ondisplay.sh";
+        previous = setPrinterSettingsSource(&settings);
+        GuiTest::SetUp();
+        frame().show();
+        waitFramed(&frame());
+        form = newMortgage()->clientDialog();
+    }
+    void TearDown() override
+    {
+        GuiTest::TearDown();
+        setPrinterSettingsSource(previous);
+    }
+    // Lets the window manager frame and place a window.
+    static void waitFramed(QWidget* w)
+    {
+        for (int k = 0; k < 40 && (w->windowHandle() == nullptr || w->windowHandle()->frameMargins().isNull()); ++k)
+            QTest::qWait(25);
+        QTest::qWait(700);
+    }
+    MortReport* report(int16_t years)
+    {
+        CoreData& r = form->record();
+        r.principal = 100000;
+        r.rate = 0.0725;
+        r.compoundingPerYear = 2;
+        r.paymentsPerYear = 12;
+        r.years = years;
+        r.payment = 0;
+        form->transferData(TransferDirection::Set);
+        form->reportTypeList().selection = 1;
+        form->solveAndReport();
+        settle();
+        if (form->reportWindows().empty())
+            return nullptr;
+        MortReport* shown = form->reportWindows().back();
+        waitFramed(shown);
+        return shown;
+    }
+    // The whole frame on the screen's available area, its title bar inside it.
+    static void expectOnScreen(QWidget* w, const char* what)
+    {
+        const QRect area = w->screen()->availableGeometry();
+        const QRect outer = w->frameGeometry();
+        EXPECT_GT(outer.height(), w->height()) << what << ": no frame, no window manager?";
+        EXPECT_TRUE(area.contains(outer)) << what << ": frame " << outer.x() << "," << outer.y() << " "
+                                          << outer.width() << "x" << outer.height() << " on " << area.width()
+                                          << "x" << area.height();
+    }
+
+    NoPrinters settings;
+    PrinterSettingsSource* previous = nullptr;
+    MortgageDlg* form = nullptr;
+};
+
+TEST_F(DisplayTest, ReportWindowsStayOnTheScreenWithTheirPageWhole)
+{
+    // The first report window makes its own printer and runs the set-up before it shows.
+    MortReport* first = report(30);
+    ASSERT_TRUE(first);
+    expectOnScreen(first, "report opened before any set-up");
+    EXPECT_EQ(first->findChild<QScrollArea*>()->widget()->size(), QSize(first->screenWidth, first->screenHeight));
+    // After File > Print Setup.
+    frame().dispatchCommand(CmdId::PrintSetup);
+    MortReport* second = report(10);
+    ASSERT_TRUE(second);
+    expectOnScreen(second, "report opened after the set-up");
+
+    second->dispatchCommand(CmdId::ReportPreview);
+    auto* preview = qobject_cast<ReportPreview*>(second->preview());
+    ASSERT_TRUE(preview);
+    waitFramed(preview);
+    expectOnScreen(preview, "print preview");
+    EXPECT_EQ(preview->view()->pageCount(), second->pageCount);
+    preview->close();
+}
+
+TEST_F(DisplayTest, HelpFromADialogOpensOnTheScreen)
+{
+    ASSERT_TRUE(QFile::copy(QString(VRNW_RUNDIR) + "/varnwe.hlp", QString::fromStdString(path("varnwe.hlp"))));
+    WindowHelpBackend engine;
+    setHelpBackend(&engine);
+    bool seen = false;
+    whenOpen<ReportOptionDlg>([&](ReportOptionDlg& options) {
+        helpRequest(&options, "varnwe.hlp", HelpCommand::Context, 1000);
+        QTextBrowser* window = engine.window();
+        ASSERT_TRUE(window);
+        waitFramed(window);
+        seen = true;
+        expectOnScreen(window, "help window");
+        options.reject();
+    });
+    form->cmReport();
+    settle();
+    EXPECT_TRUE(seen);
+    engine.request(nullptr, "varnwe.hlp", HelpCommand::Quit, 0);
+    setHelpBackend(&help);
+}
+
+}  // namespace
