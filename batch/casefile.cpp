@@ -1,5 +1,6 @@
 #include "batch/casefile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -270,8 +271,25 @@ bool allBlank(const std::string& text)
 
 CaseRefusal checkCaseValues(const MORTGAGE_DATA& record, CaseUse use) { return checkRecord(record, use, nullptr); }
 
-CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
-                         TermPlan* plan)
+namespace {
+// The client's title and names: the rest of the line without the blanks around it, refused
+// when longer than the record's field.
+char* clientField(const std::string& word, MORTGAGE_DATA& d, size_t& size)
+{
+    const TextString& texts = theTexts();
+    size = 0;
+    if (word == texts.text(KeyClientTitle))
+        return size = sizeof d.clientTitle, d.clientTitle;
+    if (word == texts.text(KeyClientFirstName))
+        return size = sizeof d.clientFirstName, d.clientFirstName;
+    if (word == texts.text(KeyClientLastName))
+        return size = sizeof d.clientLastName, d.clientLastName;
+    return nullptr;
+}
+
+// lineNumber becomes the number of a refused line, 0 when the whole case is refused.
+CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
+                          TermPlan* plan, int& lineNumber)
 {
     if (plan)
         *plan = TermPlan{};
@@ -283,6 +301,7 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
     std::string line;
     bool tooLong = false;
     for (long number = 1; readCaseLine(file.stream(), line, tooLong); ++number) {
+        lineNumber = static_cast<int>(number);
         if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
             line.erase(0, 3);  // the byte-order mark some editors put before UTF-8 text
         // Every refusal names the line by its number and shows it.
@@ -357,6 +376,14 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
             d.anniversary[k] = static_cast<int32_t>(value);
             if (k > highestAnniversary)
                 highestAnniversary = static_cast<uint16_t>(k);
+        } else if (size_t size = 0; char* field = clientField(word, d, size)) {
+            std::string value = rest;
+            while (!value.empty() && isBlank(value.back()))
+                value.pop_back();
+            value.erase(0, std::min(value.find_first_not_of(" \t\f\v"), value.size()));
+            if (value.size() >= size)
+                return refuse(TextTooLong, TextTooLong, shown);
+            std::memcpy(field, value.c_str(), value.size() + 1);
         } else if (plan && isPlanKeyword(word)) {
             if (const PlanLineRefusal r = readPlanLine(word, rest, shown, *plan, parseNumber))
                 return refuse(r.code, r.id, r.detail);
@@ -364,6 +391,7 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
             return refuse(2, WrongKeyword, shown);
         }
     }
+    lineNumber = 0;  // what follows concerns the whole case
     if (caseCount == 0)
         return refuse(3, KeywordMissing, texts.text(KeyMortgage), kBoxTaskModal | kBoxIconExclamation);
     if (use == CaseUse::Batch)
@@ -371,6 +399,17 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
             if (!given[f])
                 return refuse(ruleCode(ValueMissing), ValueMissing, texts.text(kFieldKeyword[f]));
     return checkRecord(d, use, lines);
+}
+}  // namespace
+
+CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
+                         TermPlan* plan)
+{
+    int lineNumber = 0;
+    CaseRefusal r = readCaseLines(fileName, d, highestAnniversary, use, plan, lineNumber);
+    if (r)
+        r.line = lineNumber;
+    return r;
 }
 
 double rateAsWritten(double rate)

@@ -24,6 +24,7 @@ enum class CaseUse {
 struct CaseRefusal {
     int code = 0;
     std::string message;
+    int line = 0;  // the number of the refused line, from 1; 0 when the whole case was refused
     explicit operator bool() const { return code != 0; }
 };
 
@@ -35,6 +36,7 @@ struct CaseRefusal {
 //   9  an anniversary index outside 1 to 99 (80)
 //   29 a value that is no number, or no whole number where one is due (29), with its line
 //   192-198 a value outside its range or a value the case must give (the text of the id)
+//   10 a client title or name longer than the record's field (10)
 //   204 an anniversary payment with cents
 // A file that cannot be opened (or a folder) throws the file's FlawTag.
 // With plan, the lines of a plan of changing terms are read into it (batch/planlines.h; it

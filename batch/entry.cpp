@@ -1,6 +1,8 @@
 #include "batch/entry.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "batch/morttest.h"
 #include "batch/startup.h"
@@ -17,9 +19,12 @@
 namespace {
 // The help file's path: a plain name in a program folder, a full path when installed.
 std::string helpFile;
+// The mortgage files "--open" names for the window application.
+std::vector<std::string> startFiles;
 }
 
 const char* helpFileName() { return helpFile.c_str(); }
+const std::vector<std::string>& filesToOpen() { return startFiles; }
 
 namespace {
 int run(int argc, char** argv, WindowRoad windowRoad)
@@ -32,6 +37,14 @@ int run(int argc, char** argv, WindowRoad windowRoad)
     if (argc < 2) {
         loadParameterFile();
         return windowRoad(argc, argv);
+    }
+    // "--open FILE..." as the first argument: the window application with these mortgage
+    // files. The window toolkit sees no arguments, so no file name is taken for one of its
+    // own options.
+    if (std::strcmp(argv[1], "--open") == 0) {
+        startFiles.assign(argv + 2, argv + argc);
+        loadParameterFile();
+        return windowRoad(1, argv);
     }
 
     int16_t mode = 0;

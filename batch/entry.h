@@ -1,7 +1,11 @@
 // The program's entry: prepares the text table, the default mortgage data and the report
 // parameters, then takes one of three roads by the command line: the window application
-// (no arguments), the model parameter file (-P) or the batch test (-a, -p, -f).
+// (no arguments, or "--open FILE..." as the first argument), the model parameter file (-P)
+// or the batch test (-a, -p, -f; also a first argument that is no option).
 #pragma once
+
+#include <string>
+#include <vector>
 
 // Runs the window application and returns its exit code. Supplied by the executable so the
 // core never depends on the window toolkit.
@@ -11,3 +15,6 @@ int programEntry(int argc, char** argv, WindowRoad windowRoad);
 
 // The help file's name (at most 79 characters).
 const char* helpFileName();
+
+// The mortgage files the window application opens at its start (from "--open").
+const std::vector<std::string>& filesToOpen();

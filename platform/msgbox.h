@@ -13,6 +13,7 @@
 // stored styles keep their meaning).
 constexpr unsigned kBoxOk = 0x0000;
 constexpr unsigned kBoxOkCancel = 0x0001;
+constexpr unsigned kBoxSaveDiscardCancel = 0x0003;  // answers Yes (save), No (discard), Cancel
 constexpr unsigned kBoxYesNo = 0x0004;
 constexpr unsigned kBoxIconHand = 0x0010;
 constexpr unsigned kBoxIconQuestion = 0x0020;

@@ -19,6 +19,11 @@ inline constexpr uint16_t HelpContents = 20260;
 inline constexpr uint16_t HelpUsing = 20261;
 inline constexpr uint16_t About = 20262;
 
+// Mortgage files: Open on both menus, Save and Save As while a mortgage window is open.
+inline constexpr uint16_t FileOpen = 24332;
+inline constexpr uint16_t FileSave = 24333;
+inline constexpr uint16_t FileSaveAs = 24334;
+
 // Mortgage windows (the MDI client).
 inline constexpr uint16_t Cascade = 24361;
 inline constexpr uint16_t Tile = 24362;

@@ -7,9 +7,23 @@
 namespace {
 
 MenuEntry item(const char* text, uint16_t id, bool grayed = false) { return MenuEntry{text, id, grayed, {}}; }
+// An item with a shortcut (added keys: the menus of the original had no accelerators).
+MenuEntry keyed(const char* text, uint16_t id, const char* keys)
+{
+    MenuEntry entry = item(text, id);
+    entry.keys = keys;
+    return entry;
+}
 MenuEntry separator() { return MenuEntry{}; }
 MenuEntry popup(const char* text, std::vector<MenuEntry> items) { return MenuEntry{text, 0, false, std::move(items)}; }
 // The popup of the window commands; the frame lists the open windows at its end.
+// The File popup; the frame lists the recent mortgage files before its last item (Exit).
+MenuEntry filePopup(std::vector<MenuEntry> items)
+{
+    MenuEntry entry = popup("&File", std::move(items));
+    entry.fileList = true;
+    return entry;
+}
 MenuEntry windowPopup(const char* text, std::vector<MenuEntry> items)
 {
     MenuEntry entry = popup(text, std::move(items));
@@ -19,7 +33,7 @@ MenuEntry windowPopup(const char* text, std::vector<MenuEntry> items)
 
 std::vector<MenuEntry> mortgagePopupItems()
 {
-    return {item("&New", CmdId::MortgageNew), item("&Cascade", CmdId::Cascade), item("&Tile", CmdId::Tile), item("Arrange &Icons", CmdId::ArrangeIcons),
+    return {keyed("&New", CmdId::MortgageNew, "Ctrl+N"), item("&Cascade", CmdId::Cascade), item("&Tile", CmdId::Tile), item("Arrange &Icons", CmdId::ArrangeIcons),
             item("C&lose All", CmdId::CloseAll)};
 }
 
@@ -34,14 +48,16 @@ const std::vector<MenuResource>& programMenus()
 {
     static const std::vector<MenuResource> table = {
         {ResId::MenuStart,
-         {popup("&File", {item("&New", CmdId::FileNew), item("&Print Setup...", CmdId::PrintSetup, true), separator(),
-                          item("E&xit\tAlt+F4", CmdId::Exit)}),
+         {filePopup({item("&New", CmdId::FileNew), keyed("&Open...", CmdId::FileOpen, "Ctrl+O"),
+                     item("&Print Setup...", CmdId::PrintSetup, true), separator(), item("E&xit\tAlt+F4", CmdId::Exit)}),
           item("&Client", CmdId::Client), windowPopup("&Mortgage", mortgagePopupItems()),
           popup("&Parameter", {item("&Margin", CmdId::Margin), item("&Text", CmdId::Text), item("&Agent", CmdId::Agent),
                                item("&AgentCompany", CmdId::AgentCompany)}),
           popup("&Help", helpPopupItems())}},
         {ResId::MenuMortgage,
-         {popup("&File", {separator(), item("E&xit\tAlt+F4", CmdId::Exit)}), windowPopup("&Mortgage", mortgagePopupItems()),
+         {filePopup({keyed("&Open...", CmdId::FileOpen, "Ctrl+O"), keyed("&Save", CmdId::FileSave, "Ctrl+S"),
+                     keyed("Save &As...", CmdId::FileSaveAs, "Ctrl+Shift+S"), separator(),
+                     item("E&xit\tAlt+F4", CmdId::Exit)}), windowPopup("&Mortgage", mortgagePopupItems()),
           popup("&Help", helpPopupItems())}},
         {ResId::MenuReport,
          {item("&Print", CmdId::ReportPrint), item("Print P&review", CmdId::ReportPreview),

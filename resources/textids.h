@@ -213,6 +213,17 @@ inline constexpr uint16_t BalanceChartTitle = 451;
 inline constexpr uint16_t RatePaymentTooSmall = 452;
 inline constexpr uint16_t RatePaymentTooLarge = 453;
 inline constexpr uint16_t RateNeedsTerms = 454;
+// Mortgage files of the window application: the client keywords of a case file, the questions
+// and messages of opening and saving, and the file dialogs.
+inline constexpr uint16_t KeyClientTitle = 520;
+inline constexpr uint16_t KeyClientFirstName = 521;
+inline constexpr uint16_t KeyClientLastName = 522;
+inline constexpr uint16_t MortgageFileNotRead = 523;
+inline constexpr uint16_t SaveChangesQuestion = 525;
+inline constexpr uint16_t MortgageFilesFilter = 526;
+inline constexpr uint16_t OpenMortgageCaption = 527;
+inline constexpr uint16_t SaveMortgageCaption = 528;
+inline constexpr uint16_t MortgageValueNotKept = 529;
 // A plan of changing terms: its case-file keywords, the words of a rate change, the message
 // of a plan that cannot work and the reasons it names after the entry.
 inline constexpr uint16_t PlanCannotWork = 230;

@@ -11,7 +11,7 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf ghostscript libcups2-dev
   clang libclang-rt-14-dev
   time python3
-  qt6-svg-dev mandoc desktop-file-utils appstream lintian dpkg-dev
+  qt6-svg-dev mandoc desktop-file-utils shared-mime-info appstream lintian dpkg-dev
 )
 
 missing=()

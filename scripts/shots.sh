@@ -12,7 +12,8 @@
 # report option dialog), printsetup.png (the printer set-up), report.png (the report
 # window), preview.png (its print preview), and mainicon.txt: the minimized main window's
 # icon property as it changes, with the time of each change (one every 500 ms, the sign in
-# the other corner each time).
+# the other corner each time), and opened.png (the main window with a mortgage opened from
+# a file by "vrnw --open", captioned with the file's name).
 #
 # The mortgage windows are minimized by clicking their title bars' minimize buttons, at the
 # places they have with the default fonts when the main window stands at 60,40 in 1100 x 800.
@@ -27,6 +28,7 @@ cp "$build/run/vrnw" "$build/run/morttxte.t" "$build/run/varnwe.hlp" "$work/"
 source="$(cd "$(dirname "$0")/.." && pwd)"
 (cd "$work" && "$build/run/vrnw-defaults" "$source/examples/cases/anniversary_yearly.cas" \
   --title Ms. --client-first Ada --client-last Brenner -o mortgage.v >/dev/null)
+cp "$source/examples/cases/anniversary_yearly.cas" "$work/"
 
 display=":$((150 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -41,6 +43,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY="$display"
+# The program's settings (window place, recent files) stay in the scratch folder.
+export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
 sleep 1
 openbox >/dev/null 2>&1 &
@@ -116,4 +120,17 @@ timeout 2.2 xprop -spy -id "$win" _NET_WM_ICON | while IFS= read -r line; do
     *) printf '%s\n' "$line" ;;
   esac
 done >> "$out/mainicon.txt" || true
+
+# The main window with a mortgage opened from a file, as a file manager would start it.
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+(cd "$work" && exec ./vrnw --open anniversary_yearly.cas 2>/dev/null) &
+program=$!
+sleep 4.5
+win=$(xdotool search --sync --onlyvisible --name '^Varnholt$' | head -1)
+xdotool windowsize --sync "$win" 1100 800
+xdotool windowmove --sync "$win" 60 40
+xdotool windowactivate --sync "$win"
+sleep 1
+shot opened.png
 echo "pictures in $out"

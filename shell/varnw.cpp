@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
@@ -33,7 +34,9 @@
 #include "resources/restables.h"
 #include "resources/textids.h"
 #include "report/jprinter.h"
+#include "shell/usersettings.h"
 #include "shell/varnwabt.h"
+#include "windows/mortdlg.h"
 #include "windows/varnwmdi.h"
 
 namespace {
@@ -212,6 +215,15 @@ void VarnW::initMainWindow()
         return true;
     });
     frame_->setMinimizeHook([this](bool minimized) { client_->mainWindowMinimized(minimized); });
+    frame_->setMenuHook([this](bool open) {
+        menuOpen_ = open;
+        updateBeginHint();
+    });
+    frame_->setRecentFiles([] { return recentMortgageFiles(); }, [this](const QString& path) { client_->openFile(path); });
+    frame_->setDropHandler([this](const QStringList& paths) { openFiles(paths); });
+    // The place and size of the last run (Qt keeps a restored window on the screens there are).
+    if (const QByteArray geometry = savedMainWindowGeometry(); !geometry.isEmpty())
+        frame_->restoreGeometry(geometry);
     frame_->setWindowIcon(QIcon());
     buildControlBar();
     QStatusBar* status = frame_->statusBar();
@@ -234,7 +246,7 @@ void VarnW::updateBeginHint()
 {
     if (!beginHint_ || !client_ || shuttingDown_)
         return;
-    beginHint_->setVisible(openMortgageDialogs() == 0 && client_->splashDone());
+    beginHint_->setVisible(openMortgageDialogs() == 0 && client_->splashDone() && !menuOpen_);
 }
 
 void VarnW::buildControlBar()
@@ -244,10 +256,12 @@ void VarnW::buildControlBar()
     font.setPointSize(10);
     controlBar->setFont(font);
     fileNewButton = controlBar->makeButton(CmdId::FileNew);
+    // Each button's tool tip is its hint; the new-mortgage button's tells its key too.
     printSetupButton = controlBar->makeButton(CmdId::PrintSetup);
     clientButton = controlBar->makeButton(CmdId::Client);
     mortgageNewButton = controlBar->makeButton(CmdId::MortgageNew);
     helpContentsButton = controlBar->makeButton(CmdId::HelpContents);
+    mortgageNewButton->action->setToolTip(mortgageNewButton->action->toolTip() + QStringLiteral(" (Ctrl+N)"));
     separator1 = controlBar->makeSeparator(6);
     separator2 = controlBar->makeSeparator(6);
     separator3 = controlBar->makeSeparator(6);
@@ -273,6 +287,11 @@ void VarnW::initInstance(ShowRequest request)
 int VarnW::run()
 {
     initInstance();
+    QStringList startFiles;
+    for (const std::string& name : filesToOpen())
+        startFiles << QString::fromLocal8Bit(name.c_str());
+    if (!startFiles.isEmpty())
+        QTimer::singleShot(0, this, [this, startFiles] { openFiles(startFiles); });
     watchDefaultPrinter();
     const int code = QApplication::exec();
     if (auto* app = dynamic_cast<GuardedApplication*>(qApp); app && app->pending) {
@@ -314,9 +333,28 @@ void VarnW::setMainIcon(const QImage* picture)
     flushWindowSystem();
 }
 
+void VarnW::mortgageFileUsed(const QString& path) { addRecentMortgageFile(path); }
+
+void VarnW::mortgageFileFailed(const QString& path) { removeRecentMortgageFile(path); }
+
+void VarnW::openFiles(const QStringList& paths)
+{
+    if (!client_)
+        return;
+    for (const QString& path : paths)
+        client_->openFile(path);
+}
+
 bool VarnW::canClose()
 {
-    // Mortgage windows close without a question, so the windows always agree.
+    // Every mortgage window agrees first: one whose file has unsaved changes asks.
+    if (client_)
+        for (QMdiSubWindow* w : client_->subWindowList(QMdiArea::CreationOrder))
+            if (auto* child = qobject_cast<VarnWMDIChild*>(w))
+                if (MortgageDlg* form = child->clientDialog(); form && !form->canClose())
+                    return false;
+    if (frame_)
+        saveMainWindowGeometry(frame_->saveGeometry());
     if (helpUsed)
         helpRequest(frame_, helpFile(), HelpCommand::Quit, 0);
     return true;
@@ -414,7 +452,9 @@ bool VarnW::processAppMsg(QObject* receiver, QEvent* event)
             f1Down_ = false;
         return false;
     }
-    if (event->type() != QEvent::KeyPress)
+    // A key reaches the window system's window first and then the widget it is for (the
+    // open menu, the focused field): only the widget tells whether a menu item is highlighted.
+    if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F1) {

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,6 +64,10 @@ public:
     void assignMenu(uint16_t menuId) override;
     void setMainIcon(const QImage* picture) override;
     const char* helpFile() const override;
+    void mortgageFileUsed(const QString& path) override;
+    void mortgageFileFailed(const QString& path) override;
+    // Opens each mortgage file in a window of its own (the files of "--open").
+    void openFiles(const QStringList& paths);
     // Members of the application object.
     int16_t mortgageWindowNumber = 0;
     uint16_t startMenu = 1;
@@ -103,8 +108,8 @@ private:
     // Runs a parameter dialog of the resource over its transfer area.
     template <class Dialog, class Area>
     void cmParameter(uint16_t resourceId, Area* area);
-    // The status bar tells how to begin while no mortgage window is open and the start-up
-    // picture is gone.
+    // The status bar tells how to begin while no mortgage window is open, the start-up
+    // picture is gone and no menu is open (whose hints take its place).
     void updateBeginHint();
     void cmAbout();
     void cmHelpContents();
@@ -117,6 +122,7 @@ private:
     QLabel* beginHint_ = nullptr;
     CommandTable table_;
     bool f1Down_ = false;
+    bool menuOpen_ = false;
     bool shuttingDown_ = false;
     DefaultPrinterWatch* printerWatch_ = nullptr;
 };

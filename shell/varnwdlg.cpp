@@ -1,13 +1,16 @@
 #include "shell/varnwdlg.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "engine/repparam.h"
 #include "jlib/detail.h"
 #include "jlib/guard.h"
 #include "jlib/interr.h"
+#include "jlib/replfile.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
@@ -81,7 +84,22 @@ void ParameterDlg::cmSave()
         [this] {
             TransferData(TransferDirection::Get);
             bool created = false;
-            if (saveReportParameters(0, &created) == 0 && created)
+            int16_t code = 0;
+            std::vector<RecordingMessageBackend::Box> said;
+            {
+                // A failed write is told with the file's full path: the dialog does not show
+                // which folder the parameter file is in.
+                ScopedMessageRecorder saving;
+                code = saveReportParameters(0, &created);
+                said = saving.boxes;
+            }
+            if (code == TextId::FileWriteError)
+                showWriteError(
+                    QFileInfo(QString::fromLocal8Bit(currentParameterFileName())).absoluteFilePath().toLocal8Bit().constData());
+            else
+                for (const RecordingMessageBackend::Box& box : said)
+                    showMessageBox(box.text.c_str(), box.caption.c_str(), box.style);
+            if (code == 0 && created)
                 theTexts().messageBox(TextId::ParameterFileCreated, TextId::ParameterFileCaption,
                                       pathDetail(currentParameterFileName()).c_str(), kBoxOk | kBoxIconInformation);
         },

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <cmath>
 #include <cstdio>
@@ -25,7 +27,9 @@
 #include "resources/controlids.h"
 #include "resources/resourceids.h"
 #include "resources/textids.h"
+#include "batch/casewrite.h"
 #include "windows/logoicon.h"
+#include "windows/mortfile.h"
 #include "windows/validate.h"
 #include "windows/windowhost.h"
 
@@ -125,10 +129,20 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
     for (const PaymentFrequencies::Entry& f : PaymentFrequencies::all())
         xfer_.frequency.strings.emplace_back(texts.text(f.textId));
 
-    for (int id : {CtlId::Compounding, CtlId::Years, CtlId::FurtherPayments})
-        attachValidator(id, std::make_unique<FilterValidator>("0-9"));
-    for (int id : {CtlId::Interest, CtlId::Payment, CtlId::Principal})
-        attachValidator(id, std::make_unique<NumericValidator>(2, 1, 0));
+    // The messages of a refused text name the field.
+    const struct {
+        int id;
+        uint16_t name;
+    } wholeFields[] = {{CtlId::Compounding, TextId::CompoundingPerYear},
+                       {CtlId::Years, TextId::YearsWord},
+                       {CtlId::FurtherPayments, TextId::FurtherPaymentsWord}},
+      amountFields[] = {{CtlId::Interest, TextId::AnnualRate},
+                        {CtlId::Payment, TextId::PaymentWord},
+                        {CtlId::Principal, TextId::PrincipalWord}};
+    for (const auto& f : wholeFields)
+        attachValidator(f.id, std::make_unique<FilterValidator>("0-9"), texts.text(f.name));
+    for (const auto& f : amountFields)
+        attachValidator(f.id, std::make_unique<NumericValidator>(2, 1, 0), texts.text(f.name));
 
     if (auto* list = controlAs<QComboBox>(CtlId::Frequency))
         connect(list, &QComboBox::currentIndexChanged, this, [this] { evFrequencyChange(); });
@@ -145,9 +159,78 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
         host->mortgageFormsOpen(true);
     }
 
+    commands_.add(CmdId::FileSave, [this] { save(); });
+    commands_.add(CmdId::FileSaveAs, [this] { saveAs(); });
+
     // Set-up: the controls show the record, the label the selected frequency.
     transferData(TransferDirection::Set);
     evFrequencyChange();
+    savedState_ = formState();
+}
+
+void MortgageDlg::openRecord(const MORTGAGE_DATA& data, const QString& path)
+{
+    static_cast<MORTGAGE_DATA&>(record_) = data;
+    transferData(TransferDirection::Set);
+    evFrequencyChange();
+    filePath_ = path;
+    savedState_ = formState();
+}
+
+std::string MortgageDlg::formState()
+{
+    transfer_.transfer(TransferDirection::Get);
+    std::string state;
+    for (const char* text : {xfer_.compounding, xfer_.interest, xfer_.years, xfer_.furtherPayments, xfer_.payment,
+                             xfer_.principal})
+        state.append(text).push_back('\n');
+    state += std::to_string(xfer_.frequency.selection);
+    for (int32_t amount : record_.anniversary)
+        state += ' ' + std::to_string(amount);
+    return state;
+}
+
+bool MortgageDlg::modified() { return formState() != savedState_; }
+
+bool MortgageDlg::saveTo(const QString& path)
+{
+    // What is saved is what the fields show, checked as Calculate checks them.
+    if (!validateAll() || !transferData(TransferDirection::Get))
+        return false;
+    if (!writeCaseFile(path.toLocal8Bit().constData(), record_))
+        return false;
+    savedState_ = formState();
+    filePath_ = path;
+    emit fileChanged(path);  // also when saved again: the file is the most recent one
+    return true;
+}
+
+bool MortgageDlg::save() { return filePath_.isEmpty() ? saveAs() : saveTo(filePath_); }
+
+bool MortgageDlg::saveAs()
+{
+    QString suggested = filePath_;
+    if (suggested.isEmpty())
+        if (QWidget* window = parentWidget())
+            suggested = QDir::current().filePath(window->windowTitle() + QStringLiteral(".cas"));
+    const QStringList chosen = askMortgageFiles(this, FileDialogKind::Save, suggested);
+    if (chosen.isEmpty())
+        return false;
+    return saveTo(QFileInfo(chosen.first()).absoluteFilePath());
+}
+
+bool MortgageDlg::canClose()
+{
+    if (filePath_.isEmpty() || !modified())
+        return true;
+    const TextString& texts = theTexts();
+    const QByteArray name = QFileInfo(filePath_).fileName().toLocal8Bit();
+    switch (texts.messageBox(TextId::SaveChangesQuestion, TextId::ApplicationTitle, name.constData(),
+                             kBoxSaveDiscardCancel | kBoxIconQuestion | kBoxTaskModal)) {
+    case kAnswerYes: return save();
+    case kAnswerNo: return true;
+    default: return false;
+    }
 }
 
 MortgageDlg::~MortgageDlg()
@@ -280,7 +363,6 @@ bool MortgageDlg::fieldsFit()
         uint16_t name;
     } wholes[] = {
         {CtlId::Compounding, xfer_.compounding, TextId::CompoundingPerYear},
-        {CtlId::Years, xfer_.years, TextId::YearsWord},
         {CtlId::FurtherPayments, xfer_.furtherPayments, TextId::FurtherPaymentsWord},
     };
     const struct {
@@ -318,7 +400,20 @@ bool MortgageDlg::fieldsFit()
         focusField(f.id);
         return false;
     };
-    if (!checkWhole(wholes[0]) || !checkReal(reals[0]) || !checkWhole(wholes[1]) || !checkWhole(wholes[2]))
+    // Years beyond the parameters' maximum: the one message of every place that takes years,
+    // naming the maximum.
+    const auto checkYears = [&] {
+        const int maxYears = reportSettings().maxYears;
+        if (wholeNumber(xfer_.years, maxYears, whole))
+            return true;
+        char detail[200];
+        std::snprintf(detail, sizeof detail, "%.60s %.20s (%.40s %d)", texts.text(TextId::YearsWord), xfer_.years,
+                      texts.text(TextId::Maximum), maxYears);
+        texts.messageBox(TextId::YearsNotValid, TextId::ErrorCaption, detail, kStyle);
+        focusField(CtlId::Years);
+        return false;
+    };
+    if (!checkWhole(wholes[0]) || !checkReal(reals[0]) || !checkYears() || !checkWhole(wholes[1]))
         return false;
     // Further payments of a whole year or more belong to the years.
     const auto frequencies = PaymentFrequencies::all();
@@ -536,8 +631,11 @@ AnniversaryDlg::AnniversaryDlg(QWidget* parent, uint16_t resourceId) : TemplateD
         edits_[k] = controlAs<QLineEdit>(anniversaryEditId(k));
         // The hidden entry is never typed in: nothing to check, and a refusal could not be
         // mended there.
-        if (k != 0)
-            attachValidator(anniversaryEditId(k), std::make_unique<NumericValidator>(0, 1, 0));
+        if (k != 0) {
+            char field[80];
+            std::snprintf(field, sizeof field, "%.60s %d", theTexts().text(TextId::YearWord), k);
+            attachValidator(anniversaryEditId(k), std::make_unique<NumericValidator>(0, 1, 0), field);
+        }
         if (form)
             transfer_.addText(edits_[k], form->anniversaryTexts()[k], sizeof form->anniversaryTexts()[k]);
     }

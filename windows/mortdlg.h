@@ -12,6 +12,8 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QString>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -73,6 +75,23 @@ public:
 
     const CommandTable& commandTable() const override { return commands_; }
     const MortgageDlgXfer& xfer() const { return xfer_; }
+
+    // Mortgage files. A form read from a file or saved once has a file (its full path);
+    // one made by New has none until it is saved.
+    const QString& filePath() const { return filePath_; }
+    // Shows the mortgage of a file that was read into data: its record takes data's values.
+    void openRecord(const MORTGAGE_DATA& data, const QString& path);
+    // Save: into the form's file, or as Save As asks when it has none. Save As: asks for a
+    // name first. The fields are checked first, as for Calculate; false when a field was
+    // refused, the dialog cancelled or the write failed (its message was shown).
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    // The fields or the anniversary payments differ from those last read or saved.
+    bool modified();
+    // Closing: a form with a file and changes asks whether to save them (Save, Discard,
+    // Cancel); false keeps the window open. A form without a file closes as it always has.
+    bool canClose();
     char (&anniversaryTexts())[25][20] { return anniversaries_; }
 
     CoreData& record() { return record_; }
@@ -87,12 +106,18 @@ public:
     // The picture shown as the minimized window's icon.
     const QImage& icon() const { return icon_; }
 
+signals:
+    // The form's file changed (Save As, or the first Save).
+    void fileChanged(const QString& path);
+
 protected:
     void buttonCommand(int id) override;
     void cancelCommand() override;
 
 private:
     void paintIcon(bool whole);
+    // The fields' texts and the anniversary payments, to tell whether the form changed.
+    std::string formState();
     // Builds the schedule from the controls; false when it could not be built. taken, when
     // given, says whether the record took the controls' values (they were not refused).
     bool buildSchedule(bool* taken = nullptr);
@@ -115,6 +140,8 @@ private:
     QImage icon_;
     std::vector<QPointer<MortReport>> reports_;
     MortReport* latestReport_ = nullptr;
+    QString filePath_;
+    std::string savedState_;
 };
 
 // The report type for the next report, and the way to the anniversary payments. Its list

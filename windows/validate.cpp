@@ -37,7 +37,10 @@ NumericValidator::NumericValidator(int16_t decimals, int16_t separator, int sign
         addToSet("-");
 }
 
-void NumericValidator::error() { theTexts().messageBox(TextId::InputNotValid, TextId::ErrorCaption, nullptr, kStyle); }
+void NumericValidator::error()
+{
+    theTexts().messageBox(TextId::InputNotValid, TextId::ErrorCaption, field.empty() ? nullptr : field.c_str(), kStyle);
+}
 
 bool NumericValidator::isValidInput(std::string& text, bool)
 {
@@ -75,7 +78,8 @@ void RangeValidatorDouble::error()
 {
     const TextString& texts = theTexts();
     char detail[255];
-    std::snprintf(detail, sizeof detail, "\n%s: %f, %s: %f", texts.text(TextId::Minimum), minimum_, texts.text(TextId::Maximum), maximum_);
+    std::snprintf(detail, sizeof detail, "%.60s\n%s: %f, %s: %f", field.c_str(), texts.text(TextId::Minimum), minimum_,
+                  texts.text(TextId::Maximum), maximum_);
     texts.messageBox(TextId::InputNotValid, TextId::ErrorCaption, detail, kStyle);
 }
 
@@ -96,7 +100,8 @@ void RangeValidatorLong::error()
 {
     const TextString& texts = theTexts();
     char detail[255];
-    std::snprintf(detail, sizeof detail, "\n%s: %ld, %s: %ld", texts.text(TextId::Minimum), static_cast<long>(minimum_),
+    std::snprintf(detail, sizeof detail, "%.60s\n%s: %ld, %s: %ld", field.c_str(), texts.text(TextId::Minimum),
+                  static_cast<long>(minimum_),
                   texts.text(TextId::Maximum), static_cast<long>(maximum_));
     texts.messageBox(TextId::InputNotValid, TextId::ErrorCaption, detail, kStyle);
 }

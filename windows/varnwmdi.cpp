@@ -1,6 +1,8 @@
 #include "windows/varnwmdi.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -29,7 +31,9 @@
 #include "resources/commandids.h"
 #include "resources/resourceids.h"
 #include "resources/textids.h"
+#include "engine/mortdata.h"
 #include "windows/logoicon.h"
+#include "windows/mortfile.h"
 #include "windows/mortdlg.h"
 #include "windows/windowhost.h"
 
@@ -135,6 +139,15 @@ bool VarnWMDIChild::event(QEvent* event)
         return true;
     }
     return QMdiSubWindow::event(event);
+}
+
+void VarnWMDIChild::closeEvent(QCloseEvent* event)
+{
+    if (MortgageDlg* dlg = clientDialog(); dlg && !dlg->canClose()) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
 }
 
 void VarnWMDIChild::changeEvent(QEvent* event)
@@ -265,6 +278,7 @@ VarnWMDIClient::VarnWMDIClient(int16_t& windowNumber) : windowNumber_(&windowNum
     setBackground(QBrush(Qt::white));
     logo_.setMinimizedQuery(mainMinimized);
     table_.add(CmdId::MortgageNew, [this] { initChild(); });
+    table_.add(CmdId::FileOpen, [this] { cmOpen(); });
     auto anyWindow = [this] { return !subWindowList().isEmpty(); };
     table_.add(CmdId::Cascade, [this] { cascade(); }, anyWindow);
     table_.add(CmdId::Tile, [this] { tile(); }, anyWindow);
@@ -292,22 +306,77 @@ VarnWMDIChild* VarnWMDIClient::initChild()
             std::snprintf(caption, sizeof caption, "%s %d", theTexts().text(TextId::Mortgage), *windowNumber_);
             if (WindowHost* host = windowHost())
                 host->assignMenu(ResId::MenuMortgage);
-            auto* dialog = new MortgageDlg(this, ResId::DialogMortgage);
-            auto* child = new VarnWMDIChild(this, QString::fromLocal8Bit(caption), dialog);
-            child->setWindowIcon(noIcon());
-            addSubWindow(child);
-            // Minimizing or restoring a window puts the icons back in their rows.
-            connect(child, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates before, Qt::WindowStates now) {
-                        if ((before ^ now) & Qt::WindowMinimized)
-                            arrangeIcons();
-                    });
-            child->show();
-            // The window fits its form, as far as the client area allows.
-            child->resize(child->formFitSize().boundedTo(viewport()->size()));
-            made = child;
+            made = addMortgageWindow(QString::fromLocal8Bit(caption), new MortgageDlg(this, ResId::DialogMortgage));
         },
         "varnwmdi", 92, __DATE__, kGuardStyle);
+    return made;
+}
+
+VarnWMDIChild* VarnWMDIClient::addMortgageWindow(const QString& caption, MortgageDlg* dialog)
+{
+    auto* child = new VarnWMDIChild(this, caption, dialog);
+    child->setWindowIcon(noIcon());
+    addSubWindow(child);
+    // Minimizing or restoring a window puts the icons back in their rows.
+    connect(child, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before ^ now) & Qt::WindowMinimized)
+            arrangeIcons();
+    });
+    // A window saved under a name is captioned with it.
+    connect(dialog, &MortgageDlg::fileChanged, child, [child](const QString& path) {
+        child->setWindowTitle(QFileInfo(path).fileName());
+        if (WindowHost* host = windowHost())
+            host->mortgageFileUsed(path);
+    });
+    child->show();
+    // The window fits its form, as far as the client area allows.
+    child->resize(child->formFitSize().boundedTo(viewport()->size()));
+    return child;
+}
+
+void VarnWMDIClient::cmOpen()
+{
+    for (const QString& path : askMortgageFiles(this, FileDialogKind::Open, QString()))
+        if (!openFile(path))
+            break;  // the files after one that could not be read are not tried
+}
+
+VarnWMDIChild* VarnWMDIClient::openFile(const QString& given)
+{
+    const QString path = QFileInfo(given).absoluteFilePath();
+    const QString same = QFileInfo(path).canonicalFilePath();
+    for (QMdiSubWindow* w : subWindowList())
+        if (auto* child = qobject_cast<VarnWMDIChild*>(w))
+            if (MortgageDlg* dlg = child->clientDialog();
+                dlg && !dlg->filePath().isEmpty() && !same.isEmpty() &&
+                QFileInfo(dlg->filePath()).canonicalFilePath() == same) {
+                if (child->isMinimized())
+                    child->showNormal();
+                setActiveSubWindow(child);
+                return child;
+            }
+    MORTGAGE_DATA data;
+    if (const MortgageDefaultData* defaults = theDefaultData())
+        data = *defaults;
+    else
+        data.setDefaults();
+    if (!readMortgageFile(path, data)) {
+        if (WindowHost* host = windowHost())
+            host->mortgageFileFailed(path);
+        return nullptr;
+    }
+    VarnWMDIChild* made = nullptr;
+    guardCommand(
+        [&] {
+            if (WindowHost* host = windowHost())
+                host->assignMenu(ResId::MenuMortgage);
+            auto* dialog = new MortgageDlg(this, ResId::DialogMortgage);
+            dialog->openRecord(data, path);
+            made = addMortgageWindow(QFileInfo(path).fileName(), dialog);
+            if (WindowHost* host = windowHost())
+                host->mortgageFileUsed(path);
+        },
+        "varnwmdi", __LINE__, __DATE__, kGuardStyle);
     return made;
 }
 

@@ -33,6 +33,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // A form with unsaved changes in its file asks first (Save, Discard, Cancel).
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +62,12 @@ public:
 
     // The New command: a new numbered mortgage window (shown), or null after an error.
     VarnWMDIChild* initChild();
+    // Open: asks for mortgage files and opens each.
+    void cmOpen();
+    // Opens the mortgage file at path in a window captioned with the file's name, or brings
+    // forward the window that already shows it. Null when the file could not be read (its
+    // message was shown; no window opens).
+    VarnWMDIChild* openFile(const QString& path);
     // Places the icons of the minimized windows in rows along the bottom, left to right.
     void arrangeIcons();
     // Tile and Cascade: the open (not minimized) windows, sized to their forms, in the client
@@ -95,6 +103,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A new mortgage window of the caption around dialog, shown and sized to its form.
+    VarnWMDIChild* addMortgageWindow(const QString& caption, MortgageDlg* dialog);
     void showSplash();
     QList<VarnWMDIChild*> children(bool minimized) const;
     int iconRowsHeight() const;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class QImage;
+class QString;
 
 class WindowHost {
 public:
@@ -23,6 +24,10 @@ public:
     virtual void setMainIcon(const QImage* picture) = 0;
     // The help file of every help request.
     virtual const char* helpFile() const = 0;
+    // A mortgage file was opened or saved (it goes to the front of the recent files), or
+    // could not be opened.
+    virtual void mortgageFileUsed(const QString& path) = 0;
+    virtual void mortgageFileFailed(const QString& path) = 0;
 };
 
 // The installed host; null while no application runs (a form alone in a test).

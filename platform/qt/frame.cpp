@@ -3,10 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
@@ -17,6 +23,7 @@
 namespace {
 constexpr const char* kIdProperty = "commandId";
 constexpr const char* kWindowListProperty = "windowListEntry";
+constexpr const char* kRecentListProperty = "recentFileEntry";
 
 uint16_t actionId(const QAction* a) { return a ? static_cast<uint16_t>(a->property(kIdProperty).toUInt()) : 0; }
 
@@ -47,6 +54,7 @@ ControlBar::Gadget* ControlBar::makeButton(uint16_t id)
     action->setProperty(kIdProperty, id);
     action->setEnabled(false);
     setHint(action, id);
+    action->setToolTip(hintOf(id));
     connect(action, &QAction::triggered, this, [this, id] { emit commandChosen(id); });
     gadgets_.push_back(std::make_unique<Gadget>(Gadget{id, 0, action}));
     return gadgets_.back().get();
@@ -127,6 +135,7 @@ void DecoratedFrame::assignMenu(uint16_t id)
 void DecoratedFrame::fillPopup(QMenu* menu, const MenuEntry& popup)
 {
     const bool holdsWindowCommands = popup.windowList;
+    const bool holdsFileList = popup.fileList;
     for (const MenuEntry& item : popup.items) {
         if (item.isSeparator()) {
             menu->addSeparator();
@@ -136,12 +145,18 @@ void DecoratedFrame::fillPopup(QMenu* menu, const MenuEntry& popup)
         action->setProperty(kIdProperty, item.id);
         setHint(action, item.id);
         action->setEnabled(!item.grayed);
+        if (item.keys)
+            action->setShortcut(QKeySequence(QString::fromLatin1(item.keys)));
         const uint16_t cmd = item.id;
         connect(action, &QAction::triggered, this, [this, cmd] { dispatchCommand(cmd); });
     }
-    connect(menu, &QMenu::aboutToShow, this, [this, menu, holdsWindowCommands] {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, holdsWindowCommands, holdsFileList] {
+        if (menuHook_)
+            menuHook_(true);
         if (holdsWindowCommands)
             updateWindowList(menu);
+        if (holdsFileList)
+            updateRecentList(menu);
         const auto r = route();
         for (QAction* a : menu->actions())
             if (uint16_t id = actionId(a))
@@ -153,7 +168,85 @@ void DecoratedFrame::fillPopup(QMenu* menu, const MenuEntry& popup)
         });
     });
     connect(menu, &QMenu::hovered, this, [this](QAction* a) { showHint(actionId(a)); });
-    connect(menu, &QMenu::aboutToHide, this, [this] { statusBar()->clearMessage(); });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        statusBar()->clearMessage();
+        if (menuHook_)
+            menuHook_(false);
+    });
+}
+
+// The recent files before the popup's last item, each with its number, then a separator.
+void DecoratedFrame::updateRecentList(QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        if (a->property(kRecentListProperty).toBool()) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+    const QStringList files = recentList_ ? recentList_() : QStringList();
+    const QList<QAction*> items = menu->actions();
+    if (files.isEmpty() || items.isEmpty())
+        return;
+    QAction* before = items.last();
+    int n = 0;
+    for (const QString& file : files) {
+        QString shown = QFileInfo(file).fileName();
+        shown.replace('&', "&&");
+        auto* a = new QAction(QString("&%1 %2").arg(++n).arg(shown), menu);
+        a->setProperty(kRecentListProperty, true);
+        a->setStatusTip(file);
+        a->setToolTip(file);
+        connect(a, &QAction::triggered, this, [this, file] {
+            if (recentOpen_)
+                recentOpen_(file);
+        });
+        menu->insertAction(before, a);
+    }
+    auto* sep = new QAction(menu);
+    sep->setSeparator(true);
+    sep->setProperty(kRecentListProperty, true);
+    menu->insertAction(before, sep);
+}
+
+void DecoratedFrame::setDropHandler(std::function<void(const QStringList&)> handler)
+{
+    dropHandler_ = std::move(handler);
+    setAcceptDrops(static_cast<bool>(dropHandler_));
+}
+
+namespace {
+QStringList localFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+    return files;
+}
+}  // namespace
+
+void DecoratedFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (dropHandler_ && !localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QMainWindow::dragEnterEvent(event);
+}
+
+void DecoratedFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList files = localFiles(event->mimeData());
+    if (!dropHandler_ || files.isEmpty()) {
+        QMainWindow::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    // Opening may show messages: after the drop has ended, not inside it.
+    QTimer::singleShot(0, this, [this, files] {
+        if (dropHandler_)
+            dropHandler_(files);
+    });
 }
 
 // The list of open windows at the end of the popup that holds the window commands; choosing
@@ -179,7 +272,12 @@ void DecoratedFrame::updateWindowList(QMenu* menu)
         a->setProperty(kWindowListProperty, true);
         a->setCheckable(true);
         a->setChecked(w == area->activeSubWindow());
-        connect(a, &QAction::triggered, area, [area, w] { area->setActiveSubWindow(w); });
+        // A minimized window comes back to its size as it is chosen.
+        connect(a, &QAction::triggered, area, [area, w] {
+            if (w->isMinimized())
+                w->showNormal();
+            area->setActiveSubWindow(w);
+        });
     }
 }
 

@@ -71,6 +71,16 @@ public:
     void setCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
     // Told when the frame is minimized or restored.
     void setMinimizeHook(std::function<void(bool)> hook) { minimizeHook_ = std::move(hook); }
+    // Told when a menu opens (true) and when it closes (false).
+    void setMenuHook(std::function<void(bool)> hook) { menuHook_ = std::move(hook); }
+    // The recent files a file-list popup shows (newest first) and what choosing one does.
+    void setRecentFiles(std::function<QStringList()> list, std::function<void(const QString&)> open)
+    {
+        recentList_ = std::move(list);
+        recentOpen_ = std::move(open);
+    }
+    // Files dropped on the frame (local paths); without a handler the frame takes no drops.
+    void setDropHandler(std::function<void(const QStringList&)> handler);
 
     // Routes a command as a menu item or tool bar button would send it.
     void dispatchCommand(uint16_t id);
@@ -90,10 +100,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void fillPopup(QMenu* menu, const struct MenuEntry& popup);
     void updateWindowList(QMenu* menu);
+    void updateRecentList(QMenu* menu);
     void showHint(uint16_t id);
     std::vector<const CommandTable*> route() const;
 
@@ -104,6 +117,10 @@ private:
     std::function<bool(uint16_t)> commandFilter_;
     std::function<bool()> closeQuery_;
     std::function<void(bool)> minimizeHook_;
+    std::function<void(bool)> menuHook_;
+    std::function<QStringList()> recentList_;
+    std::function<void(const QString&)> recentOpen_;
+    std::function<void(const QStringList&)> dropHandler_;
     CommandTable table_;
     bool enablingScheduled_ = false;
     QMetaObject::Connection focusWatch_;

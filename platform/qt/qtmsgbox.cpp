@@ -21,6 +21,13 @@ int QtMessageBackend::show(const std::string& text, const std::string& caption, 
     case kBoxOkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         return box.exec() == QMessageBox::Ok ? kAnswerOk : kAnswerCancel;
+    case kBoxSaveDiscardCancel: {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        return answer == QMessageBox::Save ? kAnswerYes : answer == QMessageBox::Discard ? kAnswerNo : kAnswerCancel;
+    }
     case kBoxYesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;

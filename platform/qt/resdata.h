@@ -17,6 +17,8 @@ struct MenuEntry {
     bool grayed = false;
     std::vector<MenuEntry> items;
     bool windowList = false;  // a popup at whose end the frame lists the open windows
+    const char* keys = nullptr;  // the item's shortcut ("Ctrl+O"), or none
+    bool fileList = false;    // a popup before whose last item the frame lists recent files
 
     bool isSeparator() const { return text == nullptr; }
     bool isPopup() const { return text != nullptr && id == 0; }

@@ -175,11 +175,13 @@ int TemplateDialog::execute()
 
 void TemplateDialog::buttonCommand(int) {}
 
-void TemplateDialog::attachValidator(int id, std::unique_ptr<Validator> validator)
+void TemplateDialog::attachValidator(int id, std::unique_ptr<Validator> validator, const char* field)
 {
     auto* edit = controlAs<QLineEdit>(id);
     if (!edit)
         return;
+    if (field)
+        validator->field = field;
     new EditValidation(edit, std::move(validator));
     validated_.push_back(id);
 }

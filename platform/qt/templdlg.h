@@ -40,8 +40,9 @@ public:
     // Runs the dialog modally; 1 for OK, 2 for Cancel (also the window's close button).
     int execute();
 
-    // Hands a validator to the edit of id (which owns it from then on).
-    void attachValidator(int id, std::unique_ptr<Validator> validator);
+    // Hands a validator to the edit of id (which owns it from then on); its messages name
+    // the field (when a name is given).
+    void attachValidator(int id, std::unique_ptr<Validator> validator, const char* field = nullptr);
     // Asks every validated edit, in creation order, whether its text is valid; the first
     // refusal shows its message, takes the focus and gives false.
     bool validateAll();

@@ -39,7 +39,8 @@ bool FilterValidator::isValid(const char* text) { return filterAccepts(text); }
 void FilterValidator::error()
 {
     messageBeep(kBoxIconExclamation);
-    showMessageBox("Invalid character in input", errorCaption().c_str(), kBoxTaskModal | kBoxIconExclamation);
+    const std::string text = field.empty() ? "Invalid character in input" : "Invalid character in input: " + field;
+    showMessageBox(text.c_str(), errorCaption().c_str(), kBoxTaskModal | kBoxIconExclamation);
 }
 
 EditValidation::EditValidation(QLineEdit* edit, std::unique_ptr<Validator> validator)

@@ -23,6 +23,8 @@ class QLineEdit;
 class Validator {
 public:
     virtual ~Validator() = default;
+    // The name of the field checked, shown with the messages (none when empty).
+    std::string field;
     virtual void error() {}
     // text may be changed by a fill option (none of ours does); suppressFill turns it off.
     virtual bool isValidInput(std::string& text, bool suppressFill)

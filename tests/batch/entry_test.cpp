@@ -33,6 +33,28 @@ TEST_F(EntryTest, RejectedOptionsEndWithMessage33)
     }
 }
 
+// "--open" as the first argument takes the window road (here without a display, which says
+// so); a bare file name still runs the batch test, and "--open" later is a wrong option.
+TEST_F(EntryTest, OpenTakesTheWindowRoadAndABareNameStillRunsTheBatch)
+{
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", VRNW_EXE});
+        return runProgram("/usr/bin/env", args, dir);
+    };
+    RunResult r = run({"--open", "a.cas"});
+    EXPECT_EQ(1, r.exitCode);
+    EXPECT_NE(std::string::npos, r.err.find("no display")) << r.err;
+    EXPECT_FALSE(fileExists(path("mortgage.rep")));
+
+    r = run({"a.cas", "--open"});
+    EXPECT_EQ(41, r.exitCode) << r.err;  // the batch test: no list file "datalist"
+    EXPECT_NE(std::string::npos, r.err.find("datalist")) << r.err;
+
+    r = run({"-a", "--open", "a.cas"});
+    EXPECT_EQ(33, r.exitCode);
+    EXPECT_NE(std::string::npos, r.err.find(": -open")) << r.err;
+}
+
 TEST_F(EntryTest, TextTableProblemsEndTheProgramBeforeAnyOption)
 {
     std::string text = readFile(path("morttxte.t"));

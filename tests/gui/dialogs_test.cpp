@@ -262,7 +262,8 @@ TEST_F(DialogTest, AFailedSaveSaysSoAndTheDialogStaysOpen)
         key(d, Qt::Key_Escape);
     });
     ASSERT_EQ(1u, recorder.boxes.size());
-    EXPECT_EQ(0u, recorder.boxes[0].text.rfind("File write error: mortgage.p", 0)) << recorder.boxes[0].text;
+    // The message names the file with its folder, which the dialog does not show.
+    EXPECT_EQ("File write error: " + path("mortgage.p"), recorder.boxes[0].text);
     EXPECT_TRUE(std::filesystem::is_symlink("mortgage.p"));
 }
 

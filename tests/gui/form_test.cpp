@@ -128,7 +128,7 @@ TEST_F(FormTest, PastedLetterInADigitsOnlyFieldIsReportedOnTabAndKeepsTheFocus)
     EXPECT_EQ("2x5", years->text());
     QTest::keyClick(years, Qt::Key_Tab);
     ASSERT_EQ(1u, recorder.boxes.size());
-    EXPECT_EQ("Invalid character in input", recorder.boxes[0].text);
+    EXPECT_EQ("Invalid character in input: Years", recorder.boxes[0].text);  // the field is named
     EXPECT_TRUE(years->hasFocus());
 
     // Leaving it for another field reports it too and brings the focus back.
@@ -219,7 +219,9 @@ TEST_F(FormTest, ValuesTheFieldsCannotHoldAreRefused)
         {CtlId::Principal, "12345678901234", "the largest amount accepted is 99,999,999.99"},
         {CtlId::Payment, "100,000,000", "the largest amount accepted is 99,999,999.99"},
         {CtlId::Interest, "100.000001", "the largest amount accepted is 100"},
-        {CtlId::Years, "65561", "the largest number accepted is 32,767"},
+        // Every number of years above the parameters' maximum gets the one message naming it.
+        {CtlId::Years, "99999", "Years must be from 0 to the maximum of the parameters: Years 99999 (Maximum 50)"},
+        {CtlId::Years, "51", "Years must be from 0 to the maximum of the parameters: Years 51 (Maximum 50)"},
         {CtlId::Compounding, "99999", "the largest number accepted is 32,767"},
         {CtlId::FurtherPayments, "9999999999999999999", "the largest number accepted is 32,767"},
         {CtlId::FurtherPayments, "12", "Further payments must be fewer than the payments of a year"},
@@ -322,7 +324,7 @@ TEST_F(FormTest, PeriodMessagesNameTheMaximumWithItsUnit)
         const char* payment;
         const char* starts;
     } cases[] = {
-        {"60", "0", "The amortization period is longer than allowed: Maximum 50 years"},
+        {"60", "0", "Years must be from 0 to the maximum of the parameters: Years 60 (Maximum 50)"},
         // 603.00 just covers the monthly interest of 100,000 at 7.25 %: the period is far too long.
         {"0", "603.00", "The amortization period exceeds the maximum: Maximum 50 years"},
     };
@@ -369,6 +371,13 @@ TEST_F(FormTest, ModalDialogStaysOpenWhileAFieldIsInvalid)
     EXPECT_FALSE(dialog.validateAll());
     ASSERT_EQ(1u, recorder.boxes.size());
     EXPECT_EQ("Input not valid", recorder.boxes[0].text.substr(0, 15));
+    // A form's validators name their fields.
+    recorder.boxes.clear();
+    form->controlAs<QLineEdit>(CtlId::Interest)->setText("1-2");
+    EXPECT_FALSE(form->validateAll());
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ("Input not valid: Annual interest rate", recorder.boxes[0].text);
+
     dialog.controlAs<QLineEdit>(CtlId::Interest)->setText("1,2.5");
     EXPECT_TRUE(dialog.validateAll());
 }

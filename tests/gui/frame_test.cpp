@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -233,6 +234,73 @@ TEST_F(FrameTest, F1OnAHighlightedMenuItemShowsItsHelpInsteadOfRunningIt)
     EXPECT_EQ(24366u, help.requests[0].data);
     EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
     EXPECT_FALSE(app->helpMode);
+}
+
+// The key as the window system delivers it: to the popup's window first, then to the menu.
+TEST_F(FrameTest, F1FromTheWindowSystemOnAHighlightedItemShowsItsHelpNotTheContents)
+{
+    QMenu* parameter = frame().menuBar()->actions()[3]->menu();
+    parameter->popup(QPoint(0, 0));
+    settle();
+    parameter->setActiveAction(frame().menuAction(CmdId::Margin));
+    ASSERT_NE(nullptr, parameter->windowHandle());
+    QTest::keyClick(parameter->windowHandle(), Qt::Key_F1);
+    settle();
+    ASSERT_EQ(1u, help.requests.size());
+    EXPECT_EQ(HelpCommand::Context, help.requests[0].command);
+    EXPECT_EQ(108u, help.requests[0].data);
+    EXPECT_EQ(nullptr, QApplication::activeModalWidget());  // the margins dialog did not open
+    // Without a highlighted item F1 still shows the contents.
+    QTest::keyClick(frame().windowHandle(), Qt::Key_F1);
+    ASSERT_EQ(2u, help.requests.size());
+    EXPECT_EQ(HelpCommand::Contents, help.requests[1].command);
+}
+
+TEST_F(FrameTest, ToolBarButtonsCarryToolTips)
+{
+    for (const ControlBar::Gadget* g : app->controlBar->order())
+        if (g->id) {
+            EXPECT_FALSE(g->action->toolTip().isEmpty()) << g->id;
+        }
+    EXPECT_EQ(QString("New mortgage (Ctrl+N)"), app->mortgageNewButton->action->toolTip());
+    EXPECT_EQ(QString("Help table of contents"), app->helpContentsButton->action->toolTip());
+}
+
+// Choosing a minimized window from the window list brings it back and makes it active.
+TEST_F(FrameTest, WindowListRestoresAMinimizedWindow)
+{
+    VarnWMDIChild* first = newMortgage();
+    newMortgage();
+    first->showMinimized();
+    settle();
+    ASSERT_TRUE(first->isMinimized());
+    QMenu* mortgageMenu = frame().menuBar()->actions()[1]->menu();
+    emit mortgageMenu->aboutToShow();
+    QAction* entry = mortgageMenu->actions()[mortgageMenu->actions().size() - 2];
+    ASSERT_EQ(QString("&1 Mortgage 1"), entry->text());
+    entry->trigger();
+    settle();
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(first, app->mdiClient()->activeSubWindow());
+}
+
+// The main window's place and size are kept between runs in the user's settings file.
+TEST_F(FrameTest, MainWindowPlaceAndSizeAreKeptBetweenRuns)
+{
+    frame().setGeometry(70, 80, 700, 500);
+    settle();
+    const QRect kept = frame().geometry();
+    EXPECT_TRUE(frame().close());
+    settle();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path("config/varnholt/vrnw.conf"))));
+    app.reset();
+    settle();
+    app = std::make_unique<VarnW>();
+    setTheApplication(app.get());
+    app->initInstance();
+    settle();
+    EXPECT_EQ(kept.size(), frame().geometry().size());
+    EXPECT_EQ(kept.topLeft(), frame().geometry().topLeft());
 }
 
 TEST_F(FrameTest, HelpMenuRequestsAndTheQuitOnClosing)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <cstdlib>
 
 #include "engine/mortdata.h"
 #include "platform/printer/qprint.h"
@@ -12,6 +13,12 @@
 void GuiTest::SetUp()
 {
     TempDirTest::SetUp();
+    // The user's settings (window place, recent files) go to the test's folder, never home.
+    if (const char* before = std::getenv("XDG_CONFIG_HOME"))
+        previousConfigHome = before;
+    else
+        previousConfigHome.reset();
+    ::setenv("XDG_CONFIG_HOME", path("config").c_str(), 1);
     loadProgramTexts();
     setTheDefaultData(new MortgageDefaultData);
     previousHelp = setHelpBackend(&help);
@@ -35,6 +42,10 @@ void GuiTest::TearDown()
     setHelpBackend(previousHelp);
     delete theDefaultData();
     setTheDefaultData(nullptr);
+    if (previousConfigHome)
+        ::setenv("XDG_CONFIG_HOME", previousConfigHome->c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
     TempDirTest::TearDown();
 }
 

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/qt/helpeng.h"
 #include "shell/varnw.h"
@@ -54,6 +56,7 @@ protected:
     }
 
     std::unique_ptr<VarnW> app;
+    std::optional<std::string> previousConfigHome;
     RecordingHelpBackend help;
     HelpBackend* previousHelp = nullptr;
 };

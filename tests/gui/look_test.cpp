@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include "platform/dc/recdc.h"
 #include "resources/resourceids.h"
 #include "shell/varnwabt.h"
+#include "resources/commandids.h"
 #include "tests/gui/guitest.h"
 #include "windows/mortdlg.h"
 #include "windows/varnwmdi.h"
@@ -282,6 +285,34 @@ TEST_F(LookTest, EmptyMainWindowSaysHowToBegin)
     VarnWMDIChild* child = newMortgage();
     EXPECT_FALSE(hint->isVisible());
     child->close();
+    settle();
+    EXPECT_TRUE(hint->isVisible());
+}
+
+// A menu's hints own the status bar while the menu is open: an item without a hint (Margin)
+// shows an empty bar, not the empty main window's hint.
+TEST_F(LookTest, BeginHintStaysOutOfTheWayOfMenuHints)
+{
+    client().viewport()->repaint();
+    settle();
+    auto* hint = frame().statusBar()->findChild<QLabel*>("beginHint");
+    ASSERT_NE(nullptr, hint);
+    ASSERT_TRUE(hint->isVisible());
+    QMenu* parameter = frame().menuBar()->actions()[3]->menu();
+    ASSERT_EQ(QString("&Parameter"), frame().menuBar()->actions()[3]->text());
+    parameter->popup(QPoint(0, 0));
+    settle();
+    QAction* margin = frame().menuAction(CmdId::Margin);
+    parameter->setActiveAction(margin);
+    emit parameter->hovered(margin);
+    settle();
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
+    QAction* agent = frame().menuAction(CmdId::Agent);
+    parameter->setActiveAction(agent);
+    emit parameter->hovered(agent);
+    EXPECT_FALSE(hint->isVisible());
+    parameter->close();
     settle();
     EXPECT_TRUE(hint->isVisible());
 }

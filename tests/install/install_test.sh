@@ -51,6 +51,12 @@ set -e
 # Desktop entry, metadata and manual pages as the installation holds them.
 share="$tmp/root/usr/share"
 desktop-file-validate "$share/applications/org.varnholt.Varnholt.desktop" || fail "desktop entry"
+grep -qx 'MimeType=application/x-varnholt-mortgage;' "$share/applications/org.varnholt.Varnholt.desktop" ||
+  fail "the desktop entry does not open mortgage files"
+# The mortgage file type: its database, made as a package's trigger would, knows *.cas.
+update-mime-database "$share/mime" >/dev/null 2>&1 || fail "mime type"
+grep -q '^[0-9]*:application/x-varnholt-mortgage:\*\.cas$' "$share/mime/globs2" || fail "mime type *.cas"
+grep -q '^application/x-varnholt-mortgage:varnholt$' "$share/mime/icons" || fail "mime type icon"
 appstreamcli validate --no-net "$share/metainfo/org.varnholt.Varnholt.metainfo.xml" >/dev/null || fail "metainfo"
 for page in "$share"/man/man1/*.1.gz; do
   mandoc -T lint -W warning "$page" || fail "manual page $page"

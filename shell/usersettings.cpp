@@ -1,0 +1,54 @@
+#include "shell/usersettings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+constexpr const char* kRecentKey = "recentFiles";
+constexpr const char* kGeometryKey = "mainWindow/geometry";
+}  // namespace
+
+QString userSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/varnholt/vrnw.conf");
+}
+
+QStringList recentMortgageFiles()
+{
+    QSettings settings(userSettingsPath(), QSettings::IniFormat);
+    QStringList files = settings.value(kRecentKey).toStringList();
+    files.removeAll(QString());
+    return files.mid(0, kRecentFiles);
+}
+
+void addRecentMortgageFile(const QString& path)
+{
+    QStringList files = recentMortgageFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    QSettings settings(userSettingsPath(), QSettings::IniFormat);
+    settings.setValue(kRecentKey, files.mid(0, kRecentFiles));
+}
+
+void removeRecentMortgageFile(const QString& path)
+{
+    QStringList files = recentMortgageFiles();
+    if (files.removeAll(path) == 0)
+        return;
+    QSettings settings(userSettingsPath(), QSettings::IniFormat);
+    settings.setValue(kRecentKey, files);
+}
+
+QByteArray savedMainWindowGeometry()
+{
+    QSettings settings(userSettingsPath(), QSettings::IniFormat);
+    return settings.value(kGeometryKey).toByteArray();
+}
+
+void saveMainWindowGeometry(const QByteArray& geometry)
+{
+    QSettings settings(userSettingsPath(), QSettings::IniFormat);
+    settings.setValue(kGeometryKey, geometry);
+}

@@ -1,0 +1,23 @@
+// The user's settings of the window application: the main window's place and size and the
+// list of recent mortgage files. They live in the user's configuration folder
+// ($XDG_CONFIG_HOME, else ~/.config) as "varnholt/vrnw.conf", read and written at each use,
+// so the folder is the one of the moment (tests point XDG_CONFIG_HOME at a folder of their own).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+QString userSettingsPath();
+
+// The recent mortgage files, newest first (at most kRecentFiles).
+constexpr int kRecentFiles = 8;
+QStringList recentMortgageFiles();
+// Puts path at the front of the list (once).
+void addRecentMortgageFile(const QString& path);
+// Takes path off the list (a file that could not be opened any more).
+void removeRecentMortgageFile(const QString& path);
+
+// The main window's geometry as saved at the last close (empty before the first).
+QByteArray savedMainWindowGeometry();
+void saveMainWindowGeometry(const QByteArray& geometry);

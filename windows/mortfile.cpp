@@ -1,0 +1,138 @@
+#include "windows/mortfile.h"
+
+#include <QFileDialog>
+#include <algorithm>
+#include <iterator>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "batch/casefile.h"
+#include "batch/casewrite.h"
+#include "engine/mortdata.h"
+#include "jlib/flawtag.h"
+#include "jlib/textstr.h"
+#include "platform/msgbox.h"
+#include "resources/textids.h"
+
+namespace {
+constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
+
+FileDialogHook& dialogHook()
+{
+    static FileDialogHook hook;
+    return hook;
+}
+
+// The message of a file that opens nothing: "what: PATH: reason".
+// The reader's refusals name their line themselves ("Wrong number: Line 3: Years 2x").
+void refuseFile(uint16_t what, const QString& path, const std::string& reason)
+{
+    const TextString& texts = theTexts();
+    const std::string detail = path.toLocal8Bit().toStdString() + ": " + reason;
+    texts.messageBox(what, TextId::ErrorCaption, detail.c_str(), kStyle);
+}
+
+// The form shows the interest with at most 6 decimals and amounts with 2: a value that would
+// not read back from its text as it is cannot be kept by the form.
+bool shownAsIs(double value, int decimals)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return std::strtod(text, nullptr) == value;
+}
+
+// The interest in percent as the form shows it (6 decimals at most) is the rate again.
+bool rateShownAsIs(double rate)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%.6f", rate * 100);
+    return std::strtod(text, nullptr) / 100 == rate;
+}
+
+// The first value the form cannot keep, as "Keyword value (the most decimals accepted: N)";
+// empty when the form keeps them all.
+std::string valueNotKept(const MORTGAGE_DATA& d)
+{
+    const TextString& texts = theTexts();
+    const struct {
+        bool kept;
+        uint16_t keyword;
+        std::string value;
+        int decimals;
+    } values[] = {
+        {rateShownAsIs(d.rate),
+         TextId::KeyRate, exactRateText(d.rate), 6},
+        {shownAsIs(d.principal, 2), TextId::KeyPrincipal, exactNumberText(d.principal), 2},
+        {shownAsIs(d.payment, 2), TextId::KeyPayment, exactNumberText(d.payment), 2},
+    };
+    for (const auto& v : values)
+        if (!v.kept)
+            return std::string(texts.text(v.keyword)) + " " + v.value + " (" + texts.text(TextId::MostDecimalsAccepted) +
+                   " " + std::to_string(v.decimals) + ")";
+    return {};
+}
+}  // namespace
+
+bool readMortgageFile(const QString& path, MORTGAGE_DATA& record)
+{
+    const TextString& texts = theTexts();
+    // The file holds every anniversary payment of the mortgage (those that are not 0).
+    MORTGAGE_DATA read = record;
+    std::fill(std::begin(read.anniversary), std::end(read.anniversary), 0);
+    uint16_t highest = 0;
+    CaseRefusal refusal;
+    std::vector<RecordingMessageBackend::Box> said;
+    {
+        // The reader's own messages are kept, to be shown as one that names the file.
+        ScopedMessageRecorder reader;
+        try {
+            refusal = readCaseFile(path.toLocal8Bit().constData(), read, highest, CaseUse::Report);
+        } catch (const FlawTag& tag) {
+            refusal.code = tag.code;
+            refusal.message = texts.text(tag.code);
+        }
+        said = reader.boxes;
+    }
+    if (refusal) {
+        refuseFile(TextId::MortgageFileNotRead, path, refusal.message);
+        return false;
+    }
+    if (const std::string notKept = valueNotKept(read); !notKept.empty()) {
+        refuseFile(TextId::MortgageValueNotKept, path, notKept);
+        return false;
+    }
+    // What the reader said besides (a second case in the file is ignored) is still said.
+    for (const RecordingMessageBackend::Box& box : said)
+        showMessageBox(box.text.c_str(), box.caption.c_str(), box.style);
+    record = read;
+    return true;
+}
+
+FileDialogHook setFileDialogHook(FileDialogHook hook)
+{
+    FileDialogHook previous = std::move(dialogHook());
+    dialogHook() = std::move(hook);
+    return previous;
+}
+
+QStringList askMortgageFiles(QWidget* parent, FileDialogKind kind, const QString& suggested)
+{
+    if (dialogHook())
+        return dialogHook()(kind, suggested);
+    const TextString& texts = theTexts();
+    const bool save = kind == FileDialogKind::Save;
+    QFileDialog dialog(parent,
+                       QString::fromLocal8Bit(texts.text(save ? TextId::SaveMortgageCaption : TextId::OpenMortgageCaption)));
+    dialog.setNameFilters({QString::fromLocal8Bit(texts.text(TextId::MortgageFilesFilter)), QStringLiteral("* (*)")});
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFiles);
+    if (save)
+        dialog.setDefaultSuffix(QStringLiteral("cas"));
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}

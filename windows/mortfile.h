@@ -1,0 +1,28 @@
+// Mortgage files in the window application: a case file read into a mortgage record with
+// one message that names the file and the line to blame, and the file dialogs (which tests
+// replace by a hook).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+struct MORTGAGE_DATA;
+
+// Reads the case file at path over record (which holds the values a file may leave out;
+// its anniversary payments are not among them: the file gives all that are not 0).
+// False, with the record unchanged and one error message naming the file and, where one
+// line is to blame, its number, when the file cannot be read, is refused as the batch
+// refuses it, or holds a value the form cannot show again as it is (an interest with more
+// than 6 decimals, an amount with more than 2).
+bool readMortgageFile(const QString& path, MORTGAGE_DATA& record);
+
+// The file dialogs of Open (one or more files) and Save As (one file; ".cas" added to a
+// name without an extension). Empty when cancelled.
+enum class FileDialogKind { Open, Save };
+using FileDialogHook = std::function<QStringList(FileDialogKind kind, const QString& suggested)>;
+QStringList askMortgageFiles(QWidget* parent, FileDialogKind kind, const QString& suggested);
+// Installs a hook that answers the file dialogs instead (none: the real dialogs); returns
+// the previous one.
+FileDialogHook setFileDialogHook(FileDialogHook hook);
