@@ -43,7 +43,10 @@ TEST_F(EntryTest, OpenTakesTheWindowRoadAndABareNameStillRunsTheBatch)
     };
     RunResult r = run({"--open", "a.cas"});
     EXPECT_EQ(1, r.exitCode);
-    EXPECT_NE(std::string::npos, r.err.find("no display")) << r.err;
+    // The window road: without a display it ends with 1 (a build without the window
+    // application, such as the sanitizer build, says that instead).
+    EXPECT_TRUE(r.err.find("no display") != std::string::npos || r.err.find("not built") != std::string::npos)
+        << r.err;
     EXPECT_FALSE(fileExists(path("mortgage.rep")));
 
     r = run({"a.cas", "--open"});
