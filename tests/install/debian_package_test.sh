@@ -31,7 +31,8 @@ mkdir "$tmp/run"
 
 if command -v lintian >/dev/null; then
   set +e
-  report=$(lintian --fail-on error "$deb" 2>&1)
+  # lintian leaves a cache file in its temporary folder: give it ours, which the trap removes.
+  report=$(TMPDIR="$tmp" lintian --fail-on error "$deb" 2>&1)
   code=$?
   set -e
   grep -v 'running with root privileges' <<<"$report" || true
