@@ -27,8 +27,8 @@ TemplateDialog::TemplateDialog(QWidget* parent, uint16_t resourceId, Use use) : 
     }
     // A form sits inside the main window, whose menu bar answers Alt+letter too ("&Help" is
     // both a menu and a form button); Qt would call the pair ambiguous and do neither. While
-    // the focus is in the form, its own buttons win, as a dialog's do; the menus stay
-    // reachable with F10 and by their letters whenever the focus is elsewhere.
+    // the focus is in the form, its own buttons win, as a dialog's do; any other menu's
+    // letter opens that menu, and the arrow keys go on from there to the rest.
     if (use == Use::Child) {
         installEventFilter(this);
         for (auto& [id, w] : controls_)

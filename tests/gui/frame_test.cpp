@@ -188,6 +188,20 @@ TEST_F(FrameTest, AltHInAFormPressesItsHelpButtonAndElsewhereOpensTheHelpMenu)
     EXPECT_EQ(900u, help.requests[0].data);
     EXPECT_EQ(nullptr, QApplication::activePopupWidget());
     EXPECT_EQ(before, edit->text());
+    // From the form the Help menu is one key away from any other menu.
+    edit->setFocus();
+    QTest::keyClick(frame().windowHandle(), Qt::Key_F, Qt::AltModifier);
+    settle();
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(nullptr, file);
+    EXPECT_EQ(QString("&File"), file->title());
+    QTest::keyClick(file, Qt::Key_Left);
+    settle();
+    auto* helpMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(nullptr, helpMenu);
+    EXPECT_EQ(QString("&Help"), helpMenu->title());
+    helpMenu->close();
+    settle();
 
     frame().dispatchCommand(CmdId::CloseAll);
     settle();
