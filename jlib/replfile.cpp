@@ -78,8 +78,12 @@ ReplacingFile::ReplacingFile(const char* name) : name_(name ? name : "")
             temp_ = pattern;
             ::fchmod(fd, newFileMode(found ? &st : nullptr));
             stream_ = ::fdopen(fd, "wb");
-            if (!stream_)
+            if (stream_) {
+                buffer_ = std::make_unique<char[]>(BUFSIZ);
+                std::setvbuf(stream_, buffer_.get(), _IOFBF, BUFSIZ);
+            } else {
                 ::close(fd);
+            }
         }
     }
     if (!stream_) {
