@@ -49,5 +49,6 @@ while read -r name; do
   base="${name##*/}"
   echo "$name $(stat -c %s "${name%.cas}.dat") $(stat -c %s "${base%.cas}.out")"
 done < datalist > floorlist
-python3 "$here/proctime.py" --runs "${RUNS:-5}" --goal 1.3 \
+/usr/bin/time -f "one batch run: peak memory %M KB" "$vrnw" -a -fdatalist >/dev/null
+python3 -u "$here/proctime.py" --runs "${RUNS:-5}" --goal 1.3 \
   "batch (vrnw -a)" "$vrnw -a -fdatalist" "I/O floor" "$floor floorlist"

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Whole-process timings: runs commands in turns and prints each one's wall time, CPU time
-(user + system, from the process's own resource usage) and peak memory, the best of the
-runs, and then the ratio of the first command to each later one.
+"""Whole-process timings: runs commands in turns and prints each one's wall time and CPU time
+(user + system, from the process's own resource usage), the best of the runs, and then the
+ratio of the first command to each later one. (Peak memory is not among them: a child's
+peak counts this script's own memory from before the child started its program;
+/usr/bin/time -f %M gives it.)
 
     bench/proctime.py [--runs N] [--cwd DIR] [--goal G] NAME 'COMMAND' [NAME 'COMMAND' ...]
 
@@ -26,7 +28,7 @@ def run_once(command, cwd):
     child.returncode = os.waitstatus_to_exitcode(status)
     if child.returncode != 0:
         sys.exit(f"proctime: {shlex.join(command)} ended with {child.returncode}")
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+    return wall, usage.ru_utime + usage.ru_stime
 
 
 def main():
@@ -40,21 +42,20 @@ def main():
         parser.error("NAME 'COMMAND' pairs")
     named = [(args.pairs[k], shlex.split(args.pairs[k + 1])) for k in range(0, len(args.pairs), 2)]
 
-    best = {name: [float("inf"), float("inf"), 0] for name, _ in named}
+    best = {name: [float("inf"), float("inf")] for name, _ in named}
     for _ in range(args.runs):
         for name, command in named:
-            wall, cpu, peak = run_once(command, args.cwd)
-            b = best[name]
-            b[0], b[1], b[2] = min(b[0], wall), min(b[1], cpu), max(b[2], peak)
+            wall, cpu = run_once(command, args.cwd)
+            best[name] = [min(best[name][0], wall), min(best[name][1], cpu)]
 
     width = max(len(name) for name, _ in named)
     print(f"load average {os.getloadavg()[0]:.2f} on {os.cpu_count()} cores; best of {args.runs} runs")
     for name, _ in named:
-        wall, cpu, peak = best[name]
-        print(f"  {name:<{width}}  wall {wall:7.3f} s  CPU {cpu:7.3f} s  peak memory {peak // 1024} MB")
-    first, (w0, c0, _) = named[0][0], best[named[0][0]]
+        wall, cpu = best[name]
+        print(f"  {name:<{width}}  wall {wall:7.3f} s  CPU {cpu:7.3f} s")
+    first, (w0, c0) = named[0][0], best[named[0][0]]
     for name, _ in named[1:]:
-        wall, cpu, _ = best[name]
+        wall, cpu = best[name]
         goal = f"  (goal: at most {args.goal:g}×)" if args.goal else ""
         print(f"  {first} / {name}:  wall {w0 / wall:.2f}×  CPU {c0 / cpu:.2f}×{goal}")
 
