@@ -19,6 +19,8 @@ for f in ./usr/bin/vrnw ./usr/bin/vrnw-report ./usr/bin/vrnw-defaults ./usr/shar
   ./usr/share/man/man1/vrnw.1.gz ./usr/bin/vrnw-params ./usr/share/doc/varnholt/copyright; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
+# The window application's library, in the package's private library folder.
+grep -qE " \./usr/lib/(.*/)?varnholt/libvrnw-window\.so$" <<<"$contents" || fail "the package lacks libvrnw-window.so"
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6printsupport6 fonts-liberation libc6; do
   [[ "$depends" == *"$d"* ]] || fail "Depends lacks $d: $depends"
@@ -28,6 +30,11 @@ dpkg-deb -x "$deb" "$tmp/root"
 mkdir "$tmp/run"
 (cd "$tmp/run" && HOME="$tmp" XDG_DATA_HOME="$tmp/xdg" "$tmp/root/usr/bin/vrnw" -P) || fail "the unpacked vrnw -P"
 [ -s "$tmp/run/mmodel.p" ] || fail "the unpacked vrnw wrote no mmodel.p"
+# The window road finds its library: without a display, the library itself says so.
+set +e
+err=$(cd "$tmp/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$tmp" XDG_DATA_HOME="$tmp/xdg" "$tmp/root/usr/bin/vrnw" 2>&1)
+set -e
+[[ "$err" == *"no display"* ]] || fail "the unpacked vrnw's window road: $err"
 
 if command -v lintian >/dev/null; then
   set +e

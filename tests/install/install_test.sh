@@ -19,6 +19,11 @@ mkdir -p "$HOME"
 mkdir "$tmp/empty"
 (cd "$tmp/empty" && "$bin/vrnw" -P) || fail "vrnw -P from an empty folder"
 [ -s "$tmp/empty/mmodel.p" ] || fail "vrnw -P wrote no mmodel.p"
+# The window road opens the installed window library: without a display, the library says so.
+set +e
+err=$(cd "$tmp/empty" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/vrnw" 2>&1)
+set -e
+[[ "$err" == *"no display"* ]] || fail "the installed vrnw's window road: $err"
 
 # vrnw-report on an example case from an empty folder writes its PDF there.
 mkdir "$tmp/report"
