@@ -8,6 +8,7 @@
 #include "jlib/interr.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 constexpr const char* kModule = "flawtag";
@@ -34,6 +35,11 @@ FlawTag::FlawTag(int16_t c, const char*, int, const char*, const char* format, .
     finish();
 }
 
+FlawTag FlawTag::outOfMemory(const char* module, int line, const char* buildDate, long size)
+{
+    return FlawTag(module, line, buildDate, TextId::NotEnoughMemory, size);
+}
+
 void FlawTag::finish()
 {
     messageBeep(0);
@@ -46,5 +52,5 @@ void FlawTag::finish()
 
 int FlawTag::show(const TextString& texts, unsigned style) const
 {
-    return texts.messageBox(static_cast<uint16_t>(code), 59, detail, style);
+    return texts.errorBox(static_cast<uint16_t>(code), detail, style);
 }
