@@ -36,9 +36,9 @@ std::FILE* File::open(const char* name, const char* mode)
         if (*m != 't')
             plainMode[k++] = *m;
     if (plainMode[0] == 'r' && !std::strchr(plainMode, '+')) {
-        stream_ = openRegularForReading(name);
         if (!buffer_)
             buffer_ = std::make_unique<char[]>(BUFSIZ);
+        stream_ = openRegularForReading(name);
         std::setvbuf(stream_, buffer_.get(), _IOFBF, BUFSIZ);
         return stream_;
     }

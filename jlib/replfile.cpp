@@ -74,17 +74,16 @@ ReplacingFile::ReplacingFile(const char* name) : name_(name ? name : "")
         // New files that a killed run left for this name go first.
         removeStaleTemporaries(folder, prefix);
         std::string pattern = folder + prefix + "XXXXXX";
+        buffer_ = std::make_unique<char[]>(BUFSIZ);
         const int fd = createTemporary(pattern);
         if (fd >= 0) {
             temp_ = pattern;
             ::fchmod(fd, newFileMode(found ? &st : nullptr));
             stream_ = ::fdopen(fd, "wb");
-            if (stream_) {
-                buffer_ = std::make_unique<char[]>(BUFSIZ);
+            if (stream_)
                 std::setvbuf(stream_, buffer_.get(), _IOFBF, BUFSIZ);
-            } else {
+            else
                 ::close(fd);
-            }
         }
     }
     if (!stream_) {
