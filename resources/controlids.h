@@ -20,6 +20,7 @@ inline constexpr int Frequency = 908;
 inline constexpr int Calculate = 910;
 inline constexpr int Report = 911;
 inline constexpr int Help = 912;
+inline constexpr int Terms = 915;
 inline constexpr int Done = Cancel;
 
 // The client dialog.
@@ -66,6 +67,21 @@ inline constexpr int AnniversaryYear1 = 701;
 inline constexpr int AnniversaryYear24 = 724;
 inline constexpr int AnniversaryHidden = 726;
 inline constexpr int AnniversaryHelp = 730;
+
+// The dialog of changing terms: a rate change's fields, its Add and Remove, the list of rate
+// changes, the interest-only payments, the extra payment and its first payment, the date of
+// the first payment.
+inline constexpr int TermsChangePayment = 1101;
+inline constexpr int TermsChangeRate = 1102;
+inline constexpr int TermsChangeKind = 1103;
+inline constexpr int TermsAdd = 1104;
+inline constexpr int TermsRemove = 1105;
+inline constexpr int TermsChangeList = 1106;
+inline constexpr int TermsInterestOnly = 1107;
+inline constexpr int TermsExtraAmount = 1108;
+inline constexpr int TermsExtraFrom = 1109;
+inline constexpr int TermsFirstDate = 1110;
+inline constexpr int TermsHelp = 1111;
 
 // The About box.
 inline constexpr int AboutVersion = 2015;
