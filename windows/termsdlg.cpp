@@ -67,8 +67,15 @@ void TermsDlg::showRateChanges()
     if (!list)
         return;
     list->clear();
-    for (const RateChange& change : entries_.rateChanges)
-        list->addItem(QString::fromLocal8Bit(rateChangeText(change).c_str()));
+    // As the report says it, with the way the payment goes: "Rate from payment 61: 9.25 %,
+    // keep the payment".
+    const TextString& texts = theTexts();
+    for (const RateChange& change : entries_.rateChanges) {
+        const std::string line = std::string(texts.text(TextId::RateFromPayment)) + " " + std::to_string(change.payment) +
+                                 ": " + exactRateText(change.rate) + " %, " +
+                                 texts.text(change.newPayment ? TextId::NewPaymentChoice : TextId::KeepPaymentChoice);
+        list->addItem(QString::fromLocal8Bit(line.c_str()));
+    }
 }
 
 bool TermsDlg::readEntry(uint16_t keyword, const std::string& rest, int focusId, TermPlan& plan)

@@ -162,8 +162,8 @@ TEST_F(TermsTest, APlanEnteredByKeysIsReportedAsVrnwReportReportsItsCaseFile)
         // The list stays in payment order.
         auto* list = d.controlAs<QListWidget>(CtlId::TermsChangeList);
         ASSERT_EQ(2, list->count());
-        EXPECT_EQ("RateChange[61] 9.25 payment", list->item(0)->text().toStdString());
-        EXPECT_EQ("RateChange[121] 5 period", list->item(1)->text().toStdString());
+        EXPECT_EQ("Rate from payment 61: 9.25 %, keep the payment", list->item(0)->text().toStdString());
+        EXPECT_EQ("Rate from payment 121: 5 %, solve the payment again", list->item(1)->text().toStdString());
         type(d, CtlId::TermsInterestOnly, "12");
         type(d, CtlId::TermsExtraAmount, "100");
         type(d, CtlId::TermsExtraFrom, "24");
