@@ -3,7 +3,7 @@
 # a window manager (Xvfb and openbox), the program driven by xdotool, the screen saved by the
 # build's xshot. Not a test; for looking at the program.
 #
-#   scripts/shots.sh [BUILD-DIR [OUT-DIR]]
+#   scripts/shots.sh [--docs] [BUILD-DIR [OUT-DIR]]
 #
 # Saves in OUT-DIR (default BUILD-DIR/shots-x): splash.png (the start-up picture),
 # empty.png (the blank main window with its hint), icons.png (two minimized mortgage windows
@@ -14,10 +14,18 @@
 # icon property as it changes, with the time of each change (one every 500 ms, the sign in
 # the other corner each time), and opened.png (the main window with a mortgage opened from
 # a file by "vrnw --open", captioned with the file's name).
+# window-mortgage.png, window-report.png and window-preview.png are the main window with a
+# mortgage, with its report, and the print preview, each cut to its window and frame; with
+# --docs they also replace the README's pictures in docs/.
 #
 # The mortgage windows are minimized by clicking their title bars' minimize buttons, at the
 # places they have with the default fonts when the main window stands at 60,40 in 1100 x 800.
 set -euo pipefail
+docs=0
+if [ "${1:-}" = --docs ]; then
+  docs=1
+  shift
+fi
 build="$(cd "${1:-$(dirname "$0")/../build}" && pwd)"
 out="${2:-$build/shots-x}"
 mkdir -p "$out"
@@ -52,6 +60,17 @@ wm=$!
 sleep 1
 
 shot() { "$build/tests/gui/xshot" "$out/$1" 2>/dev/null; }
+# The active window with the frame the window manager draws around it.
+winshot() {
+  local id extents l r t b x y w h
+  id=$(xdotool getactivewindow)
+  read -r x y w h < <(xwininfo -id "$id" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
+    /^ *Width/ {w=$2} /^ *Height/ {h=$2} END {print x, y, w, h}')
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r l r t b <<< "${extents:-0,0,0,0}"
+  "$build/tests/gui/xshot" "$out/$1" $((x > l ? x - l : 0)) $((y > t ? y - t : 0)) \
+    $((w + l + r)) $((h + t + b)) 2>/dev/null
+}
 menu() { xdotool key "alt+$1"; sleep 0.6; xdotool key "$2"; sleep 1.2; }
 # The Mortgage menu of menu 5 (open mortgage windows), opened with the mouse.
 mortgage() { xdotool mousemove 134 48 click 1; sleep 0.6; xdotool key "$1"; sleep 1.2; }
@@ -93,6 +112,12 @@ sleep 0.5
 # report window and its print preview.
 menu m n
 shot mortgage.png
+# For the README the main window is cut to a size that the form fills.
+xdotool windowsize --sync "$win" 700 380
+sleep 1
+winshot window-mortgage.png
+xdotool windowsize --sync "$win" 1100 800
+sleep 1
 xdotool key alt+r
 sleep 1.2
 shot reportoption.png
@@ -102,9 +127,11 @@ shot printsetup.png
 xdotool key Return
 sleep 2.5
 shot report.png
+winshot window-report.png
 xdotool key alt+r
 sleep 3
 shot preview.png
+winshot window-preview.png
 xdotool key Escape
 sleep 0.7
 xdotool key Escape
@@ -133,4 +160,9 @@ xdotool windowmove --sync "$win" 60 40
 xdotool windowactivate --sync "$win"
 sleep 1
 shot opened.png
+if [ "$docs" = 1 ]; then
+  for name in mortgage report preview; do
+    cp "$out/window-$name.png" "$source/docs/window-$name.png"
+  done
+fi
 echo "pictures in $out"

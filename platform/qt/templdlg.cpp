@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,46 @@ TemplateDialog::TemplateDialog(QWidget* parent, uint16_t resourceId, Use use) : 
         templateId_ = resourceId;
         build(*t);
     }
+    // A form sits inside the main window, whose menu bar answers Alt+letter too ("&Help" is
+    // both a menu and a form button); Qt would call the pair ambiguous and do neither. While
+    // the focus is in the form, its own buttons win, as a dialog's do; any other menu's
+    // letter opens that menu, and the arrow keys go on from there to the rest.
+    if (use == Use::Child) {
+        installEventFilter(this);
+        for (auto& [id, w] : controls_)
+            w->installEventFilter(this);
+    }
+}
+
+QAbstractButton* TemplateDialog::mnemonicButton(const QKeyEvent* event) const
+{
+    if (event->modifiers() != Qt::AltModifier)
+        return nullptr;
+    const QKeySequence pressed(event->keyCombination());
+    for (const auto& [id, w] : controls_)
+        if (auto* button = qobject_cast<QAbstractButton*>(w);
+            button && button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
+            return button;
+    return nullptr;
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window system first offers the key as a shortcut override: taking it keeps the
+    // menu bar from seeing it; the key press that follows presses the button as its own
+    // mnemonic would (focus to the button, then an animated click).
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (QAbstractButton* button = mnemonicButton(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                if (button->focusPolicy() != Qt::NoFocus)
+                    button->setFocus(Qt::ShortcutFocusReason);
+                button->animateClick();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QFont TemplateDialog::templateFont(const DialogTemplate& t)

@@ -68,9 +68,13 @@ protected:
 
     // Children of a form must not close on Escape themselves; the form decides.
     void keyPressEvent(QKeyEvent* event) override;
+    // A form's buttons answer their Alt+letter before the menu bar of the window around it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build(const DialogTemplate& t);
+    // The visible, enabled button whose mnemonic is the key of event (Alt+letter), or null.
+    QAbstractButton* mnemonicButton(const QKeyEvent* event) const;
     uint16_t templateId_ = 0;
     Use use_;
     std::map<int, QWidget*> controls_;

@@ -77,7 +77,7 @@ std::vector<Row> allRows(const std::string& table)
     add(caseRows(2, "Mortgage\nInterest 5\n"));
     add(caseRows(3, "Rate 5\nMortgage\n"));
     add(caseRows(9, "Mortgage\nAnniversary[0] 1\n"));
-    add(caseRows(10, base + amounts + "ClientTitle 0123456789A\n", {"vrnw"}));  // 11 characters, field of 10
+    add(caseRows(10, base + amounts + "ClientTitle 0123456789A\n"));  // 11 characters, field of 10
     add(caseRows(28, "Mortgage\nRate 12\nPaymentsPerYear 12\nCompoundingPerYear 12\nPayment 100\n", {"vrnw-report"}));
     add(caseRows(29, base + amounts + "Rate nan\n"));
     add(caseRows(83, "Mortgage\nRate 0\nYears 1\nPrincipal 1000\nPayment 0\n", {"vrnw-report"}));

@@ -171,6 +171,49 @@ TEST_F(FrameTest, DoneAndEscapeCloseTheMortgageWindowAndHelpAsksForTopic900)
     EXPECT_TRUE(recorder.boxes.empty());
 }
 
+// The form's Help button and the Help menu share Alt+H: with the focus in a form the form's
+// button answers (as its other mnemonics do); without a form the menu opens.
+TEST_F(FrameTest, AltHInAFormPressesItsHelpButtonAndElsewhereOpensTheHelpMenu)
+{
+    MortgageDlg* dlg = newMortgage()->clientDialog();
+    QLineEdit* edit = dlg->controlAs<QLineEdit>(CtlId::Interest);
+    QApplication::setActiveWindow(&frame());
+    edit->setFocus();
+    const QString before = edit->text();
+    QTest::keyClick(frame().windowHandle(), Qt::Key_H, Qt::AltModifier);
+    QTest::qWait(300);  // the button's press is animated
+    settle();
+    ASSERT_EQ(1u, help.requests.size());
+    EXPECT_EQ(HelpCommand::Context, help.requests[0].command);
+    EXPECT_EQ(900u, help.requests[0].data);
+    EXPECT_EQ(nullptr, QApplication::activePopupWidget());
+    EXPECT_EQ(before, edit->text());
+    // From the form the Help menu is one key away from any other menu.
+    edit->setFocus();
+    QTest::keyClick(frame().windowHandle(), Qt::Key_F, Qt::AltModifier);
+    settle();
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(nullptr, file);
+    EXPECT_EQ(QString("&File"), file->title());
+    QTest::keyClick(file, Qt::Key_Left);
+    settle();
+    auto* helpMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(nullptr, helpMenu);
+    EXPECT_EQ(QString("&Help"), helpMenu->title());
+    helpMenu->close();
+    settle();
+
+    frame().dispatchCommand(CmdId::CloseAll);
+    settle();
+    QTest::keyClick(frame().windowHandle(), Qt::Key_H, Qt::AltModifier);
+    settle();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ(QString("&Help"), menu->title());
+    menu->close();
+    EXPECT_EQ(1u, help.requests.size());
+}
+
 TEST_F(FrameTest, FormHoldsEveryControlOfItsTemplate)
 {
     MortgageDlg* dlg = newMortgage()->clientDialog();
