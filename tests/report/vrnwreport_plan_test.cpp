@@ -45,6 +45,8 @@ TEST_F(VrnwReportPlanTest, PlanReachesReportExportsAndSummary)
     EXPECT_NE(std::string::npos, r.out.find("Interest saved by the extra payments")) << r.out;
     EXPECT_NE(std::string::npos, r.out.find("Interest saved by anniversary payments")) << r.out;
     EXPECT_NE(std::string::npos, r.out.find(", on 20")) << r.out;  // the payoff date
+    // The payment due at the end: the regular payment after the renewal and the extra payment.
+    EXPECT_NE(std::string::npos, r.out.find("(full payment 1,844.82)")) << r.out;  // 1,744.82 + 100
 
     const std::vector<std::string> csv = splitLines(readFile(path("rows.csv")));
     ASSERT_GT(csv.size(), 62u);
