@@ -8,9 +8,8 @@
 #include <string>
 
 #include "batch/planlines.h"
-#include "engine/mortcalc.h"
 #include "engine/payfreq.h"
-#include "engine/repparam.h"
+#include "engine/valuelimits.h"
 #include "jlib/detail.h"
 #include "jlib/file.h"
 #include "jlib/textnum.h"
@@ -35,7 +34,7 @@ constexpr uint16_t kFieldKeyword[kFieldCount] = {KeyRate, KeyYears, KeyPaymentsP
 CaseRefusal refuse(int code, uint16_t id, const std::string& detail, unsigned style = kBoxOk)
 {
     const TextString& texts = theTexts();
-    texts.messageBox(id, 59, detail.empty() ? nullptr : detail.c_str(), style);
+    texts.errorBox(id, detail, style);
     CaseRefusal r;
     r.code = code;
     r.message = texts.text(id);
@@ -115,26 +114,25 @@ bool parseWhole(const std::string& text, long long& value)
 // The rule a field's value breaks (the text id of its message), or 0.
 uint16_t brokenRule(Field field, double value, CaseUse use)
 {
-    const int maxYears = reportSettings().maxYears;
     switch (field) {
     case kRateField:
-        return value >= 0 && value <= kLargestRatePercent ? 0 : RateNotValid;
+        return Limits::kRatePercent.holds(value) ? 0 : RateNotValid;
     case kYearsField:
-        return value >= 0 && value <= maxYears ? 0 : YearsNotValid;
+        return yearsLimit().holds(value) ? 0 : YearsNotValid;
     case kPerYearField:
         // Only a whole number within the 16-bit field can name a frequency; the test comes
         // before the conversion, which is undefined for values beyond int.
-        return value == std::floor(value) && value >= 0 && value <= INT16_MAX &&
+        return value == std::floor(value) && Limits::kPaymentsPerYear.holds(value) &&
                        PaymentFrequencies::valid(static_cast<int>(value))
                    ? 0
                    : PaymentsPerYearNotValid;
     case kFurtherField:
-        return value >= 0 && value <= INT16_MAX ? 0 : FurtherPaymentsNotValid;
+        return Limits::kFurtherPayments.holds(value) ? 0 : FurtherPaymentsNotValid;
     case kCompoundingField:
-        return value >= 1 && value <= INT16_MAX ? 0 : CompoundingNotValid;
+        return Limits::kCompounding.holds(value) ? 0 : CompoundingNotValid;
     case kPrincipalField:
     case kPaymentField:
-        if (!(value >= 0 && value <= kLargestAmount))
+        if (!Limits::kAmount.holds(value))
             return AmountNotValid;
         return use == CaseUse::Batch && value == 0 ? AmountNotPositive : 0;
     default:
@@ -150,7 +148,7 @@ std::string withLimit(uint16_t id, const std::string& detail)
         return detail;
     constexpr size_t kRoom = 150;
     const std::string line = detail.size() > kRoom ? detail.substr(0, kRoom) + "..." : detail;
-    return line + " (" + theTexts().text(Maximum) + " " + std::to_string(reportSettings().maxYears) + ")";
+    return line + " (" + theTexts().text(Maximum) + " " + std::to_string(static_cast<int>(yearsLimit().most)) + ")";
 }
 
 // The exit code of a rule's message: the id itself.
@@ -196,7 +194,7 @@ CaseRefusal checkRecord(const MORTGAGE_DATA& d, CaseUse use, const std::string* 
                           lines && !lines[f].empty() ? lines[f] : valueDetail(field, value));
     }
     for (int k = 1; k < MORTGAGE_DATA::kAnniversaries; ++k)
-        if (d.anniversary[k] < 0 || d.anniversary[k] > kLargestAmount) {
+        if (!Limits::kAnniversaryAmount.holds(d.anniversary[k])) {
             // Amounts read from the case file were checked as they were read: this one is
             // from the default values file.
             char detail[96];
@@ -321,7 +319,7 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
                 return refuse(2, WrongKeyword, shown);
             highestAnniversary = 0;
             if (++caseCount >= 2) {
-                texts.messageBox(MoreThanOneCase, 77, nullptr, kBoxTaskModal | kBoxIconExclamation);
+                texts.messageBox(MoreThanOneCase, WarningCaption, nullptr, kBoxTaskModal | kBoxIconExclamation);
                 break;
             }
             continue;
@@ -362,7 +360,7 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
             const char* index = rest.c_str() + bracket + 1;
             char* end = nullptr;
             const long k = std::strtol(index, &end, 10);
-            if (k < 1 || k > 99)
+            if (!Limits::kAnniversaryYear.holds(static_cast<double>(k)))
                 return refuse(9, AnniversaryYearRange, "");
             // The amount starts one character after the index (past its closing bracket),
             // but never beyond the end of the line.
@@ -370,9 +368,10 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
             double value = 0;
             if (!parseNumber(amount, value))
                 return refuse(29, WrongNumber, shown);
-            if (!(value >= 0 && value <= kLargestAmount))
+            // An amount within the largest amount that has cents is told so (204), not as
+            // too large: the record keeps anniversary payments in whole currency units.
+            if (!Limits::kAmount.holds(value))
                 return refuse(ruleCode(AmountNotValid), AmountNotValid, shown);
-            // The record keeps anniversary payments in whole currency units.
             if (value != std::floor(value))
                 return refuse(ruleCode(AnniversaryNotWhole), AnniversaryNotWhole, shown);
             d.anniversary[k] = static_cast<int32_t>(value);

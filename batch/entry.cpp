@@ -15,6 +15,7 @@
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
+#include "resources/textids.h"
 
 namespace {
 // The help file's path: a plain name in a program folder, a full path when installed.
@@ -66,7 +67,7 @@ int run(int argc, char** argv, WindowRoad windowRoad)
             listName = arg + 2;
             break;
         default:
-            fatalAbort(texts, 33, 59, "%s", arg + 1);
+            fatalAbort(texts, TextId::WrongOption, TextId::ErrorCaption, "%s", arg + 1);
         }
     }
 

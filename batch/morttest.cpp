@@ -110,7 +110,7 @@ public:
         // A folder that cannot be opened cannot take the summary either; that error says why.
         if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             ::close(fd_);
-            theTexts().messageBox(BatchRunning, ErrorCaption, nullptr, kBoxOk);
+            theTexts().errorBox(BatchRunning, nullptr, kBoxOk);
             endProgram(BatchRunning);
         }
     }
@@ -182,7 +182,7 @@ void MortTest::run(const char* listName, int16_t mode)
     // the whole run is refused before anything is written.
     if (fileIdentity(kSummaryName, id)) {
         if (inputs_.count(id) != 0 || expectedFiles.count(id) != 0) {
-            texts.messageBox(OutputIsInput, ErrorCaption, kSummaryName, kBoxOk);
+            texts.errorBox(OutputIsInput, kSummaryName, kBoxOk);
             endProgram(OutputIsInput);
         }
         inputs_.insert(id);
@@ -200,7 +200,7 @@ void MortTest::run(const char* listName, int16_t mode)
     for (const Entry& e : entries) {
         std::fprintf(rep, "%s %s - ", texts.text(DataFile), e.name.c_str());
         if (e.tooLong) {
-            texts.messageBox(LineTooLong, ErrorCaption, e.name.c_str(), kBoxOk);
+            texts.errorBox(LineTooLong, e.name.c_str(), kBoxOk);
             fail(refusal(3));
             continue;
         }
@@ -216,7 +216,7 @@ void MortTest::run(const char* listName, int16_t mode)
             continue;
         }
         if (access(expectedName.c_str(), F_OK) != 0) {
-            texts.messageBox(NoExpectedFile, ErrorCaption, pathDetail(expectedName.c_str()).c_str(), kBoxOk);
+            texts.errorBox(NoExpectedFile, pathDetail(expectedName.c_str()).c_str(), kBoxOk);
             fail(refusal(NoExpectedFile));
             continue;
         }
@@ -240,7 +240,7 @@ CaseRefusal MortTest::outputClash(const char* output, const char* expectedName) 
 {
     FileIdentity id;
     if (fileIdentity(output, id) && (inputs_.count(id) != 0 || sameFile(output, expectedName))) {
-        theTexts().messageBox(OutputIsInput, ErrorCaption, pathDetail(output).c_str(), kBoxOk);
+        theTexts().errorBox(OutputIsInput, pathDetail(output).c_str(), kBoxOk);
         return refusal(OutputIsInput);
     }
     return {};
@@ -256,7 +256,7 @@ CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int1
         Chars normalised(caseName);
         Chars expectedName(resultName);
         if (normalised.status() != 0 || expectedName.status() != 0) {
-            theTexts().messageBox(NotEnoughMemory, ErrorCaption, nullptr, kBoxOk);
+            theTexts().errorBox(NotEnoughMemory, nullptr, kBoxOk);
             return refusal(NotEnoughMemory);
         }
         changeExtension(normalised, "dat");
@@ -333,10 +333,10 @@ int runBatchTest(const char* listName, int16_t mode)
     } catch (const ProgramExit&) {
         throw;
     } catch (const std::bad_alloc& e) {
-        showError(theTexts(), 27, 59, style, "%s %d", e.what(), 0);
+        showError(theTexts(), NotEnoughMemory, ErrorCaption, style, "%s %d", e.what(), 0);
         return NotEnoughMemory;
     } catch (const std::exception& e) {
-        showError(theTexts(), 38, 59, style, "%s", e.what());
+        showError(theTexts(), SystemException, ErrorCaption, style, "%s", e.what());
         return SystemException;
     } catch (...) {
         internalError(38, HERE("morttest"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/mortcalc.h"
+#include "engine/valuelimits.h"
 #include "jlib/textstr.h"
 #include "resources/textids.h"
 
@@ -79,7 +80,7 @@ PlanLineRefusal readPlanLine(const std::string& word, const std::string& restTex
         double percent = 0;
         if (words.empty() || words.size() > 2 || !readNumber(words[0], percent))
             return refusal(29, WrongNumber, shown);
-        if (!(percent >= 0 && percent <= kLargestRatePercent))
+        if (!Limits::kRatePercent.holds(percent))
             return refusal(RateNotValid, RateNotValid, shown);
         change.rate = percent / 100;
         if (words.size() == 2) {
@@ -114,7 +115,7 @@ PlanLineRefusal readPlanLine(const std::string& word, const std::string& restTex
         if (words.empty() || words.size() > 2 || !readNumber(words[0], amount) ||
             (words.size() == 2 && !readIndex(words[1], readNumber, from)))
             return refusal(29, WrongNumber, shown);
-        if (!(amount >= 0 && amount <= kLargestAmount))
+        if (!Limits::kAmount.holds(amount))
             return refusal(AmountNotValid, AmountNotValid, shown);
         if (from < 1)
             return planRefusal(shown, PlanIndexFromOne);

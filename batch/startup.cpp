@@ -8,6 +8,7 @@
 #include "jlib/fileplace.h"
 #include "jlib/textstr.h"
 #include "platform/progexit.h"
+#include "resources/textids.h"
 
 namespace {
 std::unique_ptr<MortgageDefaultData> defaults;
@@ -27,7 +28,7 @@ MortgageDefaultData* startProgram()
     endDefaultData();
     defaults.reset(new (std::nothrow) MortgageDefaultData);
     if (!defaults)
-        fatalAbort(theTexts(), 27, 59, nullptr);
+        fatalAbort(theTexts(), TextId::NotEnoughMemory, TextId::ErrorCaption, nullptr);
     setTheDefaultData(defaults.get());
     setDefaultReportParameters(currentReportParameters());
     return defaults.get();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/repparam.h"
+#include "engine/valuelimits.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "resources/textids.h"
@@ -48,10 +49,18 @@ double setPeriod(MORTGAGE_DATA& d, long double payments)
 
 void showSolveMessage(uint16_t id, const char* detail = nullptr, unsigned style = kBoxTaskModal | kBoxIconExclamation)
 {
-    theTexts().messageBox(id, 59, detail, style);
+    theTexts().errorBox(id, detail, style);
 }
 
 }  // namespace
+
+void MortCalc::showYearsOverMaximum()
+{
+    char detail[128];
+    std::snprintf(detail, sizeof detail, "%s %d %s", theTexts().text(TextId::Maximum),
+                  static_cast<int>(yearsLimit().most), theTexts().text(TextId::YearsUnit));
+    showSolveMessage(TextId::PeriodExceedsMaximum, detail);
+}
 
 double MortCalc::roundCents(double x)
 {
@@ -72,31 +81,27 @@ double MortCalc::periodicRate(const MORTGAGE_DATA& d)
 int MortCalc::validate()
 {
     const MORTGAGE_DATA& d = record;
-    const int16_t maxYears = reportSettings().maxYears;
     if (d.compoundingPerYear == 0) {
-        showSolveMessage(81);
+        showSolveMessage(TextId::CompoundingZero);
         return 0;
     }
     if (d.paymentsPerYear == 0) {
-        showSolveMessage(82);
+        showSolveMessage(TextId::PaymentsPerYearZero);
         return 0;
     }
     if (d.rate == 0) {
-        showSolveMessage(83);
+        showSolveMessage(TextId::RateZero);
         return 0;
     }
-    if (d.years > maxYears) {
-        char detail[128];
-        std::snprintf(detail, sizeof detail, "%s %d %s", theTexts().text(TextId::Maximum), maxYears,
-                      theTexts().text(TextId::YearsUnit));
-        showSolveMessage(86, detail);
+    if (d.years > yearsLimit().most) {
+        showYearsOverMaximum();
         return 0;
     }
     const bool payment = d.payment != 0;
     const bool principal = d.principal != 0;
     const bool period = d.years != 0 || d.furtherPayments != 0;
     if (!((payment || (principal && period)) && (principal || (period && payment)))) {
-        showSolveMessage(28);
+        showSolveMessage(TextId::MissingData);
         return 0;
     }
     return 1;
@@ -109,7 +114,7 @@ int16_t MortCalc::solve()
     if (!validate())
         return 46;
     MORTGAGE_DATA& d = record;
-    const int16_t maxYears = reportSettings().maxYears;
+    const int maxYears = static_cast<int>(yearsLimit().most);
     const int F = d.paymentsPerYear;
 
     double T = static_cast<double>(static_cast<long double>(d.furtherPayments) / F + d.years);
@@ -131,7 +136,7 @@ int16_t MortCalc::solve()
             d.principal = roundCents(static_cast<double>(static_cast<long double>(d.payment) * a));
         } else {
             if (static_cast<long double>(d.principal) * i >= d.payment) {
-                showSolveMessage(87, nullptr, kBoxOk);
+                showSolveMessage(TextId::PaymentBelowInterest, nullptr, kBoxOk);
                 return 46;
             }
             const long double ratio = static_cast<long double>(d.principal) / d.payment;
@@ -148,7 +153,7 @@ int16_t MortCalc::solve()
     } else {
         T = 0;
         if (static_cast<long double>(d.principal) * i >= d.payment) {
-            showSolveMessage(87, nullptr, kBoxOk);
+            showSolveMessage(TextId::PaymentBelowInterest, nullptr, kBoxOk);
             return 46;
         }
         const long double nPrime = std::log(1.0L - (static_cast<long double>(d.principal) / d.payment) * g) /
@@ -157,7 +162,7 @@ int16_t MortCalc::solve()
     }
     // A solved amount beyond what every output can show is refused like a wrong input.
     for (const auto& [value, keyword] : {std::pair{d.payment, TextId::KeyPayment}, std::pair{d.principal, TextId::KeyPrincipal}})
-        if (!(roundCents(value) <= kLargestAmount)) {
+        if (!(roundCents(value) <= Limits::kAmount.most)) {
             char detail[96];
             std::snprintf(detail, sizeof detail, "%s %.2f", theTexts().text(keyword), value);
             showSolveMessage(TextId::AmountNotValid, detail, kBoxOk);
@@ -168,7 +173,7 @@ int16_t MortCalc::solve()
     char detail[128];
     std::snprintf(detail, sizeof detail, "%s %d %s", theTexts().text(TextId::Maximum), maxYears,
                   theTexts().text(TextId::YearsUnit));
-    showSolveMessage(88, detail, kBoxOk);
+    showSolveMessage(TextId::PeriodOverMaximum, detail, kBoxOk);
     return 46;
 }
 
@@ -182,19 +187,19 @@ int16_t MortCalc::ComputeSchedule()
 
     // Counts the vectors cannot hold end here with a message instead of wrapping around.
     if (F <= 0 || d.years < 0) {
-        theTexts().messageBox(46, 59, nullptr, kBoxOk);
+        theTexts().errorBox(TextId::DataNotValid, nullptr, kBoxOk);
         status = 46;
         return status;
     }
     if (N > kMaxSchedulePayments) {
-        theTexts().messageBox(88, 59, nullptr, kBoxOk);
+        theTexts().errorBox(TextId::PeriodOverMaximum, nullptr, kBoxOk);
         status = 46;
         return status;
     }
     if (plan && plan->changesSchedule()) {
         // The engine's answer is shown here as the schedule's other messages are.
         if (const EngineError e = computeTermSchedule(d, *plan, scheduleLength, terms)) {
-            theTexts().messageBox(e.id, 59, e.detail.empty() ? nullptr : e.detail.c_str(), kBoxOk);
+            theTexts().errorBox(e.id, e.detail, kBoxOk);
             status = 46;
         }
         return status;
@@ -211,7 +216,7 @@ int16_t MortCalc::ComputeSchedule()
 
     const double i = periodicRate(d);
     if (d.principal * i >= d.payment) {
-        theTexts().messageBox(84, 59, nullptr, kBoxOk);
+        theTexts().errorBox(TextId::PaymentBelowFirstInterest, nullptr, kBoxOk);
         status = 46;
         return status;
     }
@@ -232,8 +237,8 @@ int16_t MortCalc::ComputeSchedule()
     run.rows = {balance, principalPart, interestPart, accumulated};
     runPayments(run, 1, static_cast<int32_t>(N), i, payment, F, d.anniversary);
     const double largest = std::max({run.largest, run.yearInterest, run.yearPrincipal, run.interestSoFar});
-    if (!(roundCents(largest) <= kLargestAmount)) {
-        theTexts().messageBox(TextId::ScheduleAmountTooLarge, 59, nullptr, kBoxOk);
+    if (!(roundCents(largest) <= Limits::kAmount.most)) {
+        theTexts().errorBox(TextId::ScheduleAmountTooLarge, nullptr, kBoxOk);
         status = 46;
         return status;
     }

@@ -16,6 +16,10 @@ public:
     // 1 when the inputs allow a solution; otherwise shows why and returns 0.
     int validate();
 
+    // The message of whole years above the parameters' maximum (yearsLimit), naming it: the
+    // solver's, and the form's for years typed beyond it.
+    static void showYearsOverMaximum();
+
     // Solves the quantity that is missing (with payment and principal both given, the
     // period). Returns 0, the existing status, or 46 after a message. Never changes status.
     int16_t solve();
@@ -38,13 +42,6 @@ public:
     const TermPlan* plan = nullptr;
     TermSchedule terms;
 };
-
-// The largest amount the program takes or shows: its money text "99,999,999.99" fills the
-// 13-character columns of the text schedule and the report exactly. Case values, solved
-// values and every amount of a schedule stay within it.
-inline constexpr double kLargestAmount = 99999999.99;
-// The highest annual interest rate in percent a case may give.
-inline constexpr double kLargestRatePercent = 100;
 
 // Below this periodic rate (about 0.12 % a year paid monthly) the solver works in a form
 // that keeps its digits for tiny rates; above it, in the plain form, which is exact there.

@@ -12,6 +12,7 @@
 #include "jlib/fileplace.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 MortgageDefaultData* defaultData = nullptr;
@@ -113,7 +114,7 @@ void MortgageDefaultData::load()
         header = DataFileHeader::decode(bytes.data());
     if (readError || bytes.size() < wanted) {
         status = 16;
-        theTexts().messageBox(36, 77, fileName, kBoxOk);
+        theTexts().messageBox(TextId::FileReadError, TextId::WarningCaption, fileName, kBoxOk);
         return;
     }
     static_cast<MORTGAGE_DATA&>(*this) = MORTGAGE_DATA::decode(bytes.data() + DataFileHeader::kSize);

@@ -7,6 +7,7 @@
 #include "engine/repparam.h"
 #include "engine/schedrow.h"
 #include "engine/tabheader.h"
+#include "engine/valuelimits.h"
 #include "jlib/replfile.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
@@ -68,12 +69,12 @@ void MortFunc::BuildTitle()
     if (status != 0)
         return;
     const TextString& texts = theTexts();
-    const int length = static_cast<int>(std::strlen(texts.text(131)));
+    const int length = static_cast<int>(std::strlen(texts.text(TextId::ScheduleHeadline)));
     title.NewLines(2);
-    title.Print("%s", texts.text(131));
+    title.Print("%s", texts.text(TextId::ScheduleHeadline));
     title.Center(0, 79);
     title.NewLine();
-    title.Print("%*.*s", length, length, texts.text(118));
+    title.Print("%*.*s", length, length, texts.text(TextId::RuleLine));
     title.Center(0, 79);
     title.NewLines(2);
 }
@@ -87,7 +88,7 @@ void MortFunc::BuildParties()
     const bool first = hasNonBlank(d.clientFirstName);
     const bool last = hasNonBlank(d.clientLastName);
     if (first || last) {
-        parties.Print("%s ", texts.text(143));
+        parties.Print("%s ", texts.text(TextId::ClientLabel));
         if (last) {
             parties.Print("%s ", d.clientTitle);
             if (first)
@@ -99,7 +100,7 @@ void MortFunc::BuildParties()
         }
     }
     if (hasNonBlank(d.agentLastName)) {
-        parties.Print("%s ", texts.text(144));
+        parties.Print("%s ", texts.text(TextId::AgentLabel));
         parties.Print("%s ", d.agentFirstName);
         parties.Print("%s ", d.agentLastName);
         parties.Column(84);
@@ -117,23 +118,24 @@ void MortFunc::BuildTerms()
     const TextString& texts = theTexts();
     const CoreData& d = record;
     terms.Column(7);
-    terms.Print("%s ", texts.text(140));
+    terms.Print("%s ", texts.text(TextId::PaymentWord));
     terms.PutAmount(13, d.payment);
     terms.Column(40);
-    terms.Print("%s ", texts.text(145));
+    terms.Print("%s ", texts.text(TextId::PrincipalWord));
     terms.PutAmount(13, d.principal);
     terms.NewLine();
 
     terms.Column(7);
-    terms.Print("%s %2.2f %%", texts.text(95), d.rate * 100);
+    terms.Print("%s %2.2f %%", texts.text(TextId::AnnualRate), d.rate * 100);
     terms.Column(40);
-    terms.Print("%s %2.2d", texts.text(114), d.compoundingPerYear);
+    terms.Print("%s %2.2d", texts.text(TextId::CompoundingPerYear), d.compoundingPerYear);
     terms.NewLine();
 
     terms.Column(7);
-    terms.Print("%s %2.2d", texts.text(138), d.paymentsPerYear);
+    terms.Print("%s %2.2d", texts.text(TextId::PaymentsPerYear), d.paymentsPerYear);
     terms.Column(40);
-    terms.Print("%s %1.2d %s %1d %s", texts.text(150), d.years, texts.text(161), d.furtherPayments,
+    terms.Print("%s %1.2d %s %1d %s", texts.text(TextId::Period), d.years, texts.text(TextId::YearsComma),
+                d.furtherPayments,
                 texts.text(periodWordId(d.paymentsPerYear)));
     terms.NewLines(2);
 }
@@ -152,8 +154,8 @@ int16_t MortFunc::BuildRows(int mode)
         return status;
     const TextString& texts = theTexts();
     CoreData& d = record;
-    if (d.years > reportSettings().maxYears) {
-        texts.messageBox(88, 59, nullptr, kBoxOk);
+    if (d.years > yearsLimit().most) {
+        texts.errorBox(TextId::PeriodOverMaximum, nullptr, kBoxOk);
         status = 88;
         return status;
     }
@@ -184,7 +186,7 @@ int16_t MortFunc::BuildRows(int mode)
     }
     // A rows page beyond what a text page can address is refused like an over-long period.
     if (static_cast<int64_t>(rowCount) * 81 > Draft::kMaxCapacity) {
-        texts.messageBox(88, 59, nullptr, kBoxOk);
+        texts.errorBox(TextId::PeriodOverMaximum, nullptr, kBoxOk);
         status = 88;
         return status;
     }
@@ -200,7 +202,7 @@ int16_t MortFunc::BuildRows(int mode)
     for (int y = 1; y <= lastYear && !ended; ++y) {
         if (mode == 1) {
             rows.Column(10);
-            rows.Print("%s %2d", texts.text(159), y);
+            rows.Print("%s %2d", texts.text(TextId::YearWord), y);
             rows.NewLine();
         }
         for (int j = 1; j <= rowsPerYear && !ended; ++j) {
@@ -249,7 +251,7 @@ void MortFunc::BuildFooter(int page)
         return;
     footer.Init(80, 3);
     footer.Column(7);
-    footer.Print("%s", theTexts().text(53));
+    footer.Print("%s", theTexts().text(TextId::PreparedWith));
     footer.Column(75);
     footer.Print("-%d-", page);
     footer.NewLine();
@@ -275,7 +277,7 @@ void MortFunc::WritePages(const char* fileName)
     if (pageLength < smallest) {
         char detail[32];
         std::snprintf(detail, sizeof detail, "%d", smallest);
-        theTexts().messageBox(170, 59, detail, kBoxOk);
+        theTexts().errorBox(TextId::PageLengthTooSmall, detail, kBoxOk);
         status = 46;
         return;
     }

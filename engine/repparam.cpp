@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/mortdata.h"
+#include "engine/valuelimits.h"
 #include "jlib/file.h"
 #include "jlib/fileplace.h"
 #include "jlib/bytes.h"
@@ -23,6 +24,7 @@
 #include "jlib/thisyr.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
+#include "resources/textids.h"
 #include "resources/version.h"
 
 namespace {
@@ -77,14 +79,14 @@ void setDefaultReportParameters(ReportParameters& block)
     const TextString& texts = theTexts();
     block = ReportParameters{};
     boundedCopy(block.fontFace, "Arial", sizeof block.fontFace);
-    boundedCopy(block.headline, texts.text(131), sizeof block.headline);
-    boundedCopy(block.agentCompany, texts.text(78), sizeof block.agentCompany);
+    boundedCopy(block.headline, texts.text(TextId::ScheduleHeadline), sizeof block.headline);
+    boundedCopy(block.agentCompany, texts.text(TextId::MakerCompany), sizeof block.agentCompany);
     boundedCopy(block.subHeadline, block.agentCompany, sizeof block.subHeadline);
-    boundedCopy(block.endNote, texts.text(152), sizeof block.endNote);
+    boundedCopy(block.endNote, texts.text(TextId::ReportNote), sizeof block.endNote);
     char year[8];
     yearText(year, sizeof year);
     char line[512];
-    std::snprintf(line, sizeof line, "%s %s %s", texts.text(52), texts.text(78), year);
+    std::snprintf(line, sizeof line, "%s %s %s", texts.text(TextId::Copyright), texts.text(TextId::MakerCompany), year);
     if (std::strlen(line) >= 59)
         internalError(10, HERE("repparam"));
     boundedCopy(block.lastLine, line, sizeof block.lastLine);
@@ -148,7 +150,7 @@ void loadReportParameters()
     if (got >= DataFileHeader::kSize)
         header = DataFileHeader::decode(raw);
     if (failed) {
-        theTexts().messageBox(36, 77, pathDetail(fileName).c_str(), kBoxOk);
+        theTexts().messageBox(TextId::FileReadError, TextId::WarningCaption, pathDetail(fileName).c_str(), kBoxOk);
         endProgram(36);
     }
     current = ReportParameters::decode(raw + DataFileHeader::kSize);
@@ -161,8 +163,8 @@ int16_t marginFromText(const char* text)
     long value = 0;
     for (const char* c = text; *c >= '0' && *c <= '9'; ++c) {
         value = value * 10 + (*c - '0');
-        if (value > INT16_MAX)
-            return INT16_MAX;
+        if (value > Limits::kMargin.most)
+            return static_cast<int16_t>(Limits::kMargin.most);
     }
     return static_cast<int16_t>(value);
 }
@@ -176,7 +178,7 @@ int16_t parameterFileClash(int flag)
         inputs.push_back(userFilePath(kParameterFileName));
     for (const std::string& input : inputs)
         if (sameFile(name.c_str(), input.c_str())) {
-            theTexts().messageBox(191, 59, pathDetail(name.c_str()).c_str(), kBoxOk);
+            theTexts().errorBox(TextId::OutputIsInput, pathDetail(name.c_str()).c_str(), kBoxOk);
             return 191;
         }
     return 0;

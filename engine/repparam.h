@@ -68,10 +68,10 @@ void setDefaultReportParameters(ReportParameters& block);
 void setModelHeader();
 void loadReportParameters();
 void applyReportParameters();
-// A margin typed as decimal digits (at most 19, as its field holds): its value, or 32767 when
-// it is larger; an empty text is 0. Whatever follows the leading digits is ignored.
+// A margin typed as decimal digits (at most Limits::kMarginDigits, engine/valuelimits.h): its
+// value, or the largest margin when it is larger; an empty text is 0. Whatever follows the
+// leading digits is ignored.
 int16_t marginFromText(const char* text);
-inline constexpr int kMarginDigits = 19;
 
 // Flag 0 writes "mortgage.p", 1 creates "mmodel.p". The file is replaced whole or not at all.
 // Without "mortgage.p" the save makes it with the model header and sets *created (before

@@ -8,6 +8,7 @@
 #include "engine/mortcalc.h"
 #include "engine/paymentrun.h"
 #include "engine/repparam.h"
+#include "engine/valuelimits.h"
 #include "jlib/textstr.h"
 #include "resources/textids.h"
 
@@ -90,7 +91,7 @@ EngineError checkPlanEntries(const TermPlan& plan)
             return planError(rateChangeText(c), PlanTooManyChanges);
         if (c.payment < 1)
             return planError(rateChangeText(c), PlanIndexFromOne);
-        if (!(c.rate >= 0 && c.rate * 100 <= kLargestRatePercent))
+        if (!Limits::kRatePercent.holds(c.rate * 100))
             return planError(rateChangeText(c), PlanRateNotValid);
         for (size_t j = 0; j < k; ++j)
             if (plan.rateChanges[j].payment == c.payment)
@@ -100,7 +101,7 @@ EngineError checkPlanEntries(const TermPlan& plan)
         return planError(interestOnlyText(plan), PlanIndexFromOne);
     if (plan.extraFrom < 1)
         return planError(extraPaymentText(plan), PlanIndexFromOne);
-    if (!(plan.extraPayment >= 0 && plan.extraPayment <= kLargestAmount))
+    if (!Limits::kAmount.holds(plan.extraPayment))
         return planError(extraPaymentText(plan), PlanAmountNotValid);
     return {};
 }
@@ -219,7 +220,7 @@ EngineError computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& sche
             if (!(payment + extra > previous * i)) {
                 if (inForce)
                     return planError(rateChangeText(*inForce), PlanInterestNotCovered);
-                return EngineError{84, {}};
+                return EngineError{PaymentBelowFirstInterest, {}};
             }
             end = room;
             if (nextChange < changes.size())
@@ -248,7 +249,7 @@ EngineError computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& sche
     if (plan.extraPayment > 0 && plan.extraFrom > last)
         return planError(extraPaymentText(plan), PlanPastEnd);
     largest = std::max(largest, interestSoFar);
-    if (!(MortCalc::roundCents(largest) <= kLargestAmount))
+    if (!(MortCalc::roundCents(largest) <= Limits::kAmount.most))
         return EngineError{ScheduleAmountTooLarge, {}};
 
     // The slots: whole years, at least the record's years + 1 as without a plan.

@@ -15,6 +15,7 @@
 #include "engine/mortdata.h"
 #include "engine/mortfunc.h"
 #include "engine/repparam.h"
+#include "engine/valuelimits.h"
 #include "jlib/chars.h"
 #include "jlib/commanum.h"
 #include "jlib/detail.h"
@@ -236,7 +237,7 @@ void fuzzNumbers(const uint8_t* data, size_t size)
         // through (at most the largest amount); a wider value is the caller's fault (internal
         // error 12), so the harness keeps to those.
         char money[32];
-        if (std::fabs(x) <= kLargestAmount) {
+        if (std::fabs(x) <= Limits::kAmount.most) {
             amountText(money, x, 19, 2);
             char field[16];
             amountField(field, 13, x);

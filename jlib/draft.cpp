@@ -10,6 +10,7 @@
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
+#include "resources/textids.h"
 
 namespace {
 constexpr const char* kModule = "draft";
@@ -23,10 +24,10 @@ int16_t Draft::Init(uint16_t width, uint16_t lines)
     buffer_.reset();
     // A page beyond what the 16-bit line offsets address is refused like a failed allocation.
     if (capacity > kMaxCapacity)
-        throw FlawTag(kModule, 141, __DATE__, 27, static_cast<long>(size));
+        throw FlawTag(kModule, 141, __DATE__, TextId::NotEnoughMemory, static_cast<long>(size));
     buffer_.reset(new (std::nothrow) char[size]);
     if (!buffer_)
-        throw FlawTag(kModule, 141, __DATE__, 27, static_cast<long>(size));
+        throw FlawTag(kModule, 141, __DATE__, TextId::NotEnoughMemory, static_cast<long>(size));
     std::memset(buffer_.get(), ' ', size);
     buffer_[capacity] = 0;
     capacity_ = capacity;

@@ -11,6 +11,7 @@
 #include "jlib/here.h"
 #include "jlib/interr.h"
 #include "jlib/replfile.h"
+#include "resources/textids.h"
 
 File::~File() { close(); }
 
@@ -28,7 +29,7 @@ std::FILE* File::open(const char* name, const char* mode)
         internalError(41, HERE("file"));
     status_ = 0;
     if (!name)
-        throw FlawTag(HERE("file"), 19, ":");
+        throw FlawTag(HERE("file"), TextId::FileNameNotValid, ":");
     char plainMode[8] = {};
     size_t k = 0;
     for (const char* m = mode; *m && k + 1 < sizeof plainMode; ++m)
@@ -40,10 +41,10 @@ std::FILE* File::open(const char* name, const char* mode)
     }
     // A folder opens for reading on this system but yields no bytes: it is no file.
     if (isFolder(name))
-        throw FlawTag(HERE("file"), 199, pathDetail(name).c_str());
+        throw FlawTag(HERE("file"), TextId::FolderNotFile, pathDetail(name).c_str());
     stream_ = std::fopen(name, plainMode);
     if (!stream_)
-        throw FlawTag(HERE("file"), 32, pathDetail(name).c_str());
+        throw FlawTag(HERE("file"), TextId::FileOpenError, pathDetail(name).c_str());
     return stream_;
 }
 
@@ -56,19 +57,19 @@ std::FILE* openForReading(const char* name, bool devices)
     // device such as /dev/zero or /dev/urandom never ends.
     const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw FlawTag(HERE("file"), 32, pathDetail(name).c_str());
+        throw FlawTag(HERE("file"), TextId::FileOpenError, pathDetail(name).c_str());
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
     const bool device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
     if (!known || !(S_ISREG(st.st_mode) || (devices && device))) {
         ::close(fd);
-        throw FlawTag(HERE("file"), 199, pathDetail(name).c_str());
+        throw FlawTag(HERE("file"), TextId::FolderNotFile, pathDetail(name).c_str());
     }
     const int flags = ::fcntl(fd, F_GETFL);
     std::FILE* stream = flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ? nullptr : ::fdopen(fd, "rb");
     if (!stream) {
         ::close(fd);
-        throw FlawTag(HERE("file"), 32, pathDetail(name).c_str());
+        throw FlawTag(HERE("file"), TextId::FileOpenError, pathDetail(name).c_str());
     }
     return stream;
 }

@@ -8,6 +8,7 @@
 #include "jlib/interr.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 constexpr const char* kModule = "flawtag";
@@ -46,5 +47,5 @@ void FlawTag::finish()
 
 int FlawTag::show(const TextString& texts, unsigned style) const
 {
-    return texts.messageBox(static_cast<uint16_t>(code), 59, detail, style);
+    return texts.errorBox(static_cast<uint16_t>(code), detail, style);
 }

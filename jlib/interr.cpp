@@ -7,6 +7,7 @@
 #include "jlib/thisyr.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
+#include "resources/textids.h"
 
 void internalError(int16_t code, const char* module, int line, const char* buildDate)
 {
@@ -21,6 +22,6 @@ void internalError(int16_t code, const char* module, int line, const char* build
         std::fclose(log);
     }
     messageBeep(0);
-    showMessageBox(entry, TextString::builtinText(59), kBoxOk);
+    showMessageBox(entry, TextString::builtinText(TextId::ErrorCaption), kBoxOk);
     endProgram(code);
 }

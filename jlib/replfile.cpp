@@ -14,6 +14,7 @@
 #include "jlib/tempfile.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ ReplacingFile::ReplacingFile(const char* name) : name_(name ? name : "")
     }
     if (!stream_) {
         discard();
-        throw FlawTag(HERE("replfile"), 45, pathDetail(name_.c_str()).c_str());
+        throw FlawTag(HERE("replfile"), TextId::FileWriteError, pathDetail(name_.c_str()).c_str());
     }
 }
 
@@ -215,4 +216,4 @@ bool isFolder(const char* name)
     return name && ::stat(name, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void showWriteError(const char* name) { theTexts().messageBox(45, 59, pathDetail(name).c_str(), kBoxOk); }
+void showWriteError(const char* name) { theTexts().errorBox(TextId::FileWriteError, pathDetail(name).c_str(), kBoxOk); }

@@ -7,6 +7,7 @@
 #include "jlib/interr.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -69,6 +70,6 @@ const char* firstWord(const char* text, char* dest, size_t n)
         dest[length] = 0;
         return end;
     }
-    theTexts().messageBox(10, 59, nullptr, kBoxTaskModal | kBoxIconExclamation);
+    theTexts().errorBox(TextId::TextTooLong, nullptr, kBoxTaskModal | kBoxIconExclamation);
     return start;
 }

@@ -14,6 +14,7 @@
 #include "jlib/interr.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
+#include "resources/textids.h"
 #include "resources/version.h"
 
 int16_t locationSuffixFlag = 1;
@@ -161,9 +162,9 @@ int16_t TextString::checkHeader(const DataFileHeader& header)
 {
     if (header.version != 0) {
         if (status_ == 0)
-            messageBox(44, 59, nullptr, kBoxTaskModal | kBoxIconExclamation);
+            errorBox(TextId::WrongVersion, nullptr, kBoxTaskModal | kBoxIconExclamation);
         else
-            builtinMessageBox(44, 59, nullptr);
+            builtinMessageBox(TextId::WrongVersion, TextId::ErrorCaption, nullptr);
         return 44;
     }
     return 0;
@@ -181,7 +182,7 @@ void TextString::load(const char* fileName)
         f = nullptr;
     }
     if (!f) {
-        builtinMessageBox(32, 59, fileName);
+        builtinMessageBox(TextId::FileOpenError, TextId::ErrorCaption, fileName);
         if (firstLoad)
             endProgram(32);
         return;
@@ -195,7 +196,7 @@ void TextString::load(const char* fileName)
     // error: the loader never works on bytes it did not read.
     unsigned char raw[DataFileHeader::kSize];
     if (!readExactly(f, raw, sizeof raw)) {
-        builtinMessageBox(36, 59, fileName);
+        builtinMessageBox(TextId::FileReadError, TextId::ErrorCaption, fileName);
         return;
     }
     const DataFileHeader header = DataFileHeader::decode(raw);
@@ -208,13 +209,13 @@ void TextString::load(const char* fileName)
     const uint32_t size = static_cast<uint32_t>(header.blockSize) & 0xFFFFu;
     const uint32_t count = header.count;
     if (size > kMaxBlockSize || count > kMaxCount) {
-        builtinMessageBox(18, 59, fileName);
+        builtinMessageBox(TextId::FileFormatNotValid, TextId::ErrorCaption, fileName);
         return;
     }
 
     std::unique_ptr<char[]> block(new (std::nothrow) char[size + 1]);
     if (!block) {
-        builtinMessageBox(27, 59, nullptr);
+        builtinMessageBox(TextId::NotEnoughMemory, TextId::ErrorCaption, nullptr);
         if (firstLoad)
             endProgram(27);
         return;
@@ -226,7 +227,7 @@ void TextString::load(const char* fileName)
 
     std::unique_ptr<uint16_t[]> offsets(new (std::nothrow) uint16_t[count + 1]);
     if (!offsets) {
-        builtinMessageBox(27, 59, nullptr);
+        builtinMessageBox(TextId::NotEnoughMemory, TextId::ErrorCaption, nullptr);
         if (firstLoad)
             endProgram(27);
         return;
@@ -234,7 +235,7 @@ void TextString::load(const char* fileName)
     std::vector<unsigned char> rawOffsets(2 * count);
     const bool offsetsRead = readExactly(f, rawOffsets.data(), rawOffsets.size());
     if (!blockRead || !offsetsRead || std::ferror(f)) {
-        builtinMessageBox(36, 59, fileName);
+        builtinMessageBox(TextId::FileReadError, TextId::ErrorCaption, fileName);
         return;
     }
     for (uint32_t k = 0; k < count; ++k)
@@ -245,7 +246,7 @@ void TextString::load(const char* fileName)
     for (uint32_t k = 0; k < count; ++k) {
         const uint32_t at = offsets[k];
         if (at >= size || std::memchr(block.get() + at, 0, size - at) == nullptr) {
-            builtinMessageBox(18, 59, fileName);
+            builtinMessageBox(TextId::FileFormatNotValid, TextId::ErrorCaption, fileName);
             return;
         }
     }
@@ -274,6 +275,16 @@ int TextString::messageBox(uint16_t id, uint16_t captionId, const char* detail, 
         internalError(41, HERE(kModule));
     messageBeep(0);
     return showMessageBox(message.c_str(), text(captionId), style);
+}
+
+int TextString::errorBox(uint16_t id, const char* detail, unsigned style) const
+{
+    return messageBox(id, TextId::ErrorCaption, detail, style);
+}
+
+int TextString::errorBox(uint16_t id, const std::string& detail, unsigned style) const
+{
+    return messageBox(id, TextId::ErrorCaption, detail.empty() ? nullptr : detail.c_str(), style);
 }
 
 int TextString::builtinMessageBox(uint16_t id, uint16_t captionId, const char* detail)

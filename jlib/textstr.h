@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "jlib/datahdr.h"
 
@@ -30,6 +31,11 @@ public:
 
     // Shows "text: detail" (or "text  " without a detail) with the caption text, after a beep.
     int messageBox(uint16_t id, uint16_t captionId, const char* detail, unsigned style) const;
+
+    // The same under the error caption (text 59): the program's error message. An empty
+    // detail is none.
+    int errorBox(uint16_t id, const char* detail, unsigned style) const;
+    int errorBox(uint16_t id, const std::string& detail, unsigned style) const;
 
     // The same from the built-in table, with the location of this routine appended.
     static int builtinMessageBox(uint16_t id, uint16_t captionId, const char* detail);

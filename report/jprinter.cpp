@@ -126,7 +126,7 @@ bool JPrinter::Setup(QWidget* parent)
 bool JPrinter::Print(QWidget* parent, JPrintout& printout, bool prompt)
 {
     if (busy == 1) {
-        theTexts().messageBox(TextId::PrinterBusy, 77, "", kBoxTaskModal | kBoxIconExclamation);
+        theTexts().messageBox(TextId::PrinterBusy, TextId::WarningCaption, "", kBoxTaskModal | kBoxIconExclamation);
         lastResult = PrintResult::Busy;
         return false;
     }

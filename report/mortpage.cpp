@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/payfreq.h"
 #include "engine/repparam.h"
 #include "engine/schedrow.h"
+#include "engine/valuelimits.h"
 #include "jlib/commanum.h"
 #include "jlib/interr.h"
 #include "jlib/sprintfx.h"
@@ -19,7 +21,18 @@
 namespace {
 constexpr int32_t kInitialPageStarts = 1000;
 constexpr int32_t kMostPageStarts = 65535;  // the table's count is 16-bit
-constexpr const char* kSampleAmount = "99,999,999.99";
+
+// The widest texts a column shows: the largest amount and the last anniversary year.
+const std::string& largestAmountText()
+{
+    static const std::string text = largestText(Limits::kAmount);
+    return text;
+}
+const std::string& lastAnniversaryYearText()
+{
+    static const std::string text = largestText(Limits::kAnniversaryYear);
+    return text;
+}
 
 // A name counts as present when it holds a character other than white space.
 bool present(const char* name)
@@ -105,7 +118,8 @@ void PagePlan::CreateFonts(DeviceContext& dc)
         desc.faceName = s.fontFace ? s.fontFace : "Arial";
         *role.font = dc.createFont(desc);
         if (!*role.font) {
-            theTexts().messageBox(21, 77, role.name, kBoxTaskModal | kBoxIconExclamation);
+            theTexts().messageBox(TextId::FontNotCreated, TextId::WarningCaption, role.name,
+                                  kBoxTaskModal | kBoxIconExclamation);
             status = 21;
             return;
         }
@@ -165,9 +179,9 @@ int16_t PagePlan::CheckTableRoom()
     const int64_t room = regularCharWidth > 0 ? (pageWidth - static_cast<int64_t>(tableWidth)) / regularCharWidth : 0;
     char detail[200];
     boundedFormat(detail, sizeof detail - 1, "%d + %d (%.100s %ld)", s.leftMargin, s.rightMargin,
-                  theTexts().text(kMarginsAtMostText), static_cast<long>(room < 0 ? 0 : room));
-    theTexts().messageBox(kNoRoomForTableText, 59, detail, kBoxTaskModal | kBoxIconExclamation);
-    status = static_cast<int16_t>(kNoRoomForTableText);
+                  theTexts().text(TextId::MarginsAtMost), static_cast<long>(room < 0 ? 0 : room));
+    theTexts().errorBox(TextId::NoRoomForTable, detail, kBoxTaskModal | kBoxIconExclamation);
+    status = static_cast<int16_t>(TextId::NoRoomForTable);
     return status;
 }
 
@@ -184,9 +198,10 @@ int32_t PagePlan::CountPages(DeviceContext& dc, bool erase, const DcRect& paintR
         // ever: the table cannot be laid out with these margins and font sizes.
         if (morePages && rowsOnPage == 0 && entriesOnPage == 0 && page > 1) {
             char detail[64];
-            boundedFormat(detail, sizeof detail - 1, "%s %ld", theTexts().text(66), static_cast<long>(page));
-            theTexts().messageBox(kNoRoomForRowText, 59, detail, kBoxTaskModal | kBoxIconExclamation);
-            status = static_cast<int16_t>(kNoRoomForRowText);
+            boundedFormat(detail, sizeof detail - 1, "%s %ld", theTexts().text(TextId::Page),
+                          static_cast<long>(page));
+            theTexts().errorBox(TextId::NoRoomForRow, detail, kBoxTaskModal | kBoxIconExclamation);
+            status = static_cast<int16_t>(TextId::NoRoomForRow);
             break;
         }
         ++*pageCount;
@@ -216,8 +231,8 @@ bool PagePlan::reservePageStart(int32_t index)
     if (index < pageStarts->count())
         return true;
     if (index >= kMostPageStarts) {
-        theTexts().messageBox(kTooManyPagesText, 59, nullptr, kBoxTaskModal | kBoxIconExclamation);
-        status = static_cast<int16_t>(kTooManyPagesText);
+        theTexts().errorBox(TextId::TooManyPages, nullptr, kBoxTaskModal | kBoxIconExclamation);
+        status = static_cast<int16_t>(TextId::TooManyPages);
         return false;
     }
     int32_t grown = static_cast<int32_t>(pageStarts->count()) * 2;
@@ -303,7 +318,7 @@ void MortPagePlan::Layout(DeviceContext& dc)
     periodRect = {M + c, 0, M, 0};
 
     FontScope scope(dc, regularFont.get());
-    const int W = dc.textExtent(kSampleAmount).cx;
+    const int W = dc.textExtent(largestAmountText()).cx;
     const int fixed = 8 * heavyCharWidth + 4 * W;
     tableWidth = fixed;
     int gap = (right - left - fixed) / 4;
@@ -326,9 +341,9 @@ void MortPagePlan::Layout(DeviceContext& dc)
     // The anniversary list in columns: as many year / amount pairs side by side as fit.
     {
         FontScope heavy(dc, heavyFont.get());
-        listYearWidth = dc.textExtent("99").cx;
+        listYearWidth = dc.textExtent(lastAnniversaryYearText()).cx;
         listYearGap = heavyCharWidth;
-        listColumnWidth = listYearWidth + listYearGap + dc.textExtent(kSampleAmount).cx;
+        listColumnWidth = listYearWidth + listYearGap + dc.textExtent(largestAmountText()).cx;
         listColumnGap = 2 * heavyCharWidth;
         const int room = right - left + listColumnGap;
         const int each = listColumnWidth + listColumnGap;
@@ -420,9 +435,11 @@ void MortPagePlan::Parties(DeviceContext& dc)
         const char* parts[6];
     };
     const Party parties[] = {
-        {present(record->clientFirstName) || present(record->clientLastName), 143, &clientLabelRect, &clientRect,
+        {present(record->clientFirstName) || present(record->clientLastName), TextId::ClientLabel, &clientLabelRect,
+         &clientRect,
          {record->clientTitle, "  ", record->clientFirstName, "  ", record->clientLastName, "  "}},
-        {present(record->agentFirstName) || present(record->agentLastName), 144, &agentLabelRect, &agentRect,
+        {present(record->agentFirstName) || present(record->agentLastName), TextId::AgentLabel, &agentLabelRect,
+         &agentRect,
          {record->agentFirstName, "  ", record->agentLastName, nullptr, nullptr, nullptr}},
     };
     for (const Party& party : parties) {
@@ -525,7 +542,7 @@ void MortPagePlan::AnniversaryList(DeviceContext& dc)
     {
         FontScope scope(dc, regularFont.get());
         PlaceLine(dc, anniversaryTitleRect);
-        OutputText(dc, theTexts().text(93), anniversaryTitleRect, kCentred);
+        OutputText(dc, theTexts().text(TextId::AnniversaryPayments), anniversaryTitleRect, kCentred);
     }
     y = anniversaryTitleRect.bottom;
     FontScope scope(dc, heavyFont.get());
@@ -636,10 +653,11 @@ int32_t MortPagePlan::rowLines(int32_t row, int32_t firstOnPage) const
 
 void MortPagePlan::TableCaption(DeviceContext& dc)
 {
+    using namespace TextId;
     static constexpr uint16_t kCaptions[3][5] = {
-        {163, 96, 119, 105, 153},
-        {164, 97, 120, 106, 154},
-        {165, 98, 121, 107, 155},
+        {ColYear1, ColBalance1, ColInterest1, ColPrincipal1, ColAccumulated1},
+        {ColYear2, ColBalance2, ColInterest2, ColPrincipal2, ColAccumulated2},
+        {ColYear3, ColBalance3, ColInterest3, ColPrincipal3, ColAccumulated3},
     };
     y += regularHeight;
     FontScope scope(dc, heavyFont.get());

@@ -25,12 +25,6 @@
 #include "jlib/jvect.h"
 #include "platform/dc/devctx.h"
 
-// Text ids of the plan's own messages.
-inline constexpr uint16_t kNoRoomForRowText = 180;   // a page after page 1 takes no table row
-inline constexpr uint16_t kTooManyPagesText = 181;   // the page-start table cannot grow further
-inline constexpr uint16_t kNoRoomForTableText = 182; // the table is wider than the room between the margins
-inline constexpr uint16_t kMarginsAtMostText = 183;  // its detail: the most the two margins may take
-
 // The most regular characters the left and right margins may take together so that the
 // report table (Layout: eight widest heavy characters and four widths of the largest
 // amount) fits between them on the Letter page at 300 dpi, the page of vrnw-report and of

@@ -8,6 +8,7 @@
 #include "report/mortpage.h"
 #include "report/planexport.h"
 #include "report/schedexport.h"
+#include "resources/textids.h"
 
 MortReport::MortReport(CoreData* data, std::shared_ptr<JPrinter> printer, int16_t type, QWidget* parent,
                        const QString& windowTitle, const TermPlan* termPlan, const TermSchedule* termSchedule)
@@ -49,12 +50,12 @@ void MortReport::CreatePlans()
 {
     printerPlan_.reset(new (std::nothrow) MortPagePlan(&shown_, reportType, &pageStarts, &pageCount));
     if (!printerPlan_)
-        throw FlawTag("mreport", 36, __DATE__, 37, "MortPagePlan");
+        throw FlawTag("mreport", 36, __DATE__, TextId::SystemError, "MortPagePlan");
     showPlanOn(*printerPlan_);
     printerPlan = printerPlan_.get();
     screenPlan_.reset(new (std::nothrow) MortPagePlan(&shown_, reportType, &pageStarts, &pageCount));
     if (!screenPlan_)
-        throw FlawTag("mreport", 40, __DATE__, 37, "MortPagePlan");
+        throw FlawTag("mreport", 40, __DATE__, TextId::SystemError, "MortPagePlan");
     showPlanOn(*screenPlan_);
     screenPlan = screenPlan_.get();
 }

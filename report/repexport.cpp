@@ -44,8 +44,7 @@ bool refusedAsInput(const QString& file)
     for (const std::string& input : {programFilePath("morttxte.t"), programFilePath("varnwe.hlp"),
                                      userFilePath("mortgage.p"), userFilePath("mortgage.v")})
         if (sameFile(name.constData(), input.c_str())) {
-            theTexts().messageBox(TextId::OutputIsInput, TextId::ErrorCaption, name.constData(),
-                                  kBoxTaskModal | kBoxIconExclamation);
+            theTexts().errorBox(TextId::OutputIsInput, name.constData(), kBoxTaskModal | kBoxIconExclamation);
             return true;
         }
     return false;

@@ -4,6 +4,9 @@
 
 namespace CtlId {
 
+// Labels, group boxes and icons that no code addresses.
+inline constexpr int Static = -1;
+
 // Buttons every dialog shares.
 inline constexpr int Ok = 1;
 inline constexpr int Cancel = 2;
@@ -65,6 +68,7 @@ inline constexpr int AnniversaryDetail = 909;
 // the hidden edit carries entry 0.
 inline constexpr int AnniversaryYear1 = 701;
 inline constexpr int AnniversaryYear24 = 724;
+constexpr int anniversaryYear(int k) { return AnniversaryYear1 + k - 1; }
 inline constexpr int AnniversaryHidden = 726;
 inline constexpr int AnniversaryHelp = 730;
 

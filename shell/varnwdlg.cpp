@@ -161,7 +161,7 @@ bool MarginDlg::valuesFit()
     char detail[200];
     std::snprintf(detail, sizeof detail, "%d + %d (%.100s %d)", left, right, theTexts().text(TextId::MarginsAtMost),
                   room);
-    theTexts().messageBox(TextId::NoRoomForTable, TextId::ErrorCaption, detail, kGuardStyle);
+    theTexts().errorBox(TextId::NoRoomForTable, detail, kGuardStyle);
     if (auto* edit = controlAs<QLineEdit>(CtlId::MarginLeft)) {
         edit->setFocus();
         edit->selectAll();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/valuelimits.h"
 #include "platform/qt/command.h"
 #include "platform/qt/templdlg.h"
 #include "platform/qt/xfer.h"
@@ -21,11 +22,12 @@ struct ClientDlgXfer {
 ClientDlgXfer& theClientXfer();
 
 // The transfer areas of the parameter dialogs (the application object holds one of each).
+// Each margin's field holds the most digits a margin is typed with.
 struct MarginDlgXfer {
-    char left[20] = {};
-    char right[20] = {};
-    char top[20] = {};
-    char bottom[20] = {};
+    char left[Limits::kMarginDigits + 1] = {};
+    char right[Limits::kMarginDigits + 1] = {};
+    char top[Limits::kMarginDigits + 1] = {};
+    char bottom[Limits::kMarginDigits + 1] = {};
 };
 struct TextDlgXfer {
     char headline[60] = {};

@@ -30,6 +30,7 @@
 #include "jlib/textstr.h"
 #include "jlib/thisyr.h"
 #include "platform/msgbox.h"
+#include "resources/textids.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ int main(int argc, char** argv)
     for (const std::string& input :
          {std::string(caseFile), programFilePath("morttxte.t"), userFilePath("mortgage.p")})
         if (sameFile(output, input.c_str())) {
-            theTexts().messageBox(191, 59, pathDetail(output).c_str(), kBoxOk);
+            theTexts().errorBox(TextId::OutputIsInput, pathDetail(output).c_str(), kBoxOk);
             return 191;
         }
     for (const Name& n : names)

@@ -7,10 +7,11 @@
 //
 // The file is read first (every value not given stays as it is); without one, the built-in
 // defaults are the start and the file is made with the model header. The limits are the
-// dialogs': margins are decimal digits (at most 19; a value above 32767 counts as 32767),
-// report texts take at most 59 characters, the agent's names and company at most 29. A value
-// beyond its limit is refused and nothing is written, and so are left and right margins that
-// leave the report table no room on the Letter page (message 182).
+// dialogs' (engine/valuelimits.h): margins are decimal digits (at most 19; a value above 32767
+// counts as 32767), report texts take at most 59 characters, the agent's names and company at
+// most 29 (their fields' sizes). A value beyond its limit is refused and nothing is written,
+// and so are left and right margins that leave the report table no room on the Letter page
+// (message 182).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 
 #include "batch/startup.h"
 #include "engine/repparam.h"
+#include "engine/valuelimits.h"
 #include "jlib/flawtag.h"
 #include "jlib/replfile.h"
 #include "jlib/tempfile.h"
@@ -146,12 +148,12 @@ int run(int argc, char** argv)
                 const size_t digits = std::strspn(value, "0123456789");
                 if (digits != std::strlen(value))
                     return usage(arg + " takes decimal digits only");
-                if (digits > static_cast<size_t>(kMarginDigits))
-                    return usage(arg + " takes at most " + std::to_string(kMarginDigits) + " digits");
+                if (digits > static_cast<size_t>(Limits::kMarginDigits))
+                    return usage(arg + " takes at most " + std::to_string(Limits::kMarginDigits) + " digits");
                 *m.field = marginFromText(value);
                 marginGiven = true;
-                if (std::strtod(value, nullptr) > INT16_MAX)
-                    std::fprintf(stderr, "vrnw-params: %s %s is taken as %d\n", arg.c_str(), value, INT16_MAX);
+                if (std::strtod(value, nullptr) > Limits::kMargin.most)
+                    std::fprintf(stderr, "vrnw-params: %s %s is taken as %d\n", arg.c_str(), value, *m.field);
                 known = true;
             }
         if (!known)
@@ -165,7 +167,7 @@ int run(int argc, char** argv)
         char detail[200];
         std::snprintf(detail, sizeof detail, "%d + %d (%.100s %d)", wanted.leftMargin, wanted.rightMargin,
                       theTexts().text(TextId::MarginsAtMost), marginRoom(wanted));
-        theTexts().messageBox(TextId::NoRoomForTable, TextId::ErrorCaption, detail, kBoxOk);
+        theTexts().errorBox(TextId::NoRoomForTable, detail, kBoxOk);
         return TextId::NoRoomForTable;
     }
 

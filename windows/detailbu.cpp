@@ -5,6 +5,7 @@
 
 #include "jlib/flawtag.h"
 #include "platform/qt/templdlg.h"
+#include "resources/textids.h"
 
 DetailButton::DetailButton(TemplateDialog& parent, int id, const char* caption)
     : button_(parent.controlAs<OwnerDrawButton>(id))
@@ -13,7 +14,7 @@ DetailButton::DetailButton(TemplateDialog& parent, int id, const char* caption)
     const size_t length = std::strlen(source);
     caption_.reset(new (std::nothrow) char[length + 1]);
     if (!caption_)
-        throw FlawTag("detailbu", 30, __DATE__, 27, "detailButton");
+        throw FlawTag("detailbu", 30, __DATE__, TextId::NotEnoughMemory, "detailButton");
     std::memcpy(caption_.get(), source, length + 1);
     if (button_) {
         button_->setDrawer(this);

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/mortcalc.h"
 #include "engine/repparam.h"
+#include "engine/valuelimits.h"
 #include "jlib/commanum.h"
 #include "jlib/guard.h"
 #include "jlib/interr.h"
@@ -37,23 +39,14 @@
 namespace {
 constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
 
-// The limits: the program's largest amount and interest rate (their texts fit every field),
-// the 16-bit whole numbers of the record, and whole currency units for anniversary amounts.
-constexpr const char* kLargestAmountText = "99,999,999.99";
-constexpr int kAmountDecimals = 2;
-constexpr const char* kLargestRateText = "100";
-constexpr long kLargestWhole = INT16_MAX;
-constexpr const char* kLargestWholeText = "32,767";
-constexpr long kLargestAnniversary = static_cast<long>(kLargestAmount);
-constexpr const char* kLargestAnniversaryText = "99,999,999";
-
 // "message: what value (limitWords limit)" as an error box.
-void refuse(uint16_t message, const char* what, const char* value, uint16_t limitWords, const char* limit)
+void refuse(uint16_t message, const char* what, const char* value, uint16_t limitWords, const std::string& limit)
 {
     const TextString& texts = theTexts();
     char detail[200];
-    std::snprintf(detail, sizeof detail, "%.60s %.40s (%.60s %s)", what, value, texts.text(limitWords), limit);
-    texts.messageBox(message, TextId::ErrorCaption, detail, kStyle);
+    std::snprintf(detail, sizeof detail, "%.60s %.40s (%.60s %s)", what, value, texts.text(limitWords),
+                  limit.c_str());
+    texts.errorBox(message, detail, kStyle);
 }
 
 // "Wrong number: what value" as an error box: a thousands separator out of place ("7,5"
@@ -62,7 +55,7 @@ void wrongNumber(const char* what, const char* value)
 {
     char detail[200];
     std::snprintf(detail, sizeof detail, "%.60s %.40s", what, value);
-    theTexts().messageBox(TextId::WrongNumber, TextId::ErrorCaption, detail, kStyle);
+    theTexts().errorBox(TextId::WrongNumber, detail, kStyle);
 }
 
 // Decimals of a number text that matter: those after the point, less trailing zeros.
@@ -96,8 +89,8 @@ bool wholeNumber(const char* text, long long limit, long long& value)
     return true;
 }
 
-bool amountFits(double x) { return std::fabs(x) <= kLargestAmount; }
-bool rateFits(double percent) { return std::fabs(percent) <= kLargestRatePercent; }
+bool amountFits(double x) { return std::fabs(x) <= Limits::kAmount.most; }
+bool rateFits(double percent) { return std::fabs(percent) <= Limits::kRatePercent.most; }
 
 // A value from outside the form, for a message.
 std::string valueText(double x)
@@ -282,19 +275,20 @@ bool MortgageDlg::transferData(TransferDirection direction)
         // reported with the name of its file and its field left empty, instead of ending the
         // program.
         const TextString& texts = theTexts();
-        const auto unfit = [&](uint16_t field, double x, const char* limit, uint16_t limitWords, char* text) {
+        const auto unfit = [&](uint16_t field, double x, const ValueLimit& limit, uint16_t limitWords, char* text) {
             const char* file = theDefaultData() ? theDefaultData()->fileName : "";
             if (const char* slash = std::strrchr(file, '/'))
                 file = slash + 1;
             char what[100];
             std::snprintf(what, sizeof what, "%.30s: %.60s", file, texts.text(field));
-            refuse(TextId::DefaultValueDoesNotFit, what, valueText(x).c_str(), limitWords, limit);
+            refuse(TextId::DefaultValueDoesNotFit, what, valueText(x).c_str(), limitWords, largestText(limit));
             text[0] = '\0';
         };
         if (rateFits(record_.rate * 100))
             rateText(xfer_.interest, record_.rate * 100, sizeof xfer_.interest);
         else
-            unfit(TextId::AnnualRate, record_.rate * 100, kLargestRateText, TextId::LargestAmountAccepted, xfer_.interest);
+            unfit(TextId::AnnualRate, record_.rate * 100, Limits::kRatePercent, TextId::LargestAmountAccepted,
+                  xfer_.interest);
         integerText(xfer_.years, record_.years, sizeof xfer_.years);
         integerText(xfer_.furtherPayments, record_.furtherPayments, sizeof xfer_.furtherPayments);
         xfer_.frequency.selection = -1;
@@ -307,13 +301,13 @@ bool MortgageDlg::transferData(TransferDirection direction)
             internalError(41, "mortdlg", 344, __DATE__);
         integerText(xfer_.compounding, record_.compoundingPerYear, sizeof xfer_.compounding);
         if (amountFits(record_.payment))
-            amountText(xfer_.payment, record_.payment, sizeof xfer_.payment, kAmountDecimals);
+            amountText(xfer_.payment, record_.payment, sizeof xfer_.payment, Limits::kAmount.decimals);
         else
-            unfit(TextId::PaymentWord, record_.payment, kLargestAmountText, TextId::LargestAmountAccepted, xfer_.payment);
+            unfit(TextId::PaymentWord, record_.payment, Limits::kAmount, TextId::LargestAmountAccepted, xfer_.payment);
         if (amountFits(record_.principal))
-            amountText(xfer_.principal, record_.principal, sizeof xfer_.principal, kAmountDecimals);
+            amountText(xfer_.principal, record_.principal, sizeof xfer_.principal, Limits::kAmount.decimals);
         else
-            unfit(TextId::PrincipalWord, record_.principal, kLargestAmountText, TextId::LargestAmountAccepted,
+            unfit(TextId::PrincipalWord, record_.principal, Limits::kAmount, TextId::LargestAmountAccepted,
                   xfer_.principal);
         for (int k = 0; k < 25; ++k)
             integerText(anniversaries_[k], record_.anniversary[k], sizeof anniversaries_[k]);
@@ -361,59 +355,57 @@ bool MortgageDlg::fieldsFit()
 {
     const TextString& texts = theTexts();
     long long whole = 0;
+    // The whole numbers are checked against the largest value only: a compounding of 0 is
+    // the solver's to refuse, with its own message.
     const struct {
         int id;
         const char* text;
         uint16_t name;
+        const ValueLimit& limit;
     } wholes[] = {
-        {CtlId::Compounding, xfer_.compounding, TextId::CompoundingPerYear},
-        {CtlId::FurtherPayments, xfer_.furtherPayments, TextId::FurtherPaymentsWord},
+        {CtlId::Compounding, xfer_.compounding, TextId::CompoundingPerYear, Limits::kCompounding},
+        {CtlId::FurtherPayments, xfer_.furtherPayments, TextId::FurtherPaymentsWord, Limits::kFurtherPayments},
     };
     const struct {
         int id;
         const char* text;
         uint16_t name;
-        int decimals;
-        double largest;
-        const char* largestText;
+        const ValueLimit& limit;
     } reals[] = {
-        {CtlId::Interest, xfer_.interest, TextId::AnnualRate, kRateDecimals, kLargestRatePercent, kLargestRateText},
-        {CtlId::Payment, xfer_.payment, TextId::PaymentWord, kAmountDecimals, kLargestAmount, kLargestAmountText},
-        {CtlId::Principal, xfer_.principal, TextId::PrincipalWord, kAmountDecimals, kLargestAmount, kLargestAmountText},
+        {CtlId::Interest, xfer_.interest, TextId::AnnualRate, Limits::kRatePercent},
+        {CtlId::Payment, xfer_.payment, TextId::PaymentWord, Limits::kAmount},
+        {CtlId::Principal, xfer_.principal, TextId::PrincipalWord, Limits::kAmount},
     };
     // In the order of the fields on the form.
     const auto checkWhole = [&](const auto& f) {
-        if (wholeNumber(f.text, kLargestWhole, whole))
+        if (wholeNumber(f.text, static_cast<long long>(f.limit.most), whole))
             return true;
-        refuse(TextId::NumberTooLarge, texts.text(f.name), f.text, TextId::LargestNumberAccepted, kLargestWholeText);
+        refuse(TextId::NumberTooLarge, texts.text(f.name), f.text, TextId::LargestNumberAccepted,
+               largestText(f.limit));
         focusField(f.id);
         return false;
     };
     const auto checkReal = [&](const auto& f) {
-        char number[16];
         if (!separatorsInGroups(f.text)) {
             wrongNumber(texts.text(f.name), f.text);
-        } else if (decimalsOf(f.text) > f.decimals) {
-            std::snprintf(number, sizeof number, "%d", f.decimals);
-            refuse(TextId::TooManyDecimals, texts.text(f.name), f.text, TextId::MostDecimalsAccepted, number);
-        } else if (!(textToDouble(f.text) <= f.largest)) {
-            refuse(TextId::AmountTooLarge, texts.text(f.name), f.text, TextId::LargestAmountAccepted, f.largestText);
+        } else if (decimalsOf(f.text) > f.limit.decimals) {
+            refuse(TextId::TooManyDecimals, texts.text(f.name), f.text, TextId::MostDecimalsAccepted,
+                   std::to_string(f.limit.decimals));
+        } else if (!(textToDouble(f.text) <= f.limit.most)) {
+            refuse(TextId::AmountTooLarge, texts.text(f.name), f.text, TextId::LargestAmountAccepted,
+                   largestText(f.limit));
         } else {
             return true;
         }
         focusField(f.id);
         return false;
     };
-    // Years beyond the parameters' maximum: the one message of every place that takes years,
-    // naming the maximum.
+    // Years beyond the parameters' maximum, however many: the solver's message, which names
+    // the maximum (the record's 16-bit field never sees them).
     const auto checkYears = [&] {
-        const int maxYears = reportSettings().maxYears;
-        if (wholeNumber(xfer_.years, maxYears, whole))
+        if (wholeNumber(xfer_.years, static_cast<long long>(yearsLimit().most), whole))
             return true;
-        char detail[200];
-        std::snprintf(detail, sizeof detail, "%.60s %.20s (%.40s %d)", texts.text(TextId::YearsWord), xfer_.years,
-                      texts.text(TextId::Maximum), maxYears);
-        texts.messageBox(TextId::YearsNotValid, TextId::ErrorCaption, detail, kStyle);
+        MortCalc::showYearsOverMaximum();
         focusField(CtlId::Years);
         return false;
     };
@@ -424,12 +416,12 @@ bool MortgageDlg::fieldsFit()
     const int k = xfer_.frequency.selection;
     const int perYear =
         k >= 0 && k < static_cast<int>(frequencies.size()) ? frequencies[k].perYear : record_.paymentsPerYear;
-    wholeNumber(xfer_.furtherPayments, kLargestWhole, whole);
+    wholeNumber(xfer_.furtherPayments, static_cast<long long>(Limits::kFurtherPayments.most), whole);
     if (whole >= perYear) {
         char detail[200];
         std::snprintf(detail, sizeof detail, "%.60s %lld (%.40s %d)", texts.text(TextId::FurtherPaymentsWord), whole,
                       texts.text(TextId::PaymentsPerYear), perYear);
-        texts.messageBox(TextId::FurtherPaymentsNotValid, TextId::ErrorCaption, detail, kStyle);
+        texts.errorBox(TextId::FurtherPaymentsNotValid, detail, kStyle);
         focusField(CtlId::FurtherPayments);
         return false;
     }
@@ -642,7 +634,7 @@ MortgageDlg* formOf(const QWidget* anniversaryDialog)
 
 int anniversaryEditId(int entry)
 {
-    return entry == 0 ? CtlId::AnniversaryHidden : CtlId::AnniversaryYear1 + entry - 1;
+    return entry == 0 ? CtlId::AnniversaryHidden : CtlId::anniversaryYear(entry);
 }
 }  // namespace
 
@@ -703,7 +695,7 @@ bool AnniversaryDlg::amountsFit()
         const QByteArray text = field->text().toLocal8Bit();
         long long amount = 0;
         const bool grouped = separatorsInGroups(text.constData());
-        if (grouped && wholeNumber(text.constData(), kLargestAnniversary, amount))
+        if (grouped && wholeNumber(text.constData(), static_cast<long long>(Limits::kAnniversaryAmount.most), amount))
             continue;
         char what[80];
         std::snprintf(what, sizeof what, "%.60s %d", theTexts().text(TextId::YearWord), k);
@@ -711,7 +703,7 @@ bool AnniversaryDlg::amountsFit()
             wrongNumber(what, text.constData());
         else
             refuse(TextId::AmountTooLarge, what, text.constData(), TextId::LargestAmountAccepted,
-                   kLargestAnniversaryText);
+                   largestText(Limits::kAnniversaryAmount));
         field->setFocus();
         field->selectAll();
         return false;

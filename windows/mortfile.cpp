@@ -12,6 +12,7 @@
 #include "batch/casewrite.h"
 #include "engine/mortdata.h"
 #include "engine/termplan.h"
+#include "engine/valuelimits.h"
 #include "jlib/flawtag.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
@@ -32,7 +33,7 @@ void refuseFile(uint16_t what, const QString& path, const std::string& reason)
 {
     const TextString& texts = theTexts();
     const std::string detail = path.toLocal8Bit().toStdString() + ": " + reason;
-    texts.messageBox(what, TextId::ErrorCaption, detail.c_str(), kStyle);
+    texts.errorBox(what, detail, kStyle);
 }
 
 // The form shows the interest with at most 6 decimals and amounts with 2: a value that would
@@ -48,7 +49,7 @@ bool shownAsIs(double value, int decimals)
 bool rateShownAsIs(double rate)
 {
     char text[400];
-    std::snprintf(text, sizeof text, "%.6f", rate * 100);
+    std::snprintf(text, sizeof text, "%.*f", Limits::kRatePercent.decimals, rate * 100);
     return std::strtod(text, nullptr) / 100 == rate;
 }
 
@@ -63,10 +64,11 @@ std::string valueNotKept(const MORTGAGE_DATA& d)
         std::string value;
         int decimals;
     } values[] = {
-        {rateShownAsIs(d.rate),
-         TextId::KeyRate, exactRateText(d.rate), 6},
-        {shownAsIs(d.principal, 2), TextId::KeyPrincipal, exactNumberText(d.principal), 2},
-        {shownAsIs(d.payment, 2), TextId::KeyPayment, exactNumberText(d.payment), 2},
+        {rateShownAsIs(d.rate), TextId::KeyRate, exactRateText(d.rate), Limits::kRatePercent.decimals},
+        {shownAsIs(d.principal, Limits::kAmount.decimals), TextId::KeyPrincipal, exactNumberText(d.principal),
+         Limits::kAmount.decimals},
+        {shownAsIs(d.payment, Limits::kAmount.decimals), TextId::KeyPayment, exactNumberText(d.payment),
+         Limits::kAmount.decimals},
     };
     for (const auto& v : values)
         if (!v.kept)

@@ -8,7 +8,7 @@
 #include "batch/casefile.h"
 #include "batch/casewrite.h"
 #include "batch/planlines.h"
-#include "engine/mortcalc.h"
+#include "engine/valuelimits.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "platform/qt/helpeng.h"
@@ -105,7 +105,7 @@ bool TermsDlg::addRateChange()
     // A refusal sends the focus to the rate when the payment number reads and the rate does not
     // or lies outside 0 to 100 %; every other refusal concerns the payment number.
     double number = 0, percent = 0;
-    const bool rateFits = readCaseNumber(rate, percent) && percent >= 0 && percent <= kLargestRatePercent;
+    const bool rateFits = readCaseNumber(rate, percent) && Limits::kRatePercent.holds(percent);
     const int focus = readCaseNumber(payment, number) && !rateFits ? CtlId::TermsChangeRate : CtlId::TermsChangePayment;
     if (!readEntry(TextId::KeyRateChange, rest, focus, entries_))
         return false;
@@ -169,7 +169,7 @@ void TermsDlg::okCommand()
     if (!(amount.empty() && from.empty())) {
         double number = 0;
         const bool amountFits =
-            amount.empty() || (readCaseNumber(amount, number) && number >= 0 && number <= kLargestAmount);
+            amount.empty() || (readCaseNumber(amount, number) && Limits::kAmount.holds(number));
         const int focus = amountFits ? CtlId::TermsExtraFrom : CtlId::TermsExtraAmount;
         if (!readEntry(TextId::KeyExtraPayment, (amount.empty() ? "0" : amount) + (from.empty() ? "" : " " + from),
                        focus, plan))

@@ -39,7 +39,7 @@ NumericValidator::NumericValidator(int16_t decimals, int16_t separator, int sign
 
 void NumericValidator::error()
 {
-    theTexts().messageBox(TextId::InputNotValid, TextId::ErrorCaption, field.empty() ? nullptr : field.c_str(), kStyle);
+    theTexts().errorBox(TextId::InputNotValid, field, kStyle);
 }
 
 bool NumericValidator::isValidInput(std::string& text, bool)
@@ -80,7 +80,7 @@ void RangeValidatorDouble::error()
     char detail[255];
     std::snprintf(detail, sizeof detail, "%.60s\n%s: %f, %s: %f", field.c_str(), texts.text(TextId::Minimum), minimum_,
                   texts.text(TextId::Maximum), maximum_);
-    texts.messageBox(TextId::InputNotValid, TextId::ErrorCaption, detail, kStyle);
+    texts.errorBox(TextId::InputNotValid, detail, kStyle);
 }
 
 RangeValidatorLong::RangeValidatorLong(int32_t minimum, int32_t maximum, int16_t decimals, int16_t separator, int sign)
@@ -103,5 +103,5 @@ void RangeValidatorLong::error()
     std::snprintf(detail, sizeof detail, "%.60s\n%s: %ld, %s: %ld", field.c_str(), texts.text(TextId::Minimum),
                   static_cast<long>(minimum_),
                   texts.text(TextId::Maximum), static_cast<long>(maximum_));
-    texts.messageBox(TextId::InputNotValid, TextId::ErrorCaption, detail, kStyle);
+    texts.errorBox(TextId::InputNotValid, detail, kStyle);
 }

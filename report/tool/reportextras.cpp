@@ -78,8 +78,8 @@ constexpr const char* kHelp =
 // A long detail (a path) keeps its end, where the file's name is.
 [[noreturn]] void stop(uint16_t id, const std::string& detail)
 {
-    theTexts().messageBox(id, TextId::ErrorCaption, detail.empty() ? nullptr : pathDetail(detail.c_str()).c_str(),
-                          kBoxTaskModal | kBoxIconExclamation);
+    theTexts().errorBox(id, detail.empty() ? nullptr : pathDetail(detail.c_str()).c_str(),
+                        kBoxTaskModal | kBoxIconExclamation);
     endProgram(id);
 }
 
@@ -301,8 +301,7 @@ int computeExtras(const ExtraOptions& o, const CoreData& record, const std::stri
         }
         if (o.summary || !o.jsonFile.empty())
             if (const EngineError e = termSummary(record, *plan, r.planSummary)) {
-                theTexts().messageBox(e.id, TextId::ErrorCaption, e.detail.empty() ? nullptr : e.detail.c_str(),
-                                      kBoxTaskModal | kBoxIconExclamation);
+                theTexts().errorBox(e.id, e.detail, kBoxTaskModal | kBoxIconExclamation);
                 return -1;
             }
     } else {
@@ -426,8 +425,7 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
             if (calc.ComputeSchedule() != 0)
                 return -1;
             if (const EngineError e = termSummary(record, plan, summary)) {
-                theTexts().messageBox(e.id, TextId::ErrorCaption, e.detail.empty() ? nullptr : e.detail.c_str(),
-                                      kBoxTaskModal | kBoxIconExclamation);
+                theTexts().errorBox(e.id, e.detail, kBoxTaskModal | kBoxIconExclamation);
                 return -1;
             }
             planned.summary = summary.payoff;

@@ -51,10 +51,6 @@
 
 namespace {
 
-constexpr uint16_t kUsageText = 42;      // "Usage error"
-constexpr uint16_t kOpenErrorText = 32;  // "File open error"
-constexpr uint16_t kWriteErrorText = 45; // "File write error"
-constexpr uint16_t kOutputIsInputText = TextId::OutputIsInput;
 constexpr const char* kUsage =
     "vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]";
 
@@ -94,8 +90,8 @@ int messageId(const std::string& message, int fallback)
 // argument), every other message the end (a path's file name).
 [[noreturn]] void fail(uint16_t id, const std::string& detail)
 {
-    const std::string shown = id == kUsageText ? lineDetail(detail.c_str()) : pathDetail(detail.c_str());
-    theTexts().messageBox(id, 59, detail.empty() ? nullptr : shown.c_str(), kBoxTaskModal | kBoxIconExclamation);
+    const std::string shown = id == TextId::UsageError ? lineDetail(detail.c_str()) : pathDetail(detail.c_str());
+    theTexts().errorBox(id, detail.empty() ? nullptr : shown.c_str(), kBoxTaskModal | kBoxIconExclamation);
     endProgram(id);
 }
 
@@ -125,24 +121,24 @@ Options parseOptions(int argc, char** argv)
         const bool hasValue = k + 1 < argc;
         if (arg == "-t" && hasValue) {
             if (!parseInt(argv[++k], 0, 1, o.reportType))
-                fail(kUsageText, std::string("-t ") + argv[k] + "; " + kUsage);
+                fail(TextId::UsageError, std::string("-t ") + argv[k] + "; " + kUsage);
         } else if (arg == "-o" && hasValue) {
             o.pdfFile = argv[++k];
         } else if (arg == "--png" && hasValue) {
             o.pngDir = argv[++k];
         } else if (arg == "--dpi" && hasValue) {
             if (!parseInt(argv[++k], 50, 1200, o.dpi))
-                fail(kUsageText, std::string("--dpi ") + argv[k] + "; " + kUsage);
+                fail(TextId::UsageError, std::string("--dpi ") + argv[k] + "; " + kUsage);
         } else if (arg.size() > 1 && arg[0] == '-') {
-            fail(kUsageText, arg + "; " + kUsage);
+            fail(TextId::UsageError, arg + "; " + kUsage);
         } else if (o.caseFile.empty()) {
             o.caseFile = arg;
         } else {
-            fail(kUsageText, arg + "; " + kUsage);
+            fail(TextId::UsageError, arg + "; " + kUsage);
         }
     }
     if (o.caseFile.empty())
-        fail(kUsageText, kUsage);
+        fail(TextId::UsageError, kUsage);
     if (o.pdfFile.empty()) {
         // The case file's name with the extension ".pdf", in the working directory.
         std::string base = o.caseFile.substr(o.caseFile.find_last_of("/\\") + 1);
@@ -160,7 +156,7 @@ void refuseInputAsOutput(const std::string& output, const std::string& caseFile)
     for (const std::string& input : {caseFile, programFilePath("morttxte.t"), userFilePath("mortgage.p"),
                                      userFilePath("mortgage.v")})
         if (sameFile(output.c_str(), input.c_str()))
-            fail(kOutputIsInputText, output);
+            fail(TextId::OutputIsInput, output);
 }
 
 // A private file in the temporary folder, removed when it goes, also when the program ends
@@ -175,7 +171,7 @@ struct ScratchFile {
         name = folder + "/" + kScratchPrefix + "XXXXXX";
         const int fd = createTemporary(name);
         if (fd < 0)
-            fail(kWriteErrorText, name);
+            fail(TextId::FileWriteError, name);
         ::close(fd);
     }
     ~ScratchFile()
@@ -261,7 +257,7 @@ void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportTyp
         refuseInputAsOutput(pngPageName(job, p), o.caseFile);
     const std::string failed = writePngPagesOnAllCores(job, outputs);
     if (!failed.empty())
-        fail(kWriteErrorText, failed);
+        fail(TextId::FileWriteError, failed);
 }
 
 int run(int argc, char** argv)
@@ -282,7 +278,7 @@ int run(int argc, char** argv)
     const int16_t reportType =
         static_cast<int16_t>(o.reportType >= 0 ? o.reportType : reportSettings().defaultReportType);
     if (reportType != 0 && reportType != 1)
-        fail(kUsageText, "-t " + std::to_string(reportType) + "; " + kUsage);
+        fail(TextId::UsageError, "-t " + std::to_string(reportType) + "; " + kUsage);
 
     static CoreData record;
     record = *defaults;
@@ -304,12 +300,12 @@ int run(int argc, char** argv)
     writeNormalisedCase(stdout, record, highestAnniversary);
     writePlanLines(stdout, termPlan);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        fail(kWriteErrorText, "standard output");
+        fail(TextId::FileWriteError, "standard output");
     ExtraResults extraResults;
     if (computeExtras(extras, record, o.caseFile, extraResults, &termPlan, &calc.terms) != 0)
         return -1;
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        fail(kWriteErrorText, "standard output");
+        fail(TextId::FileWriteError, "standard output");
 
     // Qt writes the PDF into a scratch file; its bytes are checked and then written over the
     // PDF's name as a whole, so a failed run leaves an old PDF as it was.
@@ -320,7 +316,7 @@ int run(int argc, char** argv)
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setFullPage(true);
     printer.setResolution(o.dpi);
-    printer.setDocName(QString::fromLatin1(texts.text(134)));
+    printer.setDocName(QString::fromLatin1(texts.text(TextId::AmortizationReport)));
     printer.setCreator(QStringLiteral("Varnholt"));
     const int width = printer.width();
     const int height = printer.height();
@@ -344,16 +340,16 @@ int run(int argc, char** argv)
     const PageRange all = clampRange(1, pageCount, pageCount);
     QPainter painter;
     if (!painter.begin(&printer))
-        fail(kOpenErrorText, o.pdfFile);
+        fail(TextId::FileOpenError, o.pdfFile);
     {
         PageProgress progress("PDF", pageCount);
         PdfPages pdfPages(printer, painter, progress);
         if (DrawReportPages(pages, pdfPages, all) != PagesResult::Done)
-            fail(kWriteErrorText, o.pdfFile);
+            fail(TextId::FileWriteError, o.pdfFile);
     }
     addChartPage(extraResults, printer, painter);
     if (!painter.end())
-        fail(kWriteErrorText, o.pdfFile);
+        fail(TextId::FileWriteError, o.pdfFile);
     const std::string pdf = scratch.contents();
     // A complete PDF ends with its end-of-file marker; a cut one does not.
     const size_t marker = pdf.rfind("%%EOF");
@@ -362,13 +358,13 @@ int run(int argc, char** argv)
     OutputSet outputs;
     if (marker == std::string::npos || pdf.find_first_not_of(" \r\n", marker + 5) != std::string::npos ||
         !outputs.add(o.pdfFile, pdf.data(), pdf.size()))
-        fail(kWriteErrorText, o.pdfFile);
+        fail(TextId::FileWriteError, o.pdfFile);
 
     if (!o.pngDir.empty())
         writePngPages(plan, record, reportType, pageStarts, pageCount, printer, o, outputs);
     writeExtraFiles(extraResults, outputs);
     if (!outputs.commit())
-        fail(kWriteErrorText, outputs.failed());
+        fail(TextId::FileWriteError, outputs.failed());
     return 0;
 }
 

@@ -219,9 +219,9 @@ TEST_F(FormTest, ValuesTheFieldsCannotHoldAreRefused)
         {CtlId::Principal, "12345678901234", "the largest amount accepted is 99,999,999.99"},
         {CtlId::Payment, "100,000,000", "the largest amount accepted is 99,999,999.99"},
         {CtlId::Interest, "100.000001", "the largest amount accepted is 100"},
-        // Every number of years above the parameters' maximum gets the one message naming it.
-        {CtlId::Years, "99999", "Years must be from 0 to the maximum of the parameters: Years 99999 (Maximum 50)"},
-        {CtlId::Years, "51", "Years must be from 0 to the maximum of the parameters: Years 51 (Maximum 50)"},
+        // Every number of years above the parameters' maximum gets the solver's message naming it.
+        {CtlId::Years, "99999", "The amortization period is longer than allowed: Maximum 50 years"},
+        {CtlId::Years, "51", "The amortization period is longer than allowed: Maximum 50 years"},
         {CtlId::Compounding, "99999", "the largest number accepted is 32,767"},
         {CtlId::FurtherPayments, "9999999999999999999", "the largest number accepted is 32,767"},
         {CtlId::FurtherPayments, "12", "Further payments must be fewer than the payments of a year"},
@@ -324,7 +324,7 @@ TEST_F(FormTest, PeriodMessagesNameTheMaximumWithItsUnit)
         const char* payment;
         const char* starts;
     } cases[] = {
-        {"60", "0", "Years must be from 0 to the maximum of the parameters: Years 60 (Maximum 50)"},
+        {"60", "0", "The amortization period is longer than allowed: Maximum 50 years"},
         // 603.00 just covers the monthly interest of 100,000 at 7.25 %: the period is far too long.
         {"0", "603.00", "The amortization period exceeds the maximum: Maximum 50 years"},
     };

@@ -338,9 +338,9 @@ TEST_F(MortPageTest, CountingStopsWithAMessageWhenNoPageTakesARow)
     makePlan(0);
     const int32_t pages = plan->CountPages(dc, false, {});
     EXPECT_EQ(pages, 1);
-    EXPECT_EQ(plan->status, kNoRoomForRowText);
+    EXPECT_EQ(plan->status, TextId::NoRoomForRow);
     ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].text, std::string(theTexts().text(kNoRoomForRowText)) + ": Page 2");
+    EXPECT_EQ(recorder.boxes[0].text, std::string(theTexts().text(TextId::NoRoomForRow)) + ": Page 2");
     EXPECT_EQ(recorder.boxes[0].caption, theTexts().text(59));
 }
 
@@ -359,7 +359,7 @@ TEST_F(MortPageTest, ExtremeParameterValuesEndTheCountWithoutOverflow)
         makePlan(1);
         const int32_t pages = plan->CountPages(dc, false, {});
         // Either pages, or the count ended because the table has no room between the margins.
-        EXPECT_TRUE(pages >= 1 || plan->status == kNoRoomForTableText) << c.size << " " << c.margin;
+        EXPECT_TRUE(pages >= 1 || plan->status == TextId::NoRoomForTable) << c.size << " " << c.margin;
         EXPECT_LE(plan->left, 1 << 28);
         EXPECT_GE(plan->right, -(1 << 28));
         for (int32_t p = 1; p <= pages; ++p)
