@@ -152,11 +152,12 @@ const std::vector<DialogTemplate>& programDialogs()
          40,
          30,
          136,
-         102,
+         118,
          {
              {CtlId::Static, K::LeftText, "Report Type:", 9, 9, 61, 8},
              {CtlId::ReportTypeList, K::ListBox, "", 8, 19, 79, 47},
              {CtlId::AnniversaryDetail, K::OwnerDrawButton, "&Anniversary Payment Detail", 6, 79, 125, 14},
+             {CtlId::ReportTerms, K::PushButton, "&Terms...", 6, 97, 125, 14},
              {CtlId::Ok, K::DefaultPushButton, "&Ok", 96, 18, 30, 14},
              {CtlId::Cancel, K::PushButton, "&Cancel", 96, 34, 30, 14},
              {CtlId::ReportOptionHelp, K::PushButton, "&Help", 96, 50, 30, 14},

@@ -446,11 +446,11 @@ bool MortgageDlg::calculate()
     return solved;
 }
 
-void MortgageDlg::cmTerms()
+void MortgageDlg::cmTerms(QWidget* parent)
 {
     guardCommand(
-        [this] {
-            TermsDlg terms(this, ResId::DialogTerms, plan_);
+        [this, parent] {
+            TermsDlg terms(parent ? parent : this, ResId::DialogTerms, plan_);
             terms.execute();
         },
         "mortdlg", __LINE__, __DATE__, kStyle);
@@ -601,6 +601,8 @@ void ReportOptionDlg::buttonCommand(int id)
 {
     if (id == CtlId::AnniversaryDetail) {
         cmAnniversary();
+    } else if (id == CtlId::ReportTerms) {
+        cmTerms();
     } else if (id == CtlId::ReportOptionHelp) {
         if (WindowHost* host = windowHost())
             helpRequest(this, host->helpFile(), HelpCommand::Context, ResId::DialogReportOption);
@@ -613,6 +615,12 @@ void ReportOptionDlg::okCommand()
         return;
     transfer_.transfer(TransferDirection::Get);
     accept();
+}
+
+void ReportOptionDlg::cmTerms()
+{
+    if (form_)
+        form_->cmTerms(this);
 }
 
 void ReportOptionDlg::cmAnniversary()

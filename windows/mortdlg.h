@@ -91,8 +91,9 @@ public:
     // The plan of changing terms kept with the record (entered in the Terms dialog, read from
     // and saved into the form's file). Calculate and the schedule apply it.
     TermPlan& plan() { return plan_; }
-    // The Terms dialog; OK keeps its plan with the record.
-    void cmTerms();
+    // The Terms dialog (over parent, the form itself when none); OK keeps its plan with the
+    // record.
+    void cmTerms(QWidget* parent = nullptr);
     // The fields, the anniversary payments or the plan differ from those last read or saved.
     bool modified();
     // Closing: a form with a file and changes asks whether to save them (Save, Discard,
@@ -160,6 +161,8 @@ public:
     ReportOptionDlg(QWidget* parent, uint16_t resourceId);
 
     void cmAnniversary();
+    // The form's Terms dialog, beside the anniversary payments.
+    void cmTerms();
     DetailButton& detailButton() { return detail_; }
 
 protected:

@@ -144,6 +144,36 @@ TEST_F(TermsTest, TermsKeyCollidesWithNoOtherKeyOfTheFormOrTheMenus)
     EXPECT_EQ(1u, keys.count('t'));
 }
 
+// Report's options offer the Terms beside the anniversary payments (Alt+T there too); the
+// plan entered there is the one the report then shows.
+TEST_F(TermsTest, TheReportOptionsOpenTheTermsBesideTheAnniversaryPayments)
+{
+    bool optionsOpened = false;
+    whenOpen<ReportOptionDlg>([&](ReportOptionDlg& options) {
+        optionsOpened = true;
+        std::multiset<QChar> keys;
+        for (QPushButton* button : options.findChildren<QPushButton*>())
+            if (const int at = button->text().indexOf('&'); at >= 0)
+                keys.insert(button->text()[at + 1].toLower());
+        for (QChar key : keys)
+            EXPECT_EQ(1u, keys.count(key)) << QString(key).toStdString();
+        whenOpen<TermsDlg>([](TermsDlg& d) {
+            type(d, CtlId::TermsInterestOnly, "12");
+            d.controlAs<QPushButton>(CtlId::Ok)->click();
+        });
+        alt(&options, Qt::Key_T);
+        options.controlAs<QPushButton>(CtlId::Ok)->click();
+    });
+    click(CtlId::Report);
+    settle();
+    EXPECT_TRUE(optionsOpened);
+    EXPECT_EQ(12, form->plan().interestOnly);
+    const auto open = form->reportWindows();
+    ASSERT_EQ(1u, open.size());
+    EXPECT_EQ(12, open[0]->shownPlan().interestOnly);
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
 // A plan typed into the dialog, then Calculate and Report: the report window, its CSV and
 // PDF exports show what vrnw-report writes for the same case file with the same plan.
 TEST_F(TermsTest, APlanEnteredByKeysIsReportedAsVrnwReportReportsItsCaseFile)
