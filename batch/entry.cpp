@@ -27,6 +27,8 @@ std::vector<std::string> startFiles;
 const char* helpFileName() { return helpFile.c_str(); }
 const std::vector<std::string>& filesToOpen() { return startFiles; }
 
+bool takesWindowRoad(int argc, char** argv) { return argc < 2 || std::strcmp(argv[1], "--open") == 0; }
+
 namespace {
 int run(int argc, char** argv, WindowRoad windowRoad)
 {
@@ -35,17 +37,13 @@ int run(int argc, char** argv, WindowRoad windowRoad)
     const TextString& texts = theTexts();
 
     const char* listName = "datalist";
-    if (argc < 2) {
+    if (takesWindowRoad(argc, argv)) {
+        // "--open FILE...": the window application with these mortgage files. The window
+        // toolkit sees no arguments, so no file name is taken for one of its own options.
+        if (argc >= 2)
+            startFiles.assign(argv + 2, argv + argc);
         loadParameterFile();
-        return windowRoad(argc, argv);
-    }
-    // "--open FILE..." as the first argument: the window application with these mortgage
-    // files. The window toolkit sees no arguments, so no file name is taken for one of its
-    // own options.
-    if (std::strcmp(argv[1], "--open") == 0) {
-        startFiles.assign(argv + 2, argv + argc);
-        loadParameterFile();
-        return windowRoad(1, argv);
+        return windowRoad(argc < 2 ? argc : 1, argv);
     }
 
     int16_t mode = 0;

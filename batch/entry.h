@@ -13,6 +13,9 @@ using WindowRoad = int (*)(int argc, char** argv);
 
 int programEntry(int argc, char** argv, WindowRoad windowRoad);
 
+// Whether this command line takes the window road: no arguments, or "--open" first.
+bool takesWindowRoad(int argc, char** argv);
+
 // The help file's name (at most 79 characters).
 const char* helpFileName();
 

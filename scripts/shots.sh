@@ -31,7 +31,9 @@ out="${2:-$build/shots-x}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 work="$(mktemp -d /tmp/vrnw-shots-XXXXXX)"
-cp "$build/run/vrnw" "$build/run/morttxte.t" "$build/run/varnwe.hlp" "$work/"
+# The folder holds its own text table, so the built vrnw (which opens its window library from
+# its own place) runs there as in a program folder.
+cp "$build/run/morttxte.t" "$build/run/varnwe.hlp" "$work/"
 # Every new mortgage window starts from one of the example cases, with a client.
 source="$(cd "$(dirname "$0")/.." && pwd)"
 (cd "$work" && "$build/run/vrnw-defaults" "$source/examples/cases/anniversary_yearly.cas" \
@@ -75,7 +77,7 @@ menu() { xdotool key "alt+$1"; sleep 0.6; xdotool key "$2"; sleep 1.2; }
 # The Mortgage menu of menu 5 (open mortgage windows), opened with the mouse.
 mortgage() { xdotool mousemove 134 48 click 1; sleep 0.6; xdotool key "$1"; sleep 1.2; }
 
-(cd "$work" && exec ./vrnw 2>/dev/null) &
+(cd "$work" && exec "$build/run/vrnw" 2>/dev/null) &
 program=$!
 # The house is drawn line by line (22 x 30 ms), then held for two seconds.
 sleep 2.0
@@ -151,7 +153,7 @@ done >> "$out/mainicon.txt" || true
 # The main window with a mortgage opened from a file, as a file manager would start it.
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
-(cd "$work" && exec ./vrnw --open anniversary_yearly.cas 2>/dev/null) &
+(cd "$work" && exec "$build/run/vrnw" --open anniversary_yearly.cas 2>/dev/null) &
 program=$!
 sleep 4.5
 win=$(xdotool search --sync --onlyvisible --name '^Varnholt$' | head -1)

@@ -140,8 +140,13 @@ VarnW::~VarnW()
 void VarnW::cmPrintSetup()
 {
     std::shared_ptr<JPrinter>& printer = thePrinter();
-    if (!printer)
+    if (!printer) {
         printer = std::make_shared<JPrinter>();
+        // A change of the default printer concerns the application's printer only: it is
+        // watched from now on, so no start-up waits for the print server.
+        if (!printerWatch_)
+            watchDefaultPrinter();
+    }
     printer->Setup(frame_);
 }
 
@@ -292,7 +297,6 @@ int VarnW::run()
         startFiles << QString::fromLocal8Bit(name.c_str());
     if (!startFiles.isEmpty())
         QTimer::singleShot(0, this, [this, startFiles] { openFiles(startFiles); });
-    watchDefaultPrinter();
     const int code = QApplication::exec();
     if (auto* app = dynamic_cast<GuardedApplication*>(qApp); app && app->pending) {
         std::exception_ptr e = app->pending;
@@ -500,6 +504,10 @@ int RunApplication(int argc, char** argv)
                      "unset); run it under a virtual one with: xvfb-run -a ./vrnw\n");
         return 1;
     }
+    // The menu bar belongs to the main window. A desktop's global menu bar would be looked
+    // for on the session bus while the first menu bar is made, before the first frame; a
+    // bus that is slow to answer would hold the window back.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     GuardedApplication app(argc, argv);
     installProgramResources();
     // The application object sets the locale from the environment; numbers keep '.'.

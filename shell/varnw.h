@@ -95,7 +95,8 @@ public:
     // printer if it still is the system's default printer (same device, driver and port),
     // else replaces it.
     void evWinIniChange(const char* section);
-    // Starts watching the system's default printer (every intervalMs and on activation).
+    // Starts watching the system's default printer (every intervalMs and on activation);
+    // Print Setup starts it when it makes the application's printer.
     void watchDefaultPrinter(int intervalMs = 5000);
 
 protected:

@@ -39,6 +39,13 @@
 namespace {
 constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
 
+// Report types: the number and the text id of their name, in list order.
+struct ReportType {
+    int16_t type;
+    uint16_t textId;
+};
+constexpr ReportType kReportTypes[] = {{0, TextId::RowPerYear}, {1, TextId::RowPerPayment}};
+
 // "message: what value (limitWords limit)" as an error box.
 void refuse(uint16_t message, const char* what, const char* value, uint16_t limitWords, const std::string& limit)
 {
@@ -117,7 +124,7 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
     transfer_.addText(control(CtlId::PeriodUnit), xfer_.unitLabel, sizeof xfer_.unitLabel);
 
     const TextString& texts = theTexts();
-    for (const ReportType& r : ReportTypes)
+    for (const ReportType& r : kReportTypes)
         reportTypes_.strings.emplace_back(texts.text(r.textId));
     reportTypes_.selection = reportSettings().defaultReportType;
     for (const PaymentFrequencies::Entry& f : PaymentFrequencies::all())

@@ -30,13 +30,6 @@
 
 class QLineEdit;
 
-// Report types: the number and the text id of their name, in list order.
-struct ReportType {
-    int16_t type;
-    uint16_t textId;
-};
-inline constexpr ReportType ReportTypes[] = {{0, 91}, {1, 148}};
-
 // The transfer record of the form, in the order of its controls.
 struct MortgageDlgXfer {
     char compounding[20] = {};

@@ -38,6 +38,8 @@
 #include "report/planexport.h"
 #include "report/schedexport.h"
 #include "report/summarytext.h"
+#include "report/tool/graypng.h"
+#include "report/tool/pageimage.h"
 #include "resources/textids.h"
 
 namespace {
@@ -561,30 +563,15 @@ std::string writePngPagesOnAllCores(const PngPages& job, OutputSet& outputs)
     std::atomic<unsigned> running{threads};
     std::mutex failedLock;
     std::string failed;
-    const int dotsPerMeter = static_cast<int>(job.dpi / 0.0254 + 0.5);
     const auto work = [&](MortPagePlan& plan) {
-        QImage image(job.width, job.height, QImage::Format_RGB32);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        {
-            // Page 1 places the note line that every later page keeps: lay it out first on
-            // this thread's image device, drawing nothing.
-            QtDeviceContext measure(image);
-            plan.DrawPage(measure, false, {}, 1, 1);
-        }
+        QImage image = newPageImage(job.width, job.height, job.dpi);
+        layOutFirstPage(plan, image);
         for (int32_t p = next++; p <= pages; p = next++) {
-            image.fill(Qt::white);
-            {
-                QPainter painter(&image);
-                painter.setRenderHint(QPainter::TextAntialiasing);
-                QtDeviceContext dc(painter);
-                DrawReportPage(plan, dc, p);
-            }
+            drawPageImage(plan, p, image);
             // Encoded in memory on this thread; written whole one file at a time.
             const std::string file = pngPageName(job, p);
             QByteArray bytes;
-            QBuffer buffer(&bytes);
-            bool written = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+            bool written = encodeGrayPng(image, bytes);
             if (written)
                 written = outputs.add(file, bytes.constData(), static_cast<size_t>(bytes.size()));
             if (!written) {

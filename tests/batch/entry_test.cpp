@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "engine/repparam.h"
@@ -123,6 +124,92 @@ TEST_F(EntryTest, ShortParameterFileEndsWith36)
     const RunResult r = vrnw({"-a"});
     EXPECT_EQ(36, r.exitCode);
     EXPECT_EQ("Warning: File read error: mortgage.p\n", r.err);
+}
+
+// The batch test and -P run in the executable alone: a copy of vrnw in a folder of its own,
+// where the window library is out of reach, gives the same outputs and exit codes as the
+// built program; only its window road says that the window application cannot be had.
+TEST_F(EntryTest, BatchRoadsRunWithTheWindowLibraryOutOfReach)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(path("alone/bin"));
+    const std::string alone = path("alone/bin/vrnw");
+    fs::copy_file(VRNW_EXE, alone);
+    writeFile(path("datalist"), "");
+    // The files carry the time of their writing.
+    const auto withoutTimes = [](const std::string& bytes) {
+        static const std::regex time("[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}");
+        return std::regex_replace(bytes, time, "TIME");
+    };
+    const struct {
+        const char* option;
+        const char* output;
+    } roads[] = {{"-P", "mmodel.p"}, {"-a", "mortgage.rep"}};
+    for (const auto& road : roads) {
+        const RunResult built = runProgram(VRNW_EXE, {road.option}, dir);
+        const std::string expected = readFile(path(road.output));
+        std::filesystem::remove(path(road.output));
+        const RunResult r = runProgram(alone, {road.option}, dir);
+        EXPECT_EQ(0, built.exitCode) << built.err;
+        EXPECT_EQ(built.exitCode, r.exitCode) << road.option;
+        EXPECT_EQ(built.out, r.out) << road.option;
+        EXPECT_EQ(built.err, r.err) << road.option;
+        ASSERT_TRUE(fileExists(path(road.output))) << road.option;
+        EXPECT_EQ(withoutTimes(expected), withoutTimes(readFile(path(road.output)))) << road.option;
+    }
+    fs::remove(path("mortgage.rep"));
+
+    const RunResult r = runProgram(alone, {}, dir);
+    EXPECT_EQ(1, r.exitCode);
+#ifdef VRNW_WINDOW_APPLICATION
+    EXPECT_EQ(0u, r.err.find("vrnw: the window application cannot be loaded: ")) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("/alone/lib")) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("libvrnw-window.so")) << r.err;
+#else
+    EXPECT_NE(std::string::npos, r.err.find("not built")) << r.err;
+#endif
+    EXPECT_FALSE(fileExists(path("mortgage.rep")));
+}
+
+// The shared objects a run maps, as the dynamic loader reports them (LD_DEBUG=files).
+std::vector<std::string> loadedObjects(const std::string& stderrText)
+{
+    std::vector<std::string> names;
+    static const std::regex file("file=([^ ]+) \\[");
+    for (const std::string& line : splitLines(stderrText))
+        if (std::smatch m; std::regex_search(line, m, file))
+            names.push_back(m[1]);
+    return names;
+}
+
+TEST_F(EntryTest, BatchRoadsLoadNoWindowToolkit)
+{
+    writeFile(path("datalist"), "");
+    const char* windowLibraries[] = {"libvrnw-window", "libQt6", "libcups", "libdbus", "libxcb", "libX11",
+                                     "libfontconfig", "libGL"};
+    const auto loads = [&](const std::vector<std::string>& objects, const char* name) {
+        for (const std::string& o : objects)
+            if (o.find(name) != std::string::npos)
+                return true;
+        return false;
+    };
+    for (const char* option : {"-P", "-a"}) {
+        const RunResult r = runProgram("/usr/bin/env", {"LD_DEBUG=files", VRNW_EXE, option}, dir);
+        EXPECT_EQ(0, r.exitCode) << option;
+        const std::vector<std::string> objects = loadedObjects(r.err);
+        EXPECT_TRUE(loads(objects, "libc.so")) << option << "\n" << r.err;
+        for (const char* name : windowLibraries)
+            EXPECT_FALSE(loads(objects, name)) << option << " loads " << name;
+    }
+#ifdef VRNW_WINDOW_APPLICATION
+    // The window road does load them (here up to the missing display).
+    const RunResult r = runProgram(
+        "/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "LD_DEBUG=files", VRNW_EXE}, dir);
+    EXPECT_EQ(1, r.exitCode);
+    const std::vector<std::string> objects = loadedObjects(r.err);
+    EXPECT_TRUE(loads(objects, "libvrnw-window.so"));
+    EXPECT_TRUE(loads(objects, "libQt6Widgets"));
+#endif
 }
 
 }  // namespace

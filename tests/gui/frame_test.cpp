@@ -13,7 +13,17 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
 #include <cstdlib>
+#include <thread>
 
 #include "resources/commandids.h"
 #include "resources/controlids.h"
@@ -570,6 +580,75 @@ TEST(WindowRoad, WithoutADisplayItSaysSoAndEndsNonZero)
     EXPECT_NE(0, r.exitCode);
     EXPECT_EQ(1u, splitLines(r.err).size()) << r.err;
     EXPECT_NE(std::string::npos, r.err.find("xvfb-run")) << r.err;
+}
+
+// A print server stand-in on a port of the loopback interface: it takes every connection,
+// counts it and closes it at once, so a client that calls gets an error instead of waiting.
+class CountingServer {
+public:
+    CountingServer()
+    {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            listen(socket_, 16) != 0 || getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pollfd p{socket_, POLLIN, 0};
+                if (poll(&p, 1, 20) == 1)
+                    if (const int c = accept(socket_, nullptr, nullptr); c >= 0) {
+                        ++connections_;
+                        close(c);
+                    }
+            }
+        });
+    }
+    ~CountingServer()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (socket_ >= 0)
+            close(socket_);
+    }
+    CountingServer(const CountingServer&) = delete;
+    CountingServer& operator=(const CountingServer&) = delete;
+
+    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+    int port() const { return port_; }
+    int connections() const { return connections_; }
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> connections_ = 0;
+    std::thread thread_;
+};
+
+// The window application asks the print server nothing before its first frame: run up to
+// the first painted frame (VRNW_FIRST_PAINT_PROBE ends it there), the server has had no call.
+TEST(WindowRoad, NoPrintServerIsAskedBeforeTheFirstFrame)
+{
+    CountingServer server;
+    ASSERT_NE(0, server.port());
+    std::string tmpl = temporaryFolder() + "/vrnw-firstframe-XXXXXX";
+    const std::string dir = mkdtemp(tmpl.data());
+    std::filesystem::copy_file(std::string(VRNW_RUNDIR) + "/morttxte.t", dir + "/morttxte.t");
+    const RunResult r =
+        runProgram("/usr/bin/env", {"CUPS_SERVER=" + server.address(), "VRNW_FIRST_PAINT_PROBE=1", VRNW_EXE}, dir);
+    EXPECT_EQ(0, r.exitCode) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("first-paint ")) << r.err;
+    EXPECT_EQ(0, server.connections());
+    // The server is reachable: a client of the print system that asks it is counted.
+    const RunResult asked = runProgram("/usr/bin/env", {"lpstat", "-h", server.address(), "-d"}, dir);
+    std::filesystem::remove_all(dir);
+    EXPECT_GT(server.connections(), 0) << asked.err;
 }
 
 }  // namespace
