@@ -267,6 +267,8 @@ bool allBlank(const std::string& text)
 
 }  // namespace
 
+bool readCaseNumber(const std::string& text, double& value) { return parseNumber(text, value); }
+
 CaseRefusal checkCaseValues(const MORTGAGE_DATA& record, CaseUse use) { return checkRecord(record, use, nullptr); }
 
 namespace {

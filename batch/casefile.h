@@ -48,6 +48,10 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& record, uint16_t& 
 // from a file: the detail names the keyword and the value). Shows and returns the refusal.
 CaseRefusal checkCaseValues(const MORTGAGE_DATA& record, CaseUse use);
 
+// A value as the case file reads it: an optional sign, digits with thousands separators in
+// groups of three, decimals, an exponent; nothing else (no blanks inside, no trailing text).
+bool readCaseNumber(const std::string& text, double& value);
+
 // The annual rate (a fraction) as the normalised case writes it and readCaseFile reads it
 // back: a rate figured by the program is used as it will be printed, so that the printed case
 // gives the same schedule again.

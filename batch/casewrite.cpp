@@ -84,7 +84,24 @@ std::string exactRateText(double rate)
     return general(percent);
 }
 
-std::string caseText(const MORTGAGE_DATA& d)
+std::string planCaseText(const TermPlan& plan)
+{
+    using namespace TextId;
+    const TextString& texts = theTexts();
+    std::string out;
+    for (const RateChange& c : plan.rateChanges)
+        out += std::string(texts.text(KeyRateChange)) + "[" + std::to_string(c.payment) + "] " + exactRateText(c.rate) +
+               " " + texts.text(c.newPayment ? WordNewPayment : WordKeepPayment) + "\n";
+    if (plan.interestOnly > 0)
+        keywordLine(out, KeyInterestOnly, std::to_string(plan.interestOnly));
+    if (plan.extraPayment > 0)
+        keywordLine(out, KeyExtraPayment, exactNumberText(plan.extraPayment) + " " + std::to_string(plan.extraFrom));
+    if (plan.firstPaymentDate.given())
+        keywordLine(out, KeyFirstPaymentDate, planDateText(plan.firstPaymentDate));
+    return out;
+}
+
+std::string caseText(const MORTGAGE_DATA& d, const TermPlan* plan)
 {
     using namespace TextId;
     std::string out;
@@ -106,12 +123,14 @@ std::string caseText(const MORTGAGE_DATA& d)
                           static_cast<long>(d.anniversary[k]));
             out += line;
         }
+    if (plan)
+        out += planCaseText(*plan);
     return out;
 }
 
-bool writeCaseFile(const char* name, const MORTGAGE_DATA& record)
+bool writeCaseFile(const char* name, const MORTGAGE_DATA& record, const TermPlan* plan)
 {
-    const std::string text = caseText(record);
+    const std::string text = caseText(record, plan);
     try {
         ReplacingFile out(name);
         if (std::fwrite(text.data(), 1, text.size(), out.stream()) != text.size()) {

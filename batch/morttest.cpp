@@ -145,6 +145,8 @@ void MortTest::run(const char* listName, int16_t mode)
     struct Entry {
         std::string name;
         bool tooLong = false;
+        bool hasExpected = false;  // the expected file was there when the run started
+        FileIdentity expected;
     };
     std::vector<Entry> entries;
     char line[kListLineSize];
@@ -152,7 +154,7 @@ void MortTest::run(const char* listName, int16_t mode)
         char* end = std::strchr(line, '\n');
         if (!end && !std::feof(list.stream())) {
             // Too long for a name: the rest of the line is passed over.
-            entries.push_back({lineDetail(line), true});
+            entries.push_back({lineDetail(line), true, false, {}});
             int c;
             while ((c = std::fgetc(list.stream())) != EOF && c != '\n') {
             }
@@ -161,18 +163,19 @@ void MortTest::run(const char* listName, int16_t mode)
         if (end)
             *end = 0;  // a last line without a line end is a name as well
         if (hasNonBlank(line))
-            entries.push_back({line, false});
+            entries.push_back({line, false, false, {}});
     }
     list.close();
     inputs_.clear();
     FileIdentity id;
     std::set<FileIdentity> expectedFiles;
-    for (const Entry& e : entries)
+    for (Entry& e : entries)
         if (!e.tooLong) {
             if (fileIdentity(e.name.c_str(), id))
                 inputs_.insert(id);
-            if (fileIdentity(expectedFileName(e.name.c_str()).c_str(), id))
-                expectedFiles.insert(id);
+            e.hasExpected = fileIdentity(expectedFileName(e.name.c_str()).c_str(), e.expected);
+            if (e.hasExpected)
+                expectedFiles.insert(e.expected);
         }
     for (const std::string& name : {std::string(listName), programFilePath("morttxte.t"), userFilePath("mortgage.p"),
                                     userFilePath("mortgage.v")})
@@ -210,7 +213,7 @@ void MortTest::run(const char* listName, int16_t mode)
         changeExtension(resultName, "out");
         const std::string expectedName = expectedFileName(caseName);
 
-        const CaseRefusal r = oneCase(caseName, resultName.text(), mode);
+        const CaseRefusal r = oneCase(caseName, resultName.text(), mode, e.hasExpected ? &e.expected : nullptr);
         if (r) {
             fail(r);
             continue;
@@ -236,17 +239,17 @@ void MortTest::run(const char* listName, int16_t mode)
         endProgram(FileWriteError);
 }
 
-CaseRefusal MortTest::outputClash(const char* output, const char* expectedName) const
+CaseRefusal MortTest::outputClash(const char* output, const FileIdentity* expected) const
 {
     FileIdentity id;
-    if (fileIdentity(output, id) && (inputs_.count(id) != 0 || sameFile(output, expectedName))) {
+    if (fileIdentity(output, id) && (inputs_.count(id) != 0 || (expected && id == *expected))) {
         theTexts().errorBox(OutputIsInput, pathDetail(output).c_str(), kBoxOk);
         return refusal(OutputIsInput);
     }
     return {};
 }
 
-CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int16_t mode)
+CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int16_t mode, const FileIdentity* expected)
 {
     status = 0;
     if (lastError)
@@ -254,16 +257,14 @@ CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int1
     try {
         // Both outputs are checked before anything is written.
         Chars normalised(caseName);
-        Chars expectedName(resultName);
-        if (normalised.status() != 0 || expectedName.status() != 0) {
+        if (normalised.status() != 0) {
             theTexts().errorBox(NotEnoughMemory, nullptr, kBoxOk);
             return refusal(NotEnoughMemory);
         }
         changeExtension(normalised, "dat");
-        changeExtension(expectedName, "std");
-        if (CaseRefusal r = outputClash(resultName, expectedName.text()))
+        if (CaseRefusal r = outputClash(resultName, expected))
             return r;
-        if (CaseRefusal r = outputClash(normalised.text(), expectedName.text()))
+        if (CaseRefusal r = outputClash(normalised.text(), expected))
             return r;
 
         caseRecord = *theDefaultData();

@@ -19,14 +19,16 @@ public:
 
     void run(const char* listName, int16_t mode);
     // Reads, computes and writes one case; the refusal when it could not be computed or
-    // written (its message already shown).
-    CaseRefusal oneCase(const char* caseName, const char* resultName, int16_t mode);
+    // written (its message already shown). expected: the identity of the case's expected
+    // file as the run found it at its start, or none when it was not there.
+    CaseRefusal oneCase(const char* caseName, const char* resultName, int16_t mode, const FileIdentity* expected);
     // Reads the case and writes its normalised file.
     CaseRefusal readCase(const char* caseName, const char* normalisedName);
     CaseRefusal writeNormalisedCaseFile(const char* fileName);
     // Refuses (message 191) an output that is the same file as an input of the run: a case
-    // file of the list, the list, the expected file, the summary or a start-up file.
-    CaseRefusal outputClash(const char* output, const char* expectedName) const;
+    // file of the list, the list, the case's expected file (expected, when there is one),
+    // the summary or a start-up file.
+    CaseRefusal outputClash(const char* output, const FileIdentity* expected) const;
     // 0 when equal, else the 1-based number of the first line that differs.
     static int32_t compareFiles(std::FILE* result, std::FILE* expected);
 

@@ -1,4 +1,5 @@
 #include "engine/mortcalc.h"
+#include "engine/paymentrun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,42 +226,17 @@ int16_t MortCalc::ComputeSchedule()
     double* principalPart = d.principalPart.data();
     double* accumulated = d.accumulatedInterest.data();
     const double payment = d.payment;
-    // The previous balance and the interest so far stay in locals: the same sums as through
-    // the vectors, without reading back what was just stored.
-    double previous = d.principal;
-    double interestSoFar = 0;
-    balance[0] = previous;
-    bool ended = false;
-    long year = 0;
-    int untilYearEnd = F;  // payments left until the end of the current year
-    // The largest amount a row of either schedule shows: a year's interest and principal
-    // (the parts of a payment are never larger), the interest so far, the principal.
-    double yearInterest = 0, yearPrincipal = 0, largest = previous;
-    for (long k = 1; k <= N && !ended; ++k) {
-        const double interest = previous * i;
-        interestPart[k] = interest;
-        yearInterest += interest;
-        yearPrincipal += payment - interest;
-        double b = previous + interest - payment;
-        if (--untilYearEnd == 0) {
-            largest = std::max({largest, yearInterest, yearPrincipal});
-            yearInterest = yearPrincipal = 0;
-            untilYearEnd = F;
-            // Lump sums exist for the ends of years 1 to 99 only.
-            if (++year < MORTGAGE_DATA::kAnniversaries)
-                b -= static_cast<double>(d.anniversary[year]);
-        }
-        if (!(b > 0)) {
-            b = 0;
-            ended = true;
-        }
-        balance[k] = b;
-        previous = b;
-        principalPart[k] = payment - interest;
-        interestSoFar += interest;
-        accumulated[k] = interestSoFar;
-    }
-    largest = std::max({largest, yearInterest, yearPrincipal, interestSoFar});
+    // The whole schedule is one run on equal terms. The largest amount a row of either
+    // schedule shows: a year's interest and principal (the parts of a payment are never
+    // larger), the interest so far, the principal.
+    balance[0] = d.principal;
+    PaymentRun run;
+    run.previous = d.principal;
+    run.largest = d.principal;
+    run.untilYearEnd = F;
+    run.rows = {balance, principalPart, interestPart, accumulated};
+    runPayments(run, 1, static_cast<int32_t>(N), i, payment, F, d.anniversary);
+    const double largest = std::max({run.largest, run.yearInterest, run.yearPrincipal, run.interestSoFar});
     if (!(roundCents(largest) <= Limits::kAmount.most)) {
         theTexts().errorBox(TextId::ScheduleAmountTooLarge, nullptr, kBoxOk);
         status = 46;

@@ -2,6 +2,19 @@
 
 #include "jlib/here.h"
 #include "jlib/interr.h"
+#include "resources/textids.h"
+
+namespace {
+using namespace TextId;
+constexpr PaymentFrequencies::Entry kTable[] = {
+    {12, Month, Months, TermMonths},
+    {24, HalfMonth, HalfMonths, TermHalfMonths},
+    {26, TwoWeeks, TwoWeekPeriods, TermTwoWeekPeriods},
+    {52, Week, Weeks, TermWeeks},
+};
+}  // namespace
+
+std::span<const PaymentFrequencies::Entry> PaymentFrequencies::all() { return kTable; }
 
 const PaymentFrequencies::Entry* PaymentFrequencies::find(int perYear)
 {

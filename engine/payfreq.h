@@ -15,15 +15,8 @@ struct PaymentFrequencies {
         uint16_t termsTextId;   // period word of the text schedule's terms ("months")
     };
 
-    // In list order.
-    static constexpr Entry kTable[] = {
-        {12, 126, 127, 128},
-        {24, 99, 100, 101},
-        {26, 102, 103, 104},
-        {52, 156, 157, 158},
-    };
-
-    static std::span<const Entry> all() { return kTable; }
+    // In list order (monthly, semi-monthly, bi-weekly, weekly).
+    static std::span<const Entry> all();
     // The entry of perYear payments a year, or null when it is not one of the table.
     static const Entry* find(int perYear);
     static bool valid(int perYear) { return find(perYear) != nullptr; }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/mortcalc.h"
+#include "engine/paymentrun.h"
 #include "engine/repparam.h"
 #include "engine/valuelimits.h"
 #include "jlib/textstr.h"
@@ -47,69 +48,6 @@ long double wholePower(long double x, int32_t n)
         if (n & 1)
             result *= x;
     return result;
-}
-
-// Where a schedule stands between two stretches of equal terms.
-struct Run {
-    double previous = 0;       // balance after the last payment made
-    double interestSoFar = 0;
-    double yearInterest = 0;   // interest and principal of the year so far
-    double yearPrincipal = 0;
-    double largest = 0;        // the largest amount a row shows so far
-    long year = 0;             // whole years done
-    int untilYearEnd = 0;      // payments left in the current year
-    int32_t last = 0;          // the final payment, once made
-    std::array<double*, 4> rows{};  // balance, principal part, interest part, interest so far
-};
-
-// Payments k to end (or to the final payment) of pay each at periodic rate i: the steps of
-// the schedule without a plan. Returns the next payment. Kept out of line, free of calls, so
-// that its amounts stay in registers.
-[[gnu::noinline]] int32_t runPayments(Run& run, int32_t k, int32_t end, double i, double pay, int F,
-                                      const int32_t* anniversary)
-{
-    double previous = run.previous, interestSoFar = run.interestSoFar;
-    double yearInterest = run.yearInterest, yearPrincipal = run.yearPrincipal, largest = run.largest;
-    long year = run.year;
-    int untilYearEnd = run.untilYearEnd;
-    int32_t last = 0;
-    double* balance = run.rows[0];
-    double* principalPart = run.rows[1];
-    double* interestPart = run.rows[2];
-    double* accumulated = run.rows[3];
-    for (; k <= end && last == 0; ++k) {
-        const double interest = previous * i;
-        interestPart[k] = interest;
-        yearInterest += interest;
-        yearPrincipal += pay - interest;
-        double b = previous + interest - pay;
-        if (--untilYearEnd == 0) {
-            largest = std::max({largest, yearInterest, yearPrincipal});
-            yearInterest = yearPrincipal = 0;
-            untilYearEnd = F;
-            // Lump sums exist for the ends of years 1 to 99 only.
-            if (++year < MORTGAGE_DATA::kAnniversaries)
-                b -= static_cast<double>(anniversary[year]);
-        }
-        if (!(b > 0)) {
-            b = 0;
-            last = k;
-        }
-        balance[k] = b;
-        previous = b;
-        principalPart[k] = pay - interest;
-        interestSoFar += interest;
-        accumulated[k] = interestSoFar;
-    }
-    run.previous = previous;
-    run.interestSoFar = interestSoFar;
-    run.yearInterest = yearInterest;
-    run.yearPrincipal = yearPrincipal;
-    run.largest = largest;
-    run.year = year;
-    run.untilYearEnd = untilYearEnd;
-    run.last = last;
-    return k;
 }
 
 }  // namespace
@@ -235,7 +173,7 @@ EngineError computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& sche
     size_t nextChange = 0;
     const RateChange* inForce = nullptr;
     int32_t last = 0;
-    Run run;
+    PaymentRun run;
     run.previous = previous;
     run.largest = previous;
     run.untilYearEnd = F;

@@ -61,7 +61,9 @@ TermRows termRows(const CoreData& record, const TermSchedule& terms, const TermP
 namespace {
 
 // The rows and total interest of terms under plan, built on a private record; no message.
-EngineError rowsUnder(const MORTGAGE_DATA& terms, const TermPlan& plan, TermRows& rows)
+// fullPayment, when given, becomes what the final payment was due to be: the regular payment
+// then in force and the extra payment made with it.
+EngineError rowsUnder(const MORTGAGE_DATA& terms, const TermPlan& plan, TermRows& rows, double* fullPayment = nullptr)
 {
     CoreData record;
     static_cast<MORTGAGE_DATA&>(record) = terms;
@@ -76,6 +78,10 @@ EngineError rowsUnder(const MORTGAGE_DATA& terms, const TermPlan& plan, TermRows
             return EngineError{static_cast<uint16_t>(status), {}};
     }
     rows = termRows(record, schedule, plan);
+    if (fullPayment)
+        *fullPayment = plan.changesSchedule()
+                           ? schedule.paymentAt(schedule.finalPayment) + schedule.extraAt(schedule.finalPayment)
+                           : terms.payment;
     return {};
 }
 
@@ -85,10 +91,11 @@ EngineError termSummary(const MORTGAGE_DATA& terms, const TermPlan& plan, TermSu
 {
     s = TermSummary{};
     TermRows rows;
-    if (EngineError e = rowsUnder(terms, plan, rows))
+    double fullPayment = 0;
+    if (EngineError e = rowsUnder(terms, plan, rows, &fullPayment))
         return e;
-    // The payment of the terms; the final row shows what was due.
-    s.payoff = summarizeRows(rows.rows, terms.payment);
+    // The payment due at the end; the final row shows what was paid.
+    s.payoff = summarizeRows(rows.rows, fullPayment);
     if (!rows.dates.empty() && s.payoff.paidOff)
         s.payoffDate = rows.dates.back();
 

@@ -10,7 +10,6 @@
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
-#include "resources/textids.h"
 
 namespace {
 constexpr const char* kModule = "draft";
@@ -24,10 +23,10 @@ int16_t Draft::Init(uint16_t width, uint16_t lines)
     buffer_.reset();
     // A page beyond what the 16-bit line offsets address is refused like a failed allocation.
     if (capacity > kMaxCapacity)
-        throw FlawTag(kModule, 141, __DATE__, TextId::NotEnoughMemory, static_cast<long>(size));
+        throw FlawTag::outOfMemory(kModule, 141, __DATE__, static_cast<long>(size));
     buffer_.reset(new (std::nothrow) char[size]);
     if (!buffer_)
-        throw FlawTag(kModule, 141, __DATE__, TextId::NotEnoughMemory, static_cast<long>(size));
+        throw FlawTag::outOfMemory(kModule, 141, __DATE__, static_cast<long>(size));
     std::memset(buffer_.get(), ' ', size);
     buffer_[capacity] = 0;
     capacity_ = capacity;

@@ -36,7 +36,10 @@ std::FILE* File::open(const char* name, const char* mode)
         if (*m != 't')
             plainMode[k++] = *m;
     if (plainMode[0] == 'r' && !std::strchr(plainMode, '+')) {
+        if (!buffer_)
+            buffer_ = std::make_unique<char[]>(BUFSIZ);
         stream_ = openRegularForReading(name);
+        std::setvbuf(stream_, buffer_.get(), _IOFBF, BUFSIZ);
         return stream_;
     }
     // A folder opens for reading on this system but yields no bytes: it is no file.
@@ -65,8 +68,8 @@ std::FILE* openForReading(const char* name, bool devices)
         ::close(fd);
         throw FlawTag(HERE("file"), TextId::FolderNotFile, pathDetail(name).c_str());
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    std::FILE* stream = flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ? nullptr : ::fdopen(fd, "rb");
+    // O_NONBLOCK is the only status flag the open set: cleared, the reads wait as usual.
+    std::FILE* stream = ::fcntl(fd, F_SETFL, 0) == -1 ? nullptr : ::fdopen(fd, "rb");
     if (!stream) {
         ::close(fd);
         throw FlawTag(HERE("file"), TextId::FileOpenError, pathDetail(name).c_str());

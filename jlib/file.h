@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 
 class File {
 public:
@@ -25,6 +26,9 @@ public:
 private:
     std::FILE* stream_ = nullptr;
     int status_ = 31;
+    // The read buffer of the stream, given to it at the open: the C library then does not
+    // look the open file up once more to size a buffer of its own.
+    std::unique_ptr<char[]> buffer_;
 };
 
 // Opens a regular file for reading ("rb") without blocking on a pipe; throws the FlawTag of

@@ -35,6 +35,11 @@ FlawTag::FlawTag(int16_t c, const char*, int, const char*, const char* format, .
     finish();
 }
 
+FlawTag FlawTag::outOfMemory(const char* module, int line, const char* buildDate, long size)
+{
+    return FlawTag(module, line, buildDate, TextId::NotEnoughMemory, size);
+}
+
 void FlawTag::finish()
 {
     messageBeep(0);

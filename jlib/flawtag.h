@@ -15,6 +15,9 @@ public:
         __attribute__((format(printf, 6, 7)));
     virtual ~FlawTag() = default;
 
+    // "Not enough memory" (text 27) with the size that could not be had as its detail.
+    static FlawTag outOfMemory(const char* module, int line, const char* buildDate, long size);
+
     int show(const TextString& texts, unsigned style) const;
 
     int16_t code;

@@ -13,7 +13,7 @@ public:
         : data_(new (std::nothrow) char[n == 0 ? 1 : n]())
     {
         if (!data_)
-            throw FlawTag(27, module, line, buildDate, "%d", static_cast<int>(n));
+            throw FlawTag::outOfMemory(module, line, buildDate, static_cast<long>(n));
     }
     char* get() const { return data_.get(); }
 

@@ -42,7 +42,7 @@ public:
         if (!elements_) {
             count_ = 0;
             status_ = 31;
-            throw FlawTag(HERE("jvect"), 27, static_cast<long>(n));
+            throw FlawTag::outOfMemory(HERE("jvect"), static_cast<long>(n));
         }
         status_ = 0;
         return 0;

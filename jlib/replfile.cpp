@@ -18,12 +18,15 @@
 
 namespace {
 
-// The name a rename must replace: a link's final target, so that the link stays.
-std::string renameTarget(const char* name)
+// The name a rename must replace: a link's final target, so that the link stays. st gets
+// what is at that name (found is false when nothing is there): one lstat for a name that
+// is no link.
+std::string renameTarget(const char* name, struct stat& st, bool& found)
 {
-    struct stat link;
-    if (::lstat(name, &link) == 0 && S_ISLNK(link.st_mode)) {
+    found = ::lstat(name, &st) == 0;
+    if (found && S_ISLNK(st.st_mode)) {
         char resolved[PATH_MAX];
+        found = ::stat(name, &st) == 0;
         if (::realpath(name, resolved))
             return resolved;
     }
@@ -42,11 +45,11 @@ std::string temporaryPrefix(const std::string& target)
     return "." + base + ".";
 }
 
-mode_t newFileMode(const std::string& target)
+// The mode of the file it replaces, or what a new file gets under the umask.
+mode_t newFileMode(const struct stat* existing)
 {
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0)
-        return st.st_mode & 07777;
+    if (existing)
+        return existing->st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -56,9 +59,10 @@ mode_t newFileMode(const std::string& target)
 
 ReplacingFile::ReplacingFile(const char* name) : name_(name ? name : "")
 {
-    target_ = renameTarget(name_.c_str());
     struct stat st;
-    if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    bool found = false;
+    target_ = renameTarget(name_.c_str(), st, found);
+    if (found && !S_ISREG(st.st_mode)) {
         // A device or a pipe cannot be replaced: its bytes go to it directly.
         direct_ = true;
         temp_ = target_;
@@ -70,12 +74,15 @@ ReplacingFile::ReplacingFile(const char* name) : name_(name ? name : "")
         // New files that a killed run left for this name go first.
         removeStaleTemporaries(folder, prefix);
         std::string pattern = folder + prefix + "XXXXXX";
+        buffer_ = std::make_unique<char[]>(BUFSIZ);
         const int fd = createTemporary(pattern);
         if (fd >= 0) {
             temp_ = pattern;
-            ::fchmod(fd, newFileMode(target_));
+            ::fchmod(fd, newFileMode(found ? &st : nullptr));
             stream_ = ::fdopen(fd, "wb");
-            if (!stream_)
+            if (stream_)
+                std::setvbuf(stream_, buffer_.get(), _IOFBF, BUFSIZ);
+            else
                 ::close(fd);
         }
     }

@@ -44,6 +44,7 @@ private:
     std::string target_;  // where the rename goes (a link's target)
     std::string temp_;
     std::FILE* stream_ = nullptr;
+    std::unique_ptr<char[]> buffer_;  // the stream's, so that the C library sizes none of its own
     bool direct_ = false;
     bool closed_ = false;  // written and closed, not yet renamed
 };

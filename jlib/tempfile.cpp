@@ -11,7 +11,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,29 @@ bool isMkstempSuffix(const char* s)
     return s[6] == 0;
 }
 
+// The names in a folder that may be new files a killed run left: a name of its own and six
+// characters of mkstemp, keyed by what precedes those six. Read once per folder for the
+// life of the process: the program writes many outputs into one folder, and reading the
+// whole folder for each made a run over n files take time in n squared. Files that other
+// runs leave after that look are removed by the next run.
+std::mutex candidatesLock;
+std::map<std::string, std::map<std::string, std::vector<std::string>>> candidatesByFolder;
+
+std::map<std::string, std::vector<std::string>> readCandidates(const std::string& lead)
+{
+    std::map<std::string, std::vector<std::string>> byPrefix;
+    DIR* dir = ::opendir(lead.empty() ? "." : lead.c_str());
+    if (!dir)
+        return byPrefix;
+    while (const dirent* entry = ::readdir(dir)) {
+        const size_t length = std::strlen(entry->d_name);
+        if (length > 6 && isMkstempSuffix(entry->d_name + length - 6))
+            byPrefix[std::string(entry->d_name, length - 6)].push_back(lead + entry->d_name);
+    }
+    ::closedir(dir);
+    return byPrefix;
+}
+
 void onSignal(int sig)
 {
     removeAllLive();
@@ -144,28 +170,40 @@ void releaseTemporary(const std::string& name)
 
 int removeStaleTemporaries(const std::string& folder, const std::string& prefix)
 {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return 0;
     const std::string lead = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    std::vector<std::string> candidates;
+    {
+        std::lock_guard<std::mutex> guard(candidatesLock);
+        auto [place, firstLook] = candidatesByFolder.try_emplace(lead);
+        if (firstLook)
+            place->second = readCandidates(lead);
+        const auto named = place->second.find(prefix);
+        if (named == place->second.end())
+            return 0;
+        candidates = std::move(named->second);
+        place->second.erase(named);
+    }
     int removed = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const char* name = entry->d_name;
-        if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0 || !isMkstempSuffix(name + prefix.size()))
-            continue;
-        const std::string path = lead + name;
+    std::vector<std::string> kept;
+    for (const std::string& path : candidates) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
-            continue;
+            continue;  // gone (or no longer ours to open)
         struct stat held, named;
         // Not in use: nobody holds its lock. Still the same file under the name when removed.
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
             named.st_dev == held.st_dev && named.st_ino == held.st_ino && ::unlink(path.c_str()) == 0)
             ++removed;
+        else
+            kept.push_back(path);  // in use: looked at again with the next file of its name
         ::close(fd);
     }
-    ::closedir(dir);
+    if (!kept.empty()) {
+        std::lock_guard<std::mutex> guard(candidatesLock);
+        auto& again = candidatesByFolder[lead][prefix];
+        again.insert(again.end(), kept.begin(), kept.end());
+    }
     return removed;
 }
 

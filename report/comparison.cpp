@@ -35,6 +35,15 @@ std::string frequencyText(int perYear)
     }
 }
 
+// The rate of a scenario: its own, or the range a plan of changing terms moves it through
+// ("5.00-7.00").
+std::string rateCell(const Scenario& s)
+{
+    if (!s.rateVaries)
+        return rateText(s.terms.rate);
+    return rateText(s.lowestRate) + "-" + rateText(s.highestRate);
+}
+
 std::string payoffCell(const PayoffSummary& s)
 {
     if (!s.paidOff)
@@ -58,7 +67,7 @@ TextTable comparisonTable(const std::vector<Scenario>& scenarios)
     t.rightAligned = {false, true, true, false, true, true, false, true, true, true};
     for (size_t k = 0; k < scenarios.size(); ++k) {
         const Scenario& s = scenarios[k];
-        t.rows.push_back({s.name, moneyText(s.terms.principal), rateText(s.terms.rate),
+        t.rows.push_back({s.name, moneyText(s.terms.principal), rateCell(s),
                           frequencyText(s.terms.paymentsPerYear), std::to_string(s.terms.compoundingPerYear) + "/year",
                           moneyText(s.terms.payment), payoffCell(s.summary), moneyText(s.summary.totalPaid),
                           moneyText(s.summary.totalInterest), moneyText(interestSavedAgainstFirst(scenarios, k))});
@@ -100,10 +109,16 @@ std::string terminalText(const TextTable& t)
 std::string comparisonCsv(const std::vector<Scenario>& scenarios)
 {
     CsvText csv;
+    // The columns of the rate's range only when a plan changes a scenario's rate, so that a
+    // comparison without one keeps its columns.
+    const bool ranges =
+        std::any_of(scenarios.begin(), scenarios.end(), [](const Scenario& s) { return s.rateVaries; });
     for (const char* name : {"Case", "Principal", "Rate percent", "Payments per year", "Compounding per year",
                              "Payment", "Paid off", "Payoff year", "Payoff payment", "Payments made", "Total paid",
                              "Total interest", "Interest saved"})
         csv.field(name);
+    if (ranges)
+        csv.field("Lowest rate percent").field("Highest rate percent");
     csv.endRecord();
     for (size_t k = 0; k < scenarios.size(); ++k) {
         const Scenario& s = scenarios[k];
@@ -112,6 +127,9 @@ std::string comparisonCsv(const std::vector<Scenario>& scenarios)
         csv.field(s.summary.paidOff ? "yes" : "no").integer(s.summary.year).integer(s.summary.paymentInYear);
         csv.integer(s.summary.payments).number(s.summary.totalPaid).number(s.summary.totalInterest);
         csv.number(interestSavedAgainstFirst(scenarios, k));
+        if (ranges)
+            csv.number((s.rateVaries ? s.lowestRate : s.terms.rate) * 100, 6)
+                .number((s.rateVaries ? s.highestRate : s.terms.rate) * 100, 6);
         csv.endRecord();
     }
     return csv.text();

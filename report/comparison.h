@@ -13,6 +13,12 @@ struct Scenario {
     std::string name;
     MORTGAGE_DATA terms;
     PayoffSummary summary;
+    // A plan of changing terms that changes the rate: the lowest and the highest annual rate
+    // (fractions) its payments are made at. The table shows them as the rate's range; the CSV
+    // keeps the starting rate and adds both as columns when a scenario has them.
+    bool rateVaries = false;
+    double lowestRate = 0;
+    double highestRate = 0;
 };
 
 // Cells are UTF-8 (a case's name is its file's name).

@@ -16,13 +16,6 @@ void appendMoney(std::string& out, const char* name, double value)
     appendFixed(out, value, 2);
 }
 
-void line(std::string& out, const char* label, const std::string& value)
-{
-    char text[200];
-    std::snprintf(text, sizeof text, "%-40s %s\n", label, value.c_str());
-    out += text;
-}
-
 }  // namespace
 
 std::string planScheduleCsv(const TermRows& t)
@@ -127,33 +120,4 @@ std::string planScheduleJson(const std::string& caseName, const MORTGAGE_DATA& t
     return out;
 }
 
-std::string planPayoffText(const TermSummary& s)
-{
-    const PayoffSummary& p = s.payoff;
-    std::string out;
-    line(out, "Payments made", std::to_string(p.payments));
-    if (p.paidOff) {
-        std::string when = "year " + std::to_string(p.year) + ", payment " + std::to_string(p.paymentInYear);
-        if (s.payoffDate.given())
-            when += ", on " + planDateText(s.payoffDate);
-        line(out, "Payoff", when);
-        line(out, "Final payment", moneyText(p.finalPayment));
-    } else {
-        line(out, "Not paid off; balance after the last payment", moneyText(p.remainingBalance));
-    }
-    line(out, "Total paid", moneyText(p.totalPaid));
-    line(out, "Total interest", moneyText(p.totalInterest));
-    line(out, "Total anniversary payments", moneyText(p.totalAnniversary));
-    if (s.extraCompared) {
-        line(out, "Interest without the extra payments", moneyText(s.interestWithoutExtra));
-        line(out, "Interest saved by the extra payments", moneyText(s.savedByExtra));
-    }
-    if (s.anniversaryCompared) {
-        line(out, "Interest without anniversary payments", moneyText(s.interestWithoutAnniversary));
-        line(out, "Interest saved by anniversary payments", moneyText(s.savedByAnniversary));
-    }
-    out += "Note: ";
-    out += kFinalPaymentNote;
-    out += "\n";
-    return out;
-}
+std::string planPayoffText(const TermSummary& s) { return payoffText(s.payoff, &s); }

@@ -33,12 +33,15 @@ std::string yearsText(double years)
 }
 }  // namespace
 
-std::string payoffText(const PayoffSummary& s)
+std::string payoffText(const PayoffSummary& s, const TermSummary* plan)
 {
     std::string out;
     line(out, "Payments made", std::to_string(s.payments));
     if (s.paidOff) {
-        line(out, "Payoff", payoffWhen(s));
+        std::string when = payoffWhen(s);
+        if (plan && plan->payoffDate.given())
+            when += ", on " + planDateText(plan->payoffDate);
+        line(out, "Payoff", when);
         line(out, "Final payment", moneyText(s.finalPayment) + " (full payment " + moneyText(s.fullPayment) + ")");
         if (s.finalAnniversary > 0)
             line(out, "Anniversary payment with it", moneyText(s.finalAnniversary));
@@ -48,8 +51,19 @@ std::string payoffText(const PayoffSummary& s)
     line(out, "Total paid", moneyText(s.totalPaid));
     line(out, "Total interest", moneyText(s.totalInterest));
     line(out, "Total anniversary payments", moneyText(s.totalAnniversary));
-    line(out, "Interest without anniversary payments", moneyText(s.interestWithoutAnniversary));
-    line(out, "Interest saved by anniversary payments", moneyText(s.interestSaved));
+    if (!plan) {
+        line(out, "Interest without anniversary payments", moneyText(s.interestWithoutAnniversary));
+        line(out, "Interest saved by anniversary payments", moneyText(s.interestSaved));
+    } else {
+        if (plan->extraCompared) {
+            line(out, "Interest without the extra payments", moneyText(plan->interestWithoutExtra));
+            line(out, "Interest saved by the extra payments", moneyText(plan->savedByExtra));
+        }
+        if (plan->anniversaryCompared) {
+            line(out, "Interest without anniversary payments", moneyText(plan->interestWithoutAnniversary));
+            line(out, "Interest saved by anniversary payments", moneyText(plan->savedByAnniversary));
+        }
+    }
     out += "Note: ";
     out += kFinalPaymentNote;
     out += "\n";

@@ -23,6 +23,7 @@ inline constexpr int Frequency = 908;
 inline constexpr int Calculate = 910;
 inline constexpr int Report = 911;
 inline constexpr int Help = 912;
+inline constexpr int Terms = 915;
 inline constexpr int Done = Cancel;
 
 // The client dialog.
@@ -62,6 +63,7 @@ inline constexpr int CompanyHelp = 204;
 inline constexpr int ReportTypeList = 1001;
 inline constexpr int ReportOptionHelp = 1002;
 inline constexpr int AnniversaryDetail = 909;
+inline constexpr int ReportTerms = 1003;
 
 // The anniversary payments dialog: the edit of year k (1 to 24) is AnniversaryYear1 + k - 1;
 // the hidden edit carries entry 0.
@@ -70,6 +72,21 @@ inline constexpr int AnniversaryYear24 = 724;
 constexpr int anniversaryYear(int k) { return AnniversaryYear1 + k - 1; }
 inline constexpr int AnniversaryHidden = 726;
 inline constexpr int AnniversaryHelp = 730;
+
+// The dialog of changing terms: a rate change's fields, its Add and Remove, the list of rate
+// changes, the interest-only payments, the extra payment and its first payment, the date of
+// the first payment.
+inline constexpr int TermsChangePayment = 1101;
+inline constexpr int TermsChangeRate = 1102;
+inline constexpr int TermsChangeKind = 1103;
+inline constexpr int TermsAdd = 1104;
+inline constexpr int TermsRemove = 1105;
+inline constexpr int TermsChangeList = 1106;
+inline constexpr int TermsInterestOnly = 1107;
+inline constexpr int TermsExtraAmount = 1108;
+inline constexpr int TermsExtraFrom = 1109;
+inline constexpr int TermsFirstDate = 1110;
+inline constexpr int TermsHelp = 1111;
 
 // The About box.
 inline constexpr int AboutVersion = 2015;

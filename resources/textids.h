@@ -248,5 +248,8 @@ inline constexpr uint16_t PlanBadDate = 578;
 inline constexpr uint16_t PlanBadWord = 579;
 inline constexpr uint16_t PlanRateNotValid = 580;
 inline constexpr uint16_t PlanAmountNotValid = 581;
+// The two ways of a rate change in the dialog of changing terms.
+inline constexpr uint16_t KeepPaymentChoice = 584;
+inline constexpr uint16_t NewPaymentChoice = 585;
 
 }  // namespace TextId

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libxcb1-dev
+  qt6-base-dev libgl-dev libxcb1-dev zlib1g-dev
   fonts-liberation fontconfig
   poppler-utils xvfb xauth openbox xdotool x11-utils
   cups cups-client cups-bsd printer-driver-cups-pdf ghostscript libcups2-dev

@@ -8,6 +8,7 @@
 #include "jlib/here.h"
 #include "jlib/interr.h"
 #include "jlib/textstr.h"
+#include "resources/controlids.h"
 #include "resources/textids.h"
 #include "resources/version.h"
 
@@ -80,15 +81,15 @@ void VarnWAboutDlg::setupWindow()
     ProjectRCVersion version(nullptr);
     char line[256];
     std::snprintf(line, sizeof line, "%s %2.2f", theTexts().text(TextId::Version), programVersion / 100.0);
-    if (auto* c = controlAs<QLabel>(2015))
+    if (auto* c = controlAs<QLabel>(CtlId::AboutVersion))
         c->setText(QString::fromLocal8Bit(line));
     const std::string notice = makersNotice();
     if (notice.size() >= 256)
         internalError(41, HERE("varnwabt"));
-    if (auto* c = controlAs<QLabel>(2016))
+    if (auto* c = controlAs<QLabel>(CtlId::AboutNotice))
         c->setText(QString::fromLocal8Bit(notice.c_str()));
     const char* special = nullptr;
     if (version.specialBuild(special))
-        if (auto* c = controlAs<QLabel>(2017))
+        if (auto* c = controlAs<QLabel>(CtlId::AboutSerial))
             c->setText(QString::fromLocal8Bit(special).left(255));
 }

@@ -32,11 +32,19 @@
 #include "batch/casewrite.h"
 #include "windows/logoicon.h"
 #include "windows/mortfile.h"
+#include "windows/termsdlg.h"
 #include "windows/validate.h"
 #include "windows/windowhost.h"
 
 namespace {
 constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
+
+// Report types: the number and the text id of their name, in list order.
+struct ReportType {
+    int16_t type;
+    uint16_t textId;
+};
+constexpr ReportType kReportTypes[] = {{0, TextId::RowPerYear}, {1, TextId::RowPerPayment}};
 
 // "message: what value (limitWords limit)" as an error box.
 void refuse(uint16_t message, const char* what, const char* value, uint16_t limitWords, const std::string& limit)
@@ -116,7 +124,7 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
     transfer_.addText(control(CtlId::PeriodUnit), xfer_.unitLabel, sizeof xfer_.unitLabel);
 
     const TextString& texts = theTexts();
-    for (const ReportType& r : ReportTypes)
+    for (const ReportType& r : kReportTypes)
         reportTypes_.strings.emplace_back(texts.text(r.textId));
     reportTypes_.selection = reportSettings().defaultReportType;
     for (const PaymentFrequencies::Entry& f : PaymentFrequencies::all())
@@ -152,6 +160,7 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
         host->mortgageFormsOpen(true);
     }
 
+    functions_.plan = &plan_;
     commands_.add(CmdId::FileSave, [this] { save(); });
     commands_.add(CmdId::FileSaveAs, [this] { saveAs(); });
 
@@ -161,9 +170,10 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
     savedState_ = formState();
 }
 
-void MortgageDlg::openRecord(const MORTGAGE_DATA& data, const QString& path)
+void MortgageDlg::openRecord(const MORTGAGE_DATA& data, const QString& path, const TermPlan& plan)
 {
     static_cast<MORTGAGE_DATA&>(record_) = data;
+    plan_ = plan;
     transferData(TransferDirection::Set);
     evFrequencyChange();
     filePath_ = path;
@@ -180,7 +190,7 @@ std::string MortgageDlg::formState()
     state += std::to_string(xfer_.frequency.selection);
     for (int32_t amount : record_.anniversary)
         state += ' ' + std::to_string(amount);
-    return state;
+    return state + '\n' + planCaseText(plan_);
 }
 
 bool MortgageDlg::modified() { return formState() != savedState_; }
@@ -190,7 +200,7 @@ bool MortgageDlg::saveTo(const QString& path)
     // What is saved is what the fields show, checked as Calculate checks them.
     if (!validateAll() || !transferData(TransferDirection::Get))
         return false;
-    if (!writeCaseFile(path.toLocal8Bit().constData(), record_))
+    if (!writeCaseFile(path.toLocal8Bit().constData(), record_, &plan_))
         return false;
     savedState_ = formState();
     filePath_ = path;
@@ -259,6 +269,7 @@ void MortgageDlg::buttonCommand(int id)
     switch (id) {
     case CtlId::Calculate: calculate(); break;
     case CtlId::Report: cmReport(); break;
+    case CtlId::Terms: cmTerms(); break;
     case CtlId::Help: cmHelp(); break;
     default: break;
     }
@@ -428,12 +439,28 @@ bool MortgageDlg::calculate()
 {
     if (!validateAll() || !transferData(TransferDirection::Get))
         return false;
+    // A schedule that failed before is tried afresh with the values now entered.
+    functions_.clearStatus();
     // The solver refuses a result beyond the program's largest amount itself.
     const bool solved = functions_.solve() == 0;
     if (solved)
         transferData(TransferDirection::Set);
+    // A plan that changes the payments is applied at once, so that one that cannot work with
+    // these terms is said now, naming its entry.
+    if (solved && plan_.changesSchedule() && functions_.ComputeSchedule() != 0)
+        return false;
     followRecord(solved);
     return solved;
+}
+
+void MortgageDlg::cmTerms(QWidget* parent)
+{
+    guardCommand(
+        [this, parent] {
+            TermsDlg terms(parent ? parent : this, ResId::DialogTerms, plan_);
+            terms.execute();
+        },
+        "mortdlg", __LINE__, __DATE__, kStyle);
 }
 
 void MortgageDlg::followRecord(bool solved)
@@ -497,6 +524,7 @@ bool MortgageDlg::buildSchedule(bool* taken)
         return false;
     if (taken)
         *taken = true;
+    functions_.clearStatus();
     const bool built = functions_.ComputeSchedule() == 0;
     transferData(TransferDirection::Set);
     return built;
@@ -510,7 +538,8 @@ void MortgageDlg::openReport()
     guardCommand(
         [this] {
             auto report = std::make_unique<MortReport>(&record_, thePrinter(), reportType_, this,
-                                                       QString::fromLocal8Bit(theTexts().text(TextId::AmortizationReport)));
+                                                       QString::fromLocal8Bit(theTexts().text(TextId::AmortizationReport)),
+                                                       &plan_, &static_cast<MortCalc&>(functions_).terms);
             if (WindowHost* host = windowHost())
                 report->helpFile = host->helpFile();
             report->Create();
@@ -579,6 +608,8 @@ void ReportOptionDlg::buttonCommand(int id)
 {
     if (id == CtlId::AnniversaryDetail) {
         cmAnniversary();
+    } else if (id == CtlId::ReportTerms) {
+        cmTerms();
     } else if (id == CtlId::ReportOptionHelp) {
         if (WindowHost* host = windowHost())
             helpRequest(this, host->helpFile(), HelpCommand::Context, ResId::DialogReportOption);
@@ -591,6 +622,12 @@ void ReportOptionDlg::okCommand()
         return;
     transfer_.transfer(TransferDirection::Get);
     accept();
+}
+
+void ReportOptionDlg::cmTerms()
+{
+    if (form_)
+        form_->cmTerms(this);
 }
 
 void ReportOptionDlg::cmAnniversary()

@@ -30,13 +30,6 @@
 
 class QLineEdit;
 
-// Report types: the number and the text id of their name, in list order.
-struct ReportType {
-    int16_t type;
-    uint16_t textId;
-};
-inline constexpr ReportType ReportTypes[] = {{0, 91}, {1, 148}};
-
 // The transfer record of the form, in the order of its controls.
 struct MortgageDlgXfer {
     char compounding[20] = {};
@@ -79,15 +72,22 @@ public:
     // Mortgage files. A form read from a file or saved once has a file (its full path);
     // one made by New has none until it is saved.
     const QString& filePath() const { return filePath_; }
-    // Shows the mortgage of a file that was read into data: its record takes data's values.
-    void openRecord(const MORTGAGE_DATA& data, const QString& path);
+    // Shows the mortgage of a file that was read into data: its record takes data's values,
+    // its plan of changing terms the file's plan.
+    void openRecord(const MORTGAGE_DATA& data, const QString& path, const TermPlan& plan = {});
     // Save: into the form's file, or as Save As asks when it has none. Save As: asks for a
     // name first. The fields are checked first, as for Calculate; false when a field was
     // refused, the dialog cancelled or the write failed (its message was shown).
     bool save();
     bool saveAs();
     bool saveTo(const QString& path);
-    // The fields or the anniversary payments differ from those last read or saved.
+    // The plan of changing terms kept with the record (entered in the Terms dialog, read from
+    // and saved into the form's file). Calculate and the schedule apply it.
+    TermPlan& plan() { return plan_; }
+    // The Terms dialog (over parent, the form itself when none); OK keeps its plan with the
+    // record.
+    void cmTerms(QWidget* parent = nullptr);
+    // The fields, the anniversary payments or the plan differ from those last read or saved.
     bool modified();
     // Closing: a form with a file and changes asks whether to save them (Save, Discard,
     // Cancel); false keeps the window open. A form without a file closes as it always has.
@@ -128,6 +128,7 @@ private:
     void focusField(int id);
 
     CoreData record_;
+    TermPlan plan_;
     MortFunc functions_{record_};
     MortgageDlgXfer xfer_;
     Transfer transfer_;
@@ -153,6 +154,8 @@ public:
     ReportOptionDlg(QWidget* parent, uint16_t resourceId);
 
     void cmAnniversary();
+    // The form's Terms dialog, beside the anniversary payments.
+    void cmTerms();
     DetailButton& detailButton() { return detail_; }
 
 protected:

@@ -11,6 +11,7 @@
 #include "batch/casefile.h"
 #include "batch/casewrite.h"
 #include "engine/mortdata.h"
+#include "engine/termplan.h"
 #include "engine/valuelimits.h"
 #include "jlib/flawtag.h"
 #include "jlib/textstr.h"
@@ -77,20 +78,22 @@ std::string valueNotKept(const MORTGAGE_DATA& d)
 }
 }  // namespace
 
-bool readMortgageFile(const QString& path, MORTGAGE_DATA& record)
+bool readMortgageFile(const QString& path, MORTGAGE_DATA& record, TermPlan* plan)
 {
     const TextString& texts = theTexts();
     // The file holds every anniversary payment of the mortgage (those that are not 0).
     MORTGAGE_DATA read = record;
     std::fill(std::begin(read.anniversary), std::end(read.anniversary), 0);
     uint16_t highest = 0;
+    TermPlan readPlan;
     CaseRefusal refusal;
     std::vector<RecordingMessageBackend::Box> said;
     {
         // The reader's own messages are kept, to be shown as one that names the file.
         ScopedMessageRecorder reader;
         try {
-            refusal = readCaseFile(path.toLocal8Bit().constData(), read, highest, CaseUse::Report);
+            refusal = readCaseFile(path.toLocal8Bit().constData(), read, highest, CaseUse::Report,
+                                   plan ? &readPlan : nullptr);
         } catch (const FlawTag& tag) {
             refusal.code = tag.code;
             refusal.message = texts.text(tag.code);
@@ -109,6 +112,8 @@ bool readMortgageFile(const QString& path, MORTGAGE_DATA& record)
     for (const RecordingMessageBackend::Box& box : said)
         showMessageBox(box.text.c_str(), box.caption.c_str(), box.style);
     record = read;
+    if (plan)
+        *plan = readPlan;
     return true;
 }
 

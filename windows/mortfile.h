@@ -9,14 +9,16 @@
 
 class QWidget;
 struct MORTGAGE_DATA;
+struct TermPlan;
 
 // Reads the case file at path over record (which holds the values a file may leave out;
 // its anniversary payments are not among them: the file gives all that are not 0).
 // False, with the record unchanged and one error message naming the file and, where one
 // line is to blame, its number, when the file cannot be read, is refused as the batch
 // refuses it, or holds a value the form cannot show again as it is (an interest with more
-// than 6 decimals, an amount with more than 2).
-bool readMortgageFile(const QString& path, MORTGAGE_DATA& record);
+// than 6 decimals, an amount with more than 2). With plan, the file's plan of changing terms
+// is read into it (empty when the file has none; unchanged when the file is refused).
+bool readMortgageFile(const QString& path, MORTGAGE_DATA& record, TermPlan* plan = nullptr);
 
 // The file dialogs of Open (one or more files) and Save As (one file; ".cas" added to a
 // name without an extension). Empty when cancelled.

@@ -360,7 +360,8 @@ VarnWMDIChild* VarnWMDIClient::openFile(const QString& given)
         data = *defaults;
     else
         data.setDefaults();
-    if (!readMortgageFile(path, data)) {
+    TermPlan plan;
+    if (!readMortgageFile(path, data, &plan)) {
         if (WindowHost* host = windowHost())
             host->mortgageFileFailed(path);
         return nullptr;
@@ -371,7 +372,7 @@ VarnWMDIChild* VarnWMDIClient::openFile(const QString& given)
             if (WindowHost* host = windowHost())
                 host->assignMenu(ResId::MenuMortgage);
             auto* dialog = new MortgageDlg(this, ResId::DialogMortgage);
-            dialog->openRecord(data, path);
+            dialog->openRecord(data, path, plan);
             made = addMortgageWindow(QFileInfo(path).fileName(), dialog);
             if (WindowHost* host = windowHost())
                 host->mortgageFileUsed(path);

@@ -38,6 +38,8 @@
 #include "report/planexport.h"
 #include "report/schedexport.h"
 #include "report/summarytext.h"
+#include "report/tool/graypng.h"
+#include "report/tool/pageimage.h"
 #include "resources/textids.h"
 
 namespace {
@@ -59,7 +61,8 @@ constexpr const char* kHelp =
     "                         payments save\n"
     "  --solve rate           solve the annual rate from the principal, payment and period\n"
     "  --accelerated 26|52    half the monthly payment 26 times a year, or a quarter of it 52\n"
-    "                         times: payoff and interest against the monthly mortgage\n"
+    "                         times: payoff and interest against the monthly mortgage (not\n"
+    "                         with a plan that changes the payments)\n"
     "  --chart FILE.svg|.png  the balance and accumulated interest by year as a picture\n"
     "  --chart-page           the same picture as the last page of the PDF\n"
     "  --compare A B ...      one row per case: terms, payoff, totals and the interest saved\n"
@@ -272,6 +275,16 @@ void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
     }
 }
 
+void refuseAcceleratedPlan(const ExtraOptions& o, const TermPlan& plan)
+{
+    if (o.accelerated == 0 || !plan.changesSchedule())
+        return;
+    const std::string entry = !plan.rateChanges.empty() ? rateChangeText(plan.rateChanges.front())
+                              : plan.interestOnly > 0   ? interestOnlyText(plan)
+                                                        : extraPaymentText(plan);
+    usage("--accelerated " + std::to_string(o.accelerated) + " with a plan of changing terms (" + entry + ")");
+}
+
 // ---------------------------------------------------------------------------------------
 // One case's extra outputs
 
@@ -418,6 +431,15 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
                 return -1;
             }
             planned.summary = summary.payoff;
+            // The rates the payments are made at, up to the final payment.
+            const TermSchedule& t = calc.terms;
+            planned.lowestRate = planned.highestRate = record.rate;
+            for (const TermStretch& stretch : t.stretches)
+                if (stretch.from <= t.finalPayment) {
+                    planned.lowestRate = std::min(planned.lowestRate, stretch.annualRate);
+                    planned.highestRate = std::max(planned.highestRate, stretch.annualRate);
+                }
+            planned.rateVaries = planned.lowestRate != planned.highestRate;
             scenarios.push_back(std::move(s));
             scenarios.push_back(std::move(planned));
             continue;
@@ -541,30 +563,15 @@ std::string writePngPagesOnAllCores(const PngPages& job, OutputSet& outputs)
     std::atomic<unsigned> running{threads};
     std::mutex failedLock;
     std::string failed;
-    const int dotsPerMeter = static_cast<int>(job.dpi / 0.0254 + 0.5);
     const auto work = [&](MortPagePlan& plan) {
-        QImage image(job.width, job.height, QImage::Format_RGB32);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        {
-            // Page 1 places the note line that every later page keeps: lay it out first on
-            // this thread's image device, drawing nothing.
-            QtDeviceContext measure(image);
-            plan.DrawPage(measure, false, {}, 1, 1);
-        }
+        QImage image = newPageImage(job.width, job.height, job.dpi);
+        layOutFirstPage(plan, image);
         for (int32_t p = next++; p <= pages; p = next++) {
-            image.fill(Qt::white);
-            {
-                QPainter painter(&image);
-                painter.setRenderHint(QPainter::TextAntialiasing);
-                QtDeviceContext dc(painter);
-                DrawReportPage(plan, dc, p);
-            }
+            drawPageImage(plan, p, image);
             // Encoded in memory on this thread; written whole one file at a time.
             const std::string file = pngPageName(job, p);
             QByteArray bytes;
-            QBuffer buffer(&bytes);
-            bool written = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+            bool written = encodeGrayPng(image, bytes);
             if (written)
                 written = outputs.add(file, bytes.constData(), static_cast<size_t>(bytes.size()));
             if (!written) {

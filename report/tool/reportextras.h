@@ -46,6 +46,11 @@ bool isCompareRun(int argc, char** argv);
 // refuseInputAsOutput(output, caseFile) ends the program when an output is an input.
 int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::string&, const std::string&));
 
+// --accelerated with a case whose plan changes its payments ends the program with the usage
+// message (42) naming the plan's first entry: the accelerated schedules pay the monthly
+// payment's half or quarter, and the plan's payment numbers count the case's own payments.
+void refuseAcceleratedPlan(const ExtraOptions& options, const TermPlan& plan);
+
 // With --solve rate: solves the annual rate from the case's principal, payment and period and
 // puts it into record; no such rate ends the program with message 46 and its reason.
 void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record);

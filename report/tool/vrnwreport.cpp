@@ -286,6 +286,7 @@ int run(int argc, char** argv)
     static TermPlan termPlan;
     if (const CaseRefusal r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report, &termPlan))
         return r.code;
+    refuseAcceleratedPlan(extras, termPlan);
     // No output may replace the case file or a file the start-up read.
     refuseInputAsOutput(o.pdfFile, o.caseFile);
     for (const std::string& output : extraOutputs(extras))

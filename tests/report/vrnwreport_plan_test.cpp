@@ -45,6 +45,8 @@ TEST_F(VrnwReportPlanTest, PlanReachesReportExportsAndSummary)
     EXPECT_NE(std::string::npos, r.out.find("Interest saved by the extra payments")) << r.out;
     EXPECT_NE(std::string::npos, r.out.find("Interest saved by anniversary payments")) << r.out;
     EXPECT_NE(std::string::npos, r.out.find(", on 20")) << r.out;  // the payoff date
+    // The payment due at the end: the regular payment after the renewal and the extra payment.
+    EXPECT_NE(std::string::npos, r.out.find("(full payment 1,844.82)")) << r.out;  // 1,744.82 + 100
 
     const std::vector<std::string> csv = splitLines(readFile(path("rows.csv")));
     ASSERT_GT(csv.size(), 62u);
@@ -67,15 +69,60 @@ TEST_F(VrnwReportPlanTest, PlanReachesReportExportsAndSummary)
     EXPECT_NE(std::string::npos, pdf.find("2025-01-31")) << pdf;
 }
 
+// A plan's row shows the range of rates its payments are made at (the table) and the lowest
+// and highest rate beside the starting one (the CSV); a comparison without rate changes keeps
+// its columns.
 TEST_F(VrnwReportPlanTest, ComparisonShowsTheCaseWithoutAndWithItsPlan)
 {
     writeFile(path("extra.case"), kCase + "ExtraPayment 250 13\n");
-    const RunResult r = report({"--compare", "extra.case", "--csv", "compare.csv"});
+    RunResult r = report({"--compare", "extra.case", "--csv", "compare.csv"});
     ASSERT_EQ(0, r.exitCode) << r.err;
-    const std::vector<std::string> csv = splitLines(readFile(path("compare.csv")));
+    std::vector<std::string> csv = splitLines(readFile(path("compare.csv")));
     ASSERT_EQ(3u, csv.size());
+    EXPECT_EQ(std::string::npos, csv[0].find("Lowest rate"));
     EXPECT_EQ(0u, csv[1].find("extra without plan,"));
-    EXPECT_EQ(0u, csv[2].find("extra with plan,"));
+    EXPECT_EQ(0u, csv[2].find("extra with plan,300000.00,5.000000,"));
+
+    // Renewed at 7 %, then down to 4.5 % (the range is lowest to highest, not first to last).
+    writeFile(path("renewal.case"), kCase + "RateChange[61] 7\nRateChange[121] 4.5 period\n");
+    r = report({"--compare", "extra.case", "renewal.case", "--csv", "compare.csv"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_NE(std::string::npos, r.out.find("renewal with plan     300,000.00  4.50-7.00")) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("renewal without plan  300,000.00       5.00")) << r.out;
+    csv = splitLines(readFile(path("compare.csv")));
+    ASSERT_EQ(5u, csv.size());
+    EXPECT_NE(std::string::npos, csv[0].find(",Interest saved,Lowest rate percent,Highest rate percent\r")) << csv[0];
+    EXPECT_EQ(0u, csv[4].find("renewal with plan,300000.00,5.000000,")) << csv[4];
+    EXPECT_NE(std::string::npos, csv[4].find(",4.500000,7.000000\r")) << csv[4];
+    EXPECT_NE(std::string::npos, csv[2].find(",5.000000,5.000000\r")) << csv[2];  // an extra payment leaves the rate
+}
+
+// The accelerated schedules have payments of their own, so a plan that changes the payments
+// is refused before anything is written; a first payment date alone changes nothing there.
+TEST_F(VrnwReportPlanTest, AcceleratedPaymentsRefuseAPlanThatChangesThePayments)
+{
+    const struct {
+        std::string lines;
+        std::string named;
+    } refused[] = {
+        {"ExtraPayment 100\nRateChange[61] 7 period\n", "RateChange[61] 7 period"},
+        {"InterestOnly 12\nExtraPayment 100\n", "InterestOnly 12"},
+        {"ExtraPayment 100 5\n", "ExtraPayment 100 5"},
+    };
+    for (const auto& c : refused) {
+        writeFile(path("plan.case"), kCase + c.lines);
+        const RunResult r = report({"plan.case", "--accelerated", "26", "--csv", "rows.csv"});
+        EXPECT_EQ(42, r.exitCode) << c.lines;
+        EXPECT_NE(std::string::npos, r.err.find("Usage error: --accelerated 26 with a plan of changing terms (" +
+                                                c.named + ")"))
+            << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_FALSE(fileExists(path("rows.csv")));
+        EXPECT_FALSE(fileExists(path("plan.pdf")));
+    }
+    writeFile(path("dated.case"), kCase + "FirstPaymentDate 2025-01-31\n");
+    const RunResult r = report({"dated.case", "--accelerated", "52"});
+    EXPECT_EQ(0, r.exitCode) << r.err;
 }
 
 TEST_F(VrnwReportPlanTest, PlanThatCannotWorkEndsWithItsMessage)

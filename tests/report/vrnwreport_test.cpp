@@ -2,6 +2,8 @@
 // file. The PDF must have as many pages as the report counts and hold every row's balance.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -75,6 +77,12 @@ TEST_F(VrnwReportTest, PaymentByPaymentReportHoldsEveryBalanceOnItsCountedPages)
         EXPECT_TRUE(fileExists(path(name))) << name;
     }
     EXPECT_FALSE(fileExists(path("pages/client-" + std::to_string(pages + 1) + ".png")));
+    // The page images are 8-bit gray at the resolution asked for.
+    QImage second;
+    ASSERT_TRUE(second.load(QString::fromStdString(path("pages/client-002.png")), "PNG"));
+    EXPECT_EQ(QImage::Format_Grayscale8, second.format());
+    EXPECT_EQ(QSize(1275, 1650), second.size());
+    EXPECT_EQ(5906, second.dotsPerMeterX());
 
     // The same case solved here: every balance of the schedule is in the report.
     CoreData record;

@@ -1,0 +1,349 @@
+// The plan of changing terms in the window application: entered by keys in the Terms dialog,
+// applied by Calculate, shown by the report window and its exports exactly as vrnw-report
+// shows the same case file, kept in the mortgage file and read back, and refused entry by
+// entry with the case file's messages.
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "batch/casewrite.h"
+#include "jlib/textstr.h"
+#include "platform/printer/prnsetting.h"
+#include "report/mreport.h"
+#include "report/repexport.h"
+#include "resources/commandids.h"
+#include "resources/controlids.h"
+#include "resources/textids.h"
+#include "tests/gui/formtest.h"
+#include "windows/mortfile.h"
+#include "windows/termsdlg.h"
+
+namespace {
+
+class NoPrinter : public PrinterSettingsSource {
+public:
+    std::string defaultEntry() override { return {}; }
+    std::string entryFor(const std::string&) override { return {}; }
+};
+
+// The form's default mortgage (100,000 at 7.25 % compounded twice a year, monthly over 25
+// years, the payment solved) with a plan of every kind.
+const char* const kPlanLines = "RateChange[61] 9.25 payment\n"
+                               "RateChange[121] 5 period\n"
+                               "InterestOnly 12\n"
+                               "ExtraPayment 100 24\n"
+                               "FirstPaymentDate 2025-01-31\n";
+const char* const kCase = "Mortgage\nRate 7.25\nYears 25\nFurtherPayments 0\nPaymentsPerYear 12\n"
+                          "CompoundingPerYear 2\nPrincipal 100000\nPayment 0\n";
+
+class TermsTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        previousSettings = setPrinterSettingsSource(&noPrinter);
+        FormTest::SetUp();
+    }
+    void TearDown() override
+    {
+        setSaveFileHook({});
+        setFileDialogHook({});
+        FormTest::TearDown();
+        setPrinterSettingsSource(previousSettings);
+    }
+    // Types text into a field of the dialog as a user would.
+    static void type(TermsDlg& d, int id, const QString& keys) { retypeIn(d.controlAs<QLineEdit>(id), keys); }
+    // Alt+letter on the focused widget of a window, as a mnemonic is pressed; its button shows
+    // itself pressed for a tenth of a second and is then clicked.
+    static void alt(QWidget* window, Qt::Key key)
+    {
+        QApplication::setActiveWindow(window->window());
+        QTest::keyClick(window->window()->windowHandle(), key, Qt::AltModifier);
+        QTest::qWait(250);
+    }
+    // Opens the Terms dialog by its key and works it; false when it did not open.
+    bool inTerms(std::function<void(TermsDlg&)> work)
+    {
+        bool opened = false;
+        whenOpen<TermsDlg>([&](TermsDlg& d) {
+            opened = true;
+            work(d);
+            if (d.isVisible())
+                d.reject();
+        });
+        QApplication::setActiveWindow(&frame());
+        edit(CtlId::Principal)->setFocus();
+        alt(form, Qt::Key_T);
+        if (!QTest::qWaitFor([&] { return opened; }, 2000))
+            return false;
+        settle();
+        return opened;
+    }
+    std::string pdfText(const std::string& file)
+    {
+        const RunResult r = runProgram("/usr/bin/pdftotext", {"-layout", file, "-"}, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
+    }
+    // The mortgage's lines of a report's text, blanks squeezed: the summary, the year headings,
+    // the rate changes and the rows (the headlines, notes and the time of printing come from
+    // each program's own report settings, and the columns' places from its page).
+    static std::vector<std::string> reportLines(const std::string& text)
+    {
+        static const std::regex kept("^([0-9]+ [0-9,.]+ |Year |Rate from payment|Principal|Payment|Period|Annual interest"
+                                     "|Compounding|Payments per year|First payment|Paid off).*");
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            line = std::regex_replace(line, std::regex(" +"), " ");
+            if (!line.empty() && line[0] == ' ')
+                line.erase(0, 1);
+            if (std::regex_match(line, kept))
+                lines.push_back(line);
+        }
+        return lines;
+    }
+    MortReport* report(MortgageDlg* on)
+    {
+        on->reportTypeList().selection = 1;  // a row per payment: every rate change shows
+        on->solveAndReport();
+        settle();
+        const auto open = on->reportWindows();
+        if (open.empty())
+            return nullptr;
+        open.back()->findChild<QScrollArea*>()->widget()->grab();
+        return open.back();
+    }
+
+    NoPrinter noPrinter;
+    PrinterSettingsSource* previousSettings = nullptr;
+};
+
+// The key of the Terms button is no other key of the form or of the menu bar beside it.
+// (Help's key is both the form's and the menu's, as it has always been.)
+TEST_F(TermsTest, TermsKeyCollidesWithNoOtherKeyOfTheFormOrTheMenus)
+{
+    std::multiset<QChar> keys;
+    const auto keyOf = [&](const QString& text) {
+        const int at = text.indexOf('&');
+        if (at >= 0 && at + 1 < text.size())
+            keys.insert(text[at + 1].toLower());
+    };
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        keyOf(button->text());
+    for (QAction* action : frame().menuBar()->actions())
+        keyOf(action->text());
+    EXPECT_EQ(1u, keys.count('t'));
+}
+
+// Report's options offer the Terms beside the anniversary payments (Alt+T there too); the
+// plan entered there is the one the report then shows.
+TEST_F(TermsTest, TheReportOptionsOpenTheTermsBesideTheAnniversaryPayments)
+{
+    bool optionsOpened = false;
+    whenOpen<ReportOptionDlg>([&](ReportOptionDlg& options) {
+        optionsOpened = true;
+        std::multiset<QChar> keys;
+        for (QPushButton* button : options.findChildren<QPushButton*>())
+            if (const int at = button->text().indexOf('&'); at >= 0)
+                keys.insert(button->text()[at + 1].toLower());
+        for (QChar key : keys)
+            EXPECT_EQ(1u, keys.count(key)) << QString(key).toStdString();
+        whenOpen<TermsDlg>([](TermsDlg& d) {
+            type(d, CtlId::TermsInterestOnly, "12");
+            d.controlAs<QPushButton>(CtlId::Ok)->click();
+        });
+        alt(&options, Qt::Key_T);
+        options.controlAs<QPushButton>(CtlId::Ok)->click();
+    });
+    click(CtlId::Report);
+    settle();
+    EXPECT_TRUE(optionsOpened);
+    EXPECT_EQ(12, form->plan().interestOnly);
+    const auto open = form->reportWindows();
+    ASSERT_EQ(1u, open.size());
+    EXPECT_EQ(12, open[0]->shownPlan().interestOnly);
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// A plan typed into the dialog, then Calculate and Report: the report window, its CSV and
+// PDF exports show what vrnw-report writes for the same case file with the same plan.
+TEST_F(TermsTest, APlanEnteredByKeysIsReportedAsVrnwReportReportsItsCaseFile)
+{
+    ASSERT_TRUE(inTerms([&](TermsDlg& d) {
+        type(d, CtlId::TermsChangePayment, "121");
+        type(d, CtlId::TermsChangeRate, "5");
+        auto* kind = d.controlAs<QComboBox>(CtlId::TermsChangeKind);
+        kind->setFocus();
+        QTest::keyClick(kind, Qt::Key_Down);  // solve the payment again
+        alt(&d, Qt::Key_A);
+        type(d, CtlId::TermsChangePayment, "61");
+        type(d, CtlId::TermsChangeRate, "9.25");
+        d.controlAs<QComboBox>(CtlId::TermsChangeKind)->setCurrentIndex(0);
+        alt(&d, Qt::Key_A);
+        // The list stays in payment order.
+        auto* list = d.controlAs<QListWidget>(CtlId::TermsChangeList);
+        ASSERT_EQ(2, list->count());
+        EXPECT_EQ("Rate from payment 61: 9.25 %, keep the payment", list->item(0)->text().toStdString());
+        EXPECT_EQ("Rate from payment 121: 5 %, solve the payment again", list->item(1)->text().toStdString());
+        type(d, CtlId::TermsInterestOnly, "12");
+        type(d, CtlId::TermsExtraAmount, "100");
+        type(d, CtlId::TermsExtraFrom, "24");
+        type(d, CtlId::TermsFirstDate, "2025-01-31");
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);  // OK, the default button
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_EQ(kPlanLines, planCaseText(form->plan()));
+
+    // Calculate (Alt+C) applies the plan without a word; the report follows it.
+    alt(form, Qt::Key_C);
+    settle();
+    EXPECT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text;
+    MortReport* shown = report(form);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_TRUE(recorder.boxes.empty()) << recorder.boxes[0].text;
+
+    writeFile(path("m.cas"), std::string(kCase) + kPlanLines);
+    const RunResult tool = runProgram(std::string(VRNW_RUNDIR) + "/vrnw-report",
+                                      {"m.cas", "-t", "1", "-o", path("tool.pdf"), "--csv", path("tool.csv")}, dir);
+    ASSERT_EQ(tool.exitCode, 0) << tool.err;
+    QString answer;
+    setSaveFileHook([&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+    answer = QString::fromStdString(path("rows.csv"));
+    shown->dispatchCommand(CmdId::ReportExportCsv);
+    const std::string csv = readFile(path("rows.csv"));
+    EXPECT_EQ(readFile(path("tool.csv")), csv);
+    EXPECT_NE(std::string::npos, csv.find("2025-01-31")) << csv.substr(0, 200);
+    answer = QString::fromStdString(path("pages.pdf"));
+    shown->dispatchCommand(CmdId::ReportExportPdf);
+    const std::string pages = pdfText(path("pages.pdf"));
+    EXPECT_GT(reportLines(pages).size(), 300u);  // the summary, 25 year headings, 264 rows
+    EXPECT_EQ(reportLines(pdfText(path("tool.pdf"))), reportLines(pages));
+    for (const char* line : {"Rate from payment 61: 9.25 %", "Rate from payment 121: 5.00 %", "2025-01-31"})
+        EXPECT_NE(std::string::npos, pages.find(line)) << line;
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// Save keeps the plan in the mortgage file; the file opens again with the same plan, the same
+// solved values and the same payment rows. A changed plan marks the form as changed.
+TEST_F(TermsTest, TheMortgageFileKeepsThePlanAndReadsItBack)
+{
+    // A rate with more decimals than a case file's number writing keeps comes back exactly.
+    const std::string lines = std::string("RateChange[13] 6.123456789 period\n") + kPlanLines;
+    writeFile(path("plan.cas"), std::string(kCase) + lines);
+    VarnWMDIChild* first = app->mdiClient()->openFile(QString::fromStdString(path("plan.cas")));
+    ASSERT_NE(nullptr, first);
+    MortgageDlg* opened = first->clientDialog();
+    EXPECT_FALSE(opened->modified());
+    setFileDialogHook([&](FileDialogKind, const QString&) { return QStringList{QString::fromStdString(path("copy.cas"))}; });
+    ASSERT_TRUE(opened->saveAs());
+    const std::string saved = readFile(path("copy.cas"));
+    EXPECT_NE(std::string::npos, saved.find("RateChange[13] 6.123456789 period\nRateChange[61] 9.25 payment\n")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("FirstPaymentDate 2025-01-31\n")) << saved;
+
+    VarnWMDIChild* again = app->mdiClient()->openFile(QString::fromStdString(path("plan.cas")));
+    ASSERT_NE(nullptr, again);
+    MortgageDlg* reopened = again->clientDialog();
+    EXPECT_EQ(planCaseText(opened->plan()), planCaseText(reopened->plan()));
+    EXPECT_EQ(opened->plan().rateChanges[0].rate, reopened->plan().rateChanges[0].rate);
+    MortReport* before = report(opened);
+    MortReport* after = report(reopened);
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(before->paymentRowsCsv(), after->paymentRowsCsv());
+    EXPECT_EQ(before->pageCount, after->pageCount);
+    EXPECT_EQ(std::string(opened->xfer().payment), reopened->xfer().payment);
+    // A changed plan is a change of the form.
+    reopened->plan().interestOnly = 6;
+    EXPECT_TRUE(reopened->modified());
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// Each kind of bad entry is refused with the message the case file gives for the same line,
+// naming the entry; the focus goes to the field to mend and the plan is left as it was.
+TEST_F(TermsTest, ABadEntryIsRefusedNamingIt)
+{
+    const TextString& texts = theTexts();
+    const std::string cannot = std::string(texts.text(TextId::PlanCannotWork)) + ": ";
+    const struct {
+        int field;
+        QString keys;
+        int focus;
+        std::string message;
+    } cases[] = {
+        {CtlId::TermsChangePayment, "0", CtlId::TermsChangePayment,
+         cannot + "RateChange[0] 5 payment; the payment number must be 1 or more"},
+        {CtlId::TermsChangeRate, "150", CtlId::TermsChangeRate,
+         std::string(texts.text(TextId::RateNotValid)) + ": RateChange[12] 150 payment"},
+        {CtlId::TermsChangePayment, "x", CtlId::TermsChangePayment,
+         std::string(texts.text(TextId::WrongNumber)) + ": RateChange[x] 5 payment"},
+        {CtlId::TermsChangePayment, "24", CtlId::TermsChangePayment,
+         cannot + "RateChange[24] 5 payment; two rate changes at the same payment"},
+        {CtlId::TermsInterestOnly, "-3", CtlId::TermsInterestOnly,
+         cannot + "InterestOnly -3; the payment number must be 1 or more"},
+        {CtlId::TermsExtraAmount, "1,00", CtlId::TermsExtraAmount,
+         std::string(texts.text(TextId::WrongNumber)) + ": ExtraPayment 1,00"},
+        {CtlId::TermsExtraFrom, "0", CtlId::TermsExtraFrom,
+         cannot + "ExtraPayment 100 0; the payment number must be 1 or more"},
+        {CtlId::TermsFirstDate, "2025-02-29", CtlId::TermsFirstDate,
+         cannot + "FirstPaymentDate 2025-02-29; the date must be YYYY-MM-DD, a day from 1900-01-01 to 2199-12-31"},
+    };
+    form->plan().rateChanges.push_back({24, 0.06, false});
+    const std::string kept = planCaseText(form->plan());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        recorder.boxes.clear();
+        ASSERT_TRUE(inTerms([&](TermsDlg& d) {
+            // A sound entry in every field but the one under test.
+            type(d, CtlId::TermsChangePayment, "12");
+            type(d, CtlId::TermsChangeRate, "5");
+            type(d, CtlId::TermsExtraAmount, "100");
+            type(d, c.field, c.keys);
+            if (c.field != CtlId::TermsChangePayment && c.field != CtlId::TermsChangeRate) {
+                type(d, CtlId::TermsChangePayment, "");
+                type(d, CtlId::TermsChangeRate, "");
+            }
+            d.controlAs<QPushButton>(CtlId::Ok)->click();
+            EXPECT_TRUE(d.isVisible());  // refused: the dialog stays open
+            EXPECT_EQ(d.control(c.focus), d.focusWidget());
+        }));
+        ASSERT_EQ(1u, recorder.boxes.size());
+        EXPECT_EQ(c.message, recorder.boxes[0].text);
+        EXPECT_EQ(kept, planCaseText(form->plan()));
+    }
+    // Cancel leaves the plan as it was, also after a sound entry.
+    recorder.boxes.clear();
+    ASSERT_TRUE(inTerms([&](TermsDlg& d) {
+        type(d, CtlId::TermsInterestOnly, "6");
+        d.controlAs<QPushButton>(CtlId::Cancel)->click();
+    }));
+    EXPECT_EQ(kept, planCaseText(form->plan()));
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// A plan whose entries are sound but that cannot work with the mortgage is refused by
+// Calculate naming the entry; mended, the next Calculate works.
+TEST_F(TermsTest, CalculateRefusesAPlanThatCannotWorkAndWorksOnceItIsMended)
+{
+    form->plan().interestOnly = 300;
+    click(CtlId::Calculate);
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_EQ(std::string(theTexts().text(TextId::PlanCannotWork)) +
+                  ": InterestOnly 300; the interest-only payments fill the whole period",
+              recorder.boxes[0].text);
+    form->plan().interestOnly = 24;
+    recorder.boxes.clear();
+    click(CtlId::Calculate);
+    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_NE(nullptr, report(form));
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+}  // namespace

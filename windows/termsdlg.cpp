@@ -1,0 +1,184 @@
+#include "windows/termsdlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <algorithm>
+
+#include "batch/casefile.h"
+#include "batch/casewrite.h"
+#include "batch/planlines.h"
+#include "engine/valuelimits.h"
+#include "jlib/textstr.h"
+#include "platform/msgbox.h"
+#include "platform/qt/helpeng.h"
+#include "resources/controlids.h"
+#include "resources/resourceids.h"
+#include "resources/textids.h"
+#include "windows/windowhost.h"
+
+namespace {
+constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+}  // namespace
+
+TermsDlg::TermsDlg(QWidget* parent, uint16_t resourceId, TermPlan& plan)
+    : TemplateDialog(parent, resourceId, Use::Modal), plan_(plan), entries_(plan)
+{
+    const TextString& texts = theTexts();
+    if (auto* kind = controlAs<QComboBox>(CtlId::TermsChangeKind)) {
+        kind->addItem(QString::fromLocal8Bit(texts.text(TextId::KeepPaymentChoice)));
+        kind->addItem(QString::fromLocal8Bit(texts.text(TextId::NewPaymentChoice)));
+    }
+    // The fields show the plan as its case-file lines write it.
+    if (plan.interestOnly > 0)
+        setFieldText(CtlId::TermsInterestOnly, std::to_string(plan.interestOnly));
+    if (plan.extraPayment > 0) {
+        setFieldText(CtlId::TermsExtraAmount, exactNumberText(plan.extraPayment));
+        setFieldText(CtlId::TermsExtraFrom, std::to_string(plan.extraFrom));
+    }
+    if (plan.firstPaymentDate.given())
+        setFieldText(CtlId::TermsFirstDate, planDateText(plan.firstPaymentDate));
+    showRateChanges();
+}
+
+std::string TermsDlg::fieldText(int id) const
+{
+    const auto* edit = controlAs<QLineEdit>(id);
+    return edit ? trimmed(edit->text().toLocal8Bit().toStdString()) : std::string();
+}
+
+void TermsDlg::setFieldText(int id, const std::string& text)
+{
+    if (auto* edit = controlAs<QLineEdit>(id))
+        edit->setText(QString::fromLocal8Bit(text.c_str()));
+}
+
+void TermsDlg::showRateChanges()
+{
+    auto* list = controlAs<QListWidget>(CtlId::TermsChangeList);
+    if (!list)
+        return;
+    list->clear();
+    // As the report says it, with the way the payment goes: "Rate from payment 61: 9.25 %,
+    // keep the payment".
+    const TextString& texts = theTexts();
+    for (const RateChange& change : entries_.rateChanges) {
+        const std::string line = std::string(texts.text(TextId::RateFromPayment)) + " " + std::to_string(change.payment) +
+                                 ": " + exactRateText(change.rate) + " %, " +
+                                 texts.text(change.newPayment ? TextId::NewPaymentChoice : TextId::KeepPaymentChoice);
+        list->addItem(QString::fromLocal8Bit(line.c_str()));
+    }
+}
+
+bool TermsDlg::readEntry(uint16_t keyword, const std::string& rest, int focusId, TermPlan& plan)
+{
+    const std::string word = theTexts().text(keyword);
+    // The entry as a message names it: the line the case file would hold.
+    const std::string shown = word + (rest.empty() || rest[0] == '[' ? "" : " ") + rest;
+    if (const PlanLineRefusal r = readPlanLine(word, rest, shown, plan, readCaseNumber)) {
+        theTexts().messageBox(r.id, TextId::ErrorCaption, r.detail.c_str(), kStyle);
+        if (auto* edit = controlAs<QLineEdit>(focusId)) {
+            edit->setFocus();
+            edit->selectAll();
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TermsDlg::addRateChange()
+{
+    const std::string payment = fieldText(CtlId::TermsChangePayment);
+    const std::string rate = fieldText(CtlId::TermsChangeRate);
+    const auto* kind = controlAs<QComboBox>(CtlId::TermsChangeKind);
+    const bool newPayment = kind && kind->currentIndex() == 1;
+    const std::string rest = "[" + payment + "] " + rate + " " +
+                             theTexts().text(newPayment ? TextId::WordNewPayment : TextId::WordKeepPayment);
+    // A refusal sends the focus to the rate when the payment number reads and the rate does not
+    // or lies outside 0 to 100 %; every other refusal concerns the payment number.
+    double number = 0, percent = 0;
+    const bool rateFits = readCaseNumber(rate, percent) && Limits::kRatePercent.holds(percent);
+    const int focus = readCaseNumber(payment, number) && !rateFits ? CtlId::TermsChangeRate : CtlId::TermsChangePayment;
+    if (!readEntry(TextId::KeyRateChange, rest, focus, entries_))
+        return false;
+    std::stable_sort(entries_.rateChanges.begin(), entries_.rateChanges.end(),
+                     [](const RateChange& a, const RateChange& b) { return a.payment < b.payment; });
+    setFieldText(CtlId::TermsChangePayment, {});
+    setFieldText(CtlId::TermsChangeRate, {});
+    showRateChanges();
+    if (auto* edit = controlAs<QLineEdit>(CtlId::TermsChangePayment))
+        edit->setFocus();
+    return true;
+}
+
+void TermsDlg::removeRateChange()
+{
+    auto* list = controlAs<QListWidget>(CtlId::TermsChangeList);
+    const int row = list ? list->currentRow() : -1;
+    if (row < 0 || row >= static_cast<int>(entries_.rateChanges.size()))
+        return;
+    const RateChange change = entries_.rateChanges[static_cast<size_t>(row)];
+    entries_.rateChanges.erase(entries_.rateChanges.begin() + row);
+    showRateChanges();
+    // Back into the fields, to be changed and added again.
+    setFieldText(CtlId::TermsChangePayment, std::to_string(change.payment));
+    setFieldText(CtlId::TermsChangeRate, exactRateText(change.rate));
+    if (auto* kind = controlAs<QComboBox>(CtlId::TermsChangeKind))
+        kind->setCurrentIndex(change.newPayment ? 1 : 0);
+    if (auto* edit = controlAs<QLineEdit>(CtlId::TermsChangeRate)) {
+        edit->setFocus();
+        edit->selectAll();
+    }
+}
+
+void TermsDlg::buttonCommand(int id)
+{
+    switch (id) {
+    case CtlId::TermsAdd: addRateChange(); break;
+    case CtlId::TermsRemove: removeRateChange(); break;
+    case CtlId::TermsHelp:
+        if (WindowHost* host = windowHost())
+            helpRequest(this, host->helpFile(), HelpCommand::Context, ResId::DialogTerms);
+        break;
+    default: break;
+    }
+}
+
+void TermsDlg::okCommand()
+{
+    // A rate change typed but not yet added counts as added.
+    if ((!fieldText(CtlId::TermsChangePayment).empty() || !fieldText(CtlId::TermsChangeRate).empty()) &&
+        !addRateChange())
+        return;
+    TermPlan plan;
+    plan.rateChanges = entries_.rateChanges;
+    const std::string interestOnly = fieldText(CtlId::TermsInterestOnly);
+    if (!interestOnly.empty() && !readEntry(TextId::KeyInterestOnly, interestOnly, CtlId::TermsInterestOnly, plan))
+        return;
+    // An extra payment without an amount is none (its first payment is still checked).
+    const std::string amount = fieldText(CtlId::TermsExtraAmount);
+    const std::string from = fieldText(CtlId::TermsExtraFrom);
+    if (!(amount.empty() && from.empty())) {
+        double number = 0;
+        const bool amountFits =
+            amount.empty() || (readCaseNumber(amount, number) && Limits::kAmount.holds(number));
+        const int focus = amountFits ? CtlId::TermsExtraFrom : CtlId::TermsExtraAmount;
+        if (!readEntry(TextId::KeyExtraPayment, (amount.empty() ? "0" : amount) + (from.empty() ? "" : " " + from),
+                       focus, plan))
+            return;
+    }
+    const std::string date = fieldText(CtlId::TermsFirstDate);
+    if (!date.empty() && !readEntry(TextId::KeyFirstPaymentDate, date, CtlId::TermsFirstDate, plan))
+        return;
+    entries_ = plan;
+    plan_ = plan;
+    accept();
+}

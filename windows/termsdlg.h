@@ -1,0 +1,41 @@
+// The plan of changing terms of one mortgage form: rate changes (from a payment, a rate, and
+// whether the payment stays or is solved again), entered one at a time into a list of up to
+// 32; the interest-only payments at the start; an extra amount with every payment from a
+// payment on; the date of the first payment. Every entry is read as the case file reads its
+// line, so the same entry is refused with the same message, which names it.
+#pragma once
+
+#include <string>
+
+#include "engine/termplan.h"
+#include "platform/qt/templdlg.h"
+
+class TermsDlg : public TemplateDialog {
+    Q_OBJECT
+public:
+    // plan: the form's plan; OK replaces it by the dialog's entries, Cancel leaves it as it was.
+    TermsDlg(QWidget* parent, uint16_t resourceId, TermPlan& plan);
+
+    // The plan as the dialog holds it so far (its rate changes; the other fields count at OK).
+    const TermPlan& entries() const { return entries_; }
+
+protected:
+    void buttonCommand(int id) override;
+    void okCommand() override;
+
+private:
+    // The rate change of the fields joins the list (which stays in payment order) and the
+    // fields are emptied; false, after the message, when the entry is refused.
+    bool addRateChange();
+    // The selected rate change leaves the list and goes back into the fields.
+    void removeRateChange();
+    void showRateChanges();
+    // Reads the line "KEYWORD rest" into plan as the case file would; a refusal is shown and
+    // the field focusId gets the focus.
+    bool readEntry(uint16_t keyword, const std::string& rest, int focusId, TermPlan& plan);
+    std::string fieldText(int id) const;
+    void setFieldText(int id, const std::string& text);
+
+    TermPlan& plan_;
+    TermPlan entries_;
+};
