@@ -1,5 +1,5 @@
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "engine/repparam.h"
@@ -136,10 +136,18 @@ TEST_F(EntryTest, BatchRoadsRunWithTheWindowLibraryOutOfReach)
     const std::string alone = path("alone/bin/vrnw");
     fs::copy_file(VRNW_EXE, alone);
     writeFile(path("datalist"), "");
-    // The files carry the time of their writing.
-    const auto withoutTimes = [](const std::string& bytes) {
-        static const std::regex time("[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}");
-        return std::regex_replace(bytes, time, "TIME");
+    // The files carry the time of their writing ("2026/12/16 19:28"): masked.
+    const auto withoutTimes = [](std::string bytes) {
+        const std::string shape = "dddd/dd/dd dd:dd";
+        for (size_t at = 0; at + shape.size() <= bytes.size(); ++at) {
+            size_t k = 0;
+            while (k < shape.size() && (shape[k] == 'd' ? std::isdigit(static_cast<unsigned char>(bytes[at + k]))
+                                                        : bytes[at + k] == shape[k]))
+                ++k;
+            if (k == shape.size())
+                bytes.replace(at, k, k, 'T');
+        }
+        return bytes;
     };
     const struct {
         const char* option;
@@ -175,10 +183,9 @@ TEST_F(EntryTest, BatchRoadsRunWithTheWindowLibraryOutOfReach)
 std::vector<std::string> loadedObjects(const std::string& stderrText)
 {
     std::vector<std::string> names;
-    static const std::regex file("file=([^ ]+) \\[");
     for (const std::string& line : splitLines(stderrText))
-        if (std::smatch m; std::regex_search(line, m, file))
-            names.push_back(m[1]);
+        if (const size_t at = line.find("file="); at != std::string::npos)
+            names.push_back(line.substr(at + 5, line.find(' ', at) - at - 5));
     return names;
 }
 
