@@ -68,8 +68,10 @@ std::FILE* openForReading(const char* name, bool devices)
         ::close(fd);
         throw FlawTag(HERE("file"), TextId::FolderNotFile, pathDetail(name).c_str());
     }
-    // O_NONBLOCK is the only status flag the open set: cleared, the reads wait as usual.
-    std::FILE* stream = ::fcntl(fd, F_SETFL, 0) == -1 ? nullptr : ::fdopen(fd, "rb");
+    // O_NONBLOCK is the only status flag the open set. A regular file's reads ignore it; a
+    // device has it cleared, so that its reads wait as usual.
+    const bool waits = !device || ::fcntl(fd, F_SETFL, 0) != -1;
+    std::FILE* stream = waits ? ::fdopen(fd, "rb") : nullptr;
     if (!stream) {
         ::close(fd);
         throw FlawTag(HERE("file"), TextId::FileOpenError, pathDetail(name).c_str());
