@@ -62,6 +62,14 @@ wm=$!
 sleep 1
 
 shot() { "$build/tests/gui/xshot" "$out/$1" 2>/dev/null; }
+# The main window, found by its caption, at 60,40 in 1100 x 800 and active (sets win).
+placeMainWindow() {
+  win=$(xdotool search --sync --onlyvisible --name '^Varnholt$' | head -1)
+  xdotool windowsize --sync "$win" 1100 800
+  xdotool windowmove --sync "$win" 60 40
+  xdotool windowactivate --sync "$win"
+  sleep 1
+}
 # The active window with the frame the window manager draws around it.
 winshot() {
   local id extents l r t b x y w h
@@ -83,11 +91,7 @@ program=$!
 sleep 2.0
 shot splash.png
 sleep 2.5
-win=$(xdotool search --sync --onlyvisible --name '^Varnholt$' | head -1)
-xdotool windowsize --sync "$win" 1100 800
-xdotool windowmove --sync "$win" 60 40
-xdotool windowactivate --sync "$win"
-sleep 1
+placeMainWindow
 shot empty.png
 
 for k in 1 2 3; do menu m n; done
@@ -156,11 +160,7 @@ wait "$program" 2>/dev/null || true
 (cd "$work" && exec "$build/run/vrnw" --open anniversary_yearly.cas 2>/dev/null) &
 program=$!
 sleep 4.5
-win=$(xdotool search --sync --onlyvisible --name '^Varnholt$' | head -1)
-xdotool windowsize --sync "$win" 1100 800
-xdotool windowmove --sync "$win" 60 40
-xdotool windowactivate --sync "$win"
-sleep 1
+placeMainWindow
 shot opened.png
 if [ "$docs" = 1 ]; then
   for name in mortgage report preview; do
