@@ -142,7 +142,7 @@ const std::vector<DialogTemplate>& programDialogs()
              {CtlId::Calculate, K::PushButton, "&Calculate", 167, 4, 40, 14},
              {CtlId::Report, K::DefaultPushButton, "&Report", 167, 21, 40, 14},
              {CtlId::Done, K::PushButton, "&Done", 167, 38, 40, 14},
-             {CtlId::Terms, K::PushButton, "&Terms...", 167, 55, 40, 14},
+             {CtlId::Terms, K::PushButton, "&Terms...", 167, 70, 40, 14},
              {CtlId::Help, K::PushButton, "&Help", 167, 86, 40, 14},
          }},
         {ResId::DialogReportOption,
