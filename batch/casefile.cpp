@@ -10,6 +10,7 @@
 #include "batch/planlines.h"
 #include "engine/payfreq.h"
 #include "engine/valuelimits.h"
+#include "jlib/commanum.h"
 #include "jlib/detail.h"
 #include "jlib/file.h"
 #include "jlib/textnum.h"
@@ -178,20 +179,34 @@ std::string valueDetail(Field f, double value)
     return pathDetail(defaults && defaults->fileName ? defaults->fileName : "mortgage.v") + ": " + text;
 }
 
+// How a refusal shows a line of the case file: its number and its text.
+std::string shownLine(long number, const std::string& line)
+{
+    return std::string(theTexts().text(Line)) + " " + std::to_string(number) + ": " + lineDetail(line);
+}
+
+// The line each field came from, kept as read and shown only when a refusal names it.
+struct FieldLines {
+    std::string text[kFieldCount];
+    long number[kFieldCount] = {};  // 0: the value did not come from the file
+
+    std::string shown(int f) const { return shownLine(number[f], text[f]); }
+};
+
 // The checks of the whole record: each value by its rule, the further payments against the
-// payments of a year, the anniversary payments. lines[f] is the file's line of field f, or
-// empty when the value did not come from the file.
-CaseRefusal checkRecord(const MORTGAGE_DATA& d, CaseUse use, const std::string* lines)
+// payments of a year, the anniversary payments. A field with a line in lines is shown by
+// that line, any other by its value.
+CaseRefusal checkRecord(const MORTGAGE_DATA& d, CaseUse use, const FieldLines* lines)
 {
     for (int f = 0; f < kFieldCount; ++f) {
         const Field field = static_cast<Field>(f);
         const double value = fieldValue(d, field);
         if (const uint16_t id = brokenRule(field, value, use))
             return refuse(ruleCode(id), id,
-                          withLimit(id, lines && !lines[f].empty() ? lines[f] : valueDetail(field, value)));
+                          withLimit(id, lines && lines->number[f] != 0 ? lines->shown(f) : valueDetail(field, value)));
         if (field == kFurtherField && d.furtherPayments >= d.paymentsPerYear)
             return refuse(ruleCode(FurtherPaymentsNotValid), FurtherPaymentsNotValid,
-                          lines && !lines[f].empty() ? lines[f] : valueDetail(field, value));
+                          lines && lines->number[f] != 0 ? lines->shown(f) : valueDetail(field, value));
     }
     for (int k = 1; k < MORTGAGE_DATA::kAnniversaries; ++k)
         if (!Limits::kAnniversaryAmount.holds(d.anniversary[k])) {
@@ -296,7 +311,7 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
     const TextString& texts = theTexts();
     File file(fileName, "rt");
     int caseCount = 0;
-    std::string lines[kFieldCount];
+    FieldLines lines;
     bool given[kFieldCount] = {};
     std::string line;
     bool tooLong = false;
@@ -305,18 +320,18 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
         if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
             line.erase(0, 3);  // the byte-order mark some editors put before UTF-8 text
         // Every refusal names the line by its number and shows it.
-        const std::string shown = std::string(texts.text(Line)) + " " + std::to_string(number) + ": " + lineDetail(line);
+        const auto shown = [&] { return shownLine(number, line); };
         if (tooLong)
-            return refuse(3, CaseLineTooLong, shown);
+            return refuse(3, CaseLineTooLong, shown());
         std::string word, rest;
         const LineKind kind = splitLine(line, word, rest);
         if (kind == LineKind::Nothing)
             continue;
         if (kind == LineKind::Unknown || word.size() >= kKeywordSize)
-            return refuse(2, WrongKeyword, shown);
+            return refuse(2, WrongKeyword, shown());
         if (word == texts.text(KeyMortgage)) {
             if (!allBlank(rest))
-                return refuse(2, WrongKeyword, shown);
+                return refuse(2, WrongKeyword, shown());
             highestAnniversary = 0;
             if (++caseCount >= 2) {
                 texts.messageBox(MoreThanOneCase, WarningCaption, nullptr, kBoxTaskModal | kBoxIconExclamation);
@@ -336,12 +351,12 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
             long long whole = 0;
             const bool isAmount = field == kRateField || field == kPrincipalField || field == kPaymentField;
             if (isAmount ? !parseNumber(rest, value) : !parseWhole(rest, whole))
-                return refuse(29, WrongNumber, shown);
+                return refuse(29, WrongNumber, shown());
             if (!isAmount)
                 value = static_cast<double>(whole);
             // Each value within its rule before it is stored, so nothing wraps in its field.
             if (const uint16_t id = brokenRule(static_cast<Field>(field), value, use))
-                return refuse(ruleCode(id), id, withLimit(id, shown));
+                return refuse(ruleCode(id), id, withLimit(id, shown()));
             switch (field) {
             case kRateField: d.rate = value / 100; break;
             case kYearsField: d.years = static_cast<int16_t>(whole); break;
@@ -351,12 +366,13 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
             case kPrincipalField: d.principal = value; break;
             case kPaymentField: d.payment = value; break;
             }
-            lines[field] = shown;
+            lines.text[field] = line;
+            lines.number[field] = number;
             given[field] = true;
         } else if (word == texts.text(KeyAnniversary)) {
             const size_t bracket = rest.find('[');
             if (bracket == std::string::npos || rest.find('\0') != std::string::npos)
-                return refuse(2, WrongKeyword, shown);
+                return refuse(2, WrongKeyword, shown());
             const char* index = rest.c_str() + bracket + 1;
             char* end = nullptr;
             const long k = std::strtol(index, &end, 10);
@@ -367,13 +383,13 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
             const char* amount = *end ? end + 1 : end;
             double value = 0;
             if (!parseNumber(amount, value))
-                return refuse(29, WrongNumber, shown);
+                return refuse(29, WrongNumber, shown());
             // An amount within the largest amount that has cents is told so (204), not as
             // too large: the record keeps anniversary payments in whole currency units.
             if (!Limits::kAmount.holds(value))
-                return refuse(ruleCode(AmountNotValid), AmountNotValid, shown);
+                return refuse(ruleCode(AmountNotValid), AmountNotValid, shown());
             if (value != std::floor(value))
-                return refuse(ruleCode(AnniversaryNotWhole), AnniversaryNotWhole, shown);
+                return refuse(ruleCode(AnniversaryNotWhole), AnniversaryNotWhole, shown());
             d.anniversary[k] = static_cast<int32_t>(value);
             if (k > highestAnniversary)
                 highestAnniversary = static_cast<uint16_t>(k);
@@ -383,13 +399,13 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
                 value.pop_back();
             value.erase(0, std::min(value.find_first_not_of(" \t\f\v"), value.size()));
             if (value.size() >= size)
-                return refuse(TextTooLong, TextTooLong, shown);
+                return refuse(TextTooLong, TextTooLong, shown());
             std::memcpy(field, value.c_str(), value.size() + 1);
         } else if (plan && isPlanKeyword(word)) {
-            if (const PlanLineRefusal r = readPlanLine(word, rest, shown, *plan, parseNumber))
+            if (const PlanLineRefusal r = readPlanLine(word, rest, shown(), *plan, parseNumber))
                 return refuse(r.code, r.id, r.detail);
         } else {
-            return refuse(2, WrongKeyword, shown);
+            return refuse(2, WrongKeyword, shown());
         }
     }
     lineNumber = 0;  // what follows concerns the whole case
@@ -399,7 +415,7 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
         for (Field f : {kRateField, kYearsField, kPrincipalField, kPaymentField})
             if (!given[f])
                 return refuse(ruleCode(ValueMissing), ValueMissing, texts.text(kFieldKeyword[f]));
-    return checkRecord(d, use, lines);
+    return checkRecord(d, use, &lines);
 }
 }  // namespace
 
@@ -426,13 +442,18 @@ void writeNormalisedCase(std::FILE* out, const MORTGAGE_DATA& d, uint16_t highes
     const TextString& texts = theTexts();
     std::fprintf(out, "%s\n", texts.text(KeyMortgage));
     // "+ 0.0" makes a negative zero (from "mortgage.v") plain zero: "Rate 0.000000".
-    std::fprintf(out, "%s %f\n", texts.text(KeyRate), d.rate * 100 + 0.0);
+    // Amounts with printf's "%f" (six decimals), written by plainFixedText: the same bytes.
+    char number[kFixedTextSize];
+    plainFixedText(number, d.rate * 100 + 0.0, sizeof number, 6);
+    std::fprintf(out, "%s %s\n", texts.text(KeyRate), number);
     std::fprintf(out, "%s %d\n", texts.text(KeyYears), d.years);
     std::fprintf(out, "%s %d\n", texts.text(KeyFurtherPayments), d.furtherPayments);
     std::fprintf(out, "%s %d\n", texts.text(KeyPaymentsPerYear), d.paymentsPerYear);
     std::fprintf(out, "%s %d\n", texts.text(KeyCompoundingPerYear), d.compoundingPerYear);
-    std::fprintf(out, "%s %f\n", texts.text(KeyPayment), d.payment + 0.0);
-    std::fprintf(out, "%s %f\n", texts.text(KeyPrincipal), d.principal + 0.0);
+    plainFixedText(number, d.payment + 0.0, sizeof number, 6);
+    std::fprintf(out, "%s %s\n", texts.text(KeyPayment), number);
+    plainFixedText(number, d.principal + 0.0, sizeof number, 6);
+    std::fprintf(out, "%s %s\n", texts.text(KeyPrincipal), number);
     const int last = highestAnniversary < 99 ? highestAnniversary : 99;
     for (int k = 1; k <= last; ++k)
         std::fprintf(out, "%s[%2.2d] %ld\n", texts.text(KeyAnniversary), k, static_cast<long>(d.anniversary[k]));

@@ -217,7 +217,7 @@ int16_t MortFunc::BuildRows(int mode)
                 break;
             }
             rows.Column(10);
-            rows.Print("%2d", mode == 0 ? y : j);
+            rows.PutWhole(2, mode == 0 ? y : j);
             ended = row.ended;
             rows.Column(19);
             rows.PutAmount(13, row.balance);

@@ -18,7 +18,7 @@ int TabHeader::draw()
             if (end == std::string::npos)
                 return lineLimit_;
             const int length = static_cast<int>(end - e.next);
-            target_.Print("%.*s", length < e.width ? length : e.width, e.caption.c_str() + e.next);
+            target_.PutText(e.caption.c_str() + e.next, length < e.width ? length : e.width);
             target_.Center(e.start, e.width);
             e.next = end + 1;
         }

@@ -1,6 +1,10 @@
 #include "jlib/commanum.h"
 
+#include <bit>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -22,34 +26,126 @@ void insertThousands(char* text)
 }
 
 namespace {
-// Large enough for any double printed with "%f" plus separators.
+// Large enough for any double printed with "%f" (up to 317 characters, and the decimals
+// beyond six) plus its separators.
 constexpr size_t kScratch = 512;
+constexpr size_t kDigitsRoom = 380;
 
-int finishText(char* dest, char* scratch, size_t n, int line)
+// Copies the finished text to dest; one of n characters or more is an internal error.
+int copyText(char* dest, const char* scratch, size_t n, int line)
 {
-    insertThousands(scratch);
     const size_t length = std::strlen(scratch);
     if (length >= n)
         internalError(12, "commanum", line, __DATE__);
     std::memcpy(dest, scratch, length + 1);
     return static_cast<int>(length);
 }
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// |x| times 10^decimals rounded to a whole number exactly as printf rounds it: the exact
+// binary value, ties to even. x is m * 2^e with m below 2^53, so m * 10^decimals (below
+// 2^83) and its shifts are exact in 128 bits. False when the result would not fit 64 bits,
+// for infinities and NaN, and for more than 9 decimals.
+bool scaledMagnitude(double x, int decimals, uint64_t& scaled)
+{
+    if (decimals < 0 || decimals > 9)
+        return false;
+    const uint64_t bits = std::bit_cast<uint64_t>(x);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0x7ff)
+        return false;
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    const uint64_t m = biased != 0 ? fraction | (uint64_t{1} << 52) : fraction;
+    const int e = biased != 0 ? biased - 1075 : -1074;
+    const Wide product = static_cast<Wide>(m) * kPowersOfTen[decimals];
+    Wide whole;
+    if (e >= 0) {
+        if (e > 40)
+            return false;
+        whole = product << e;
+    } else if (-e >= 128) {
+        whole = 0;  // below half a unit of the last decimal: product < 2^83 <= 2^(-e-1)
+    } else {
+        const int shift = -e;
+        whole = product >> shift;
+        const Wide rest = product - (whole << shift);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1) != 0))
+            ++whole;
+    }
+    if ((whole >> 64) != 0)
+        return false;
+    scaled = static_cast<uint64_t>(whole);
+    return true;
+}
+
+// x with the given decimals, as printf's "%.*f" writes it, with thousands separators when
+// grouped, terminated. The money and rate
+// fields of every text page pass here, and printf's arbitrary-precision arithmetic made them
+// most of a page's cost; amounts come from the whole number above, anything else from
+// std::to_chars (which also gives printf's bytes, more slowly).
+void fixedText(char* scratch, double x, int decimals, bool grouped)
+{
+    uint64_t scaled = 0;
+    if (!scaledMagnitude(x, decimals, scaled)) {
+        const std::to_chars_result r =
+            std::to_chars(scratch, scratch + kDigitsRoom, x, std::chars_format::fixed, decimals);
+        if (r.ec != std::errc())
+            internalError(12, HERE("commanum"));
+        *r.ptr = '\0';
+        if (grouped)
+            insertThousands(scratch);
+        return;
+    }
+    char digits[24];  // least significant first
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0);
+    while (count <= decimals)
+        digits[count++] = '0';
+    char* out = scratch;
+    if (std::signbit(x))
+        *out++ = '-';  // as printf: "-0.00" for a negative zero or a small negative amount
+    for (int k = count - 1; k >= decimals; --k) {
+        *out++ = digits[k];
+        const int wholeDigitsLeft = k - decimals;
+        if (grouped && wholeDigitsLeft > 0 && wholeDigitsLeft % 3 == 0)
+            *out++ = ',';
+    }
+    if (decimals > 0) {
+        *out++ = '.';
+        for (int k = decimals - 1; k >= 0; --k)
+            *out++ = digits[k];
+    }
+    *out = '\0';
+}
 }  // namespace
 
 int amountText(char* dest, double x, size_t n, int decimals)
 {
     char scratch[kScratch];
-    const int written = std::snprintf(scratch, kScratch / 2, "%-1.*f", decimals, x);
-    if (written < 0 || static_cast<size_t>(written) >= kScratch / 2)
-        internalError(12, HERE("commanum"));
-    return finishText(dest, scratch, n, __LINE__);
+    fixedText(scratch, x, decimals, true);
+    return copyText(dest, scratch, n, __LINE__);
+}
+
+int plainFixedText(char* dest, double x, size_t n, int decimals)
+{
+    char scratch[kScratch];
+    fixedText(scratch, x, decimals, false);
+    return copyText(dest, scratch, n, __LINE__);
 }
 
 int integerText(char* dest, int32_t v, size_t n)
 {
     char scratch[64];
-    std::snprintf(scratch, 32, "%ld", static_cast<long>(v));
-    return finishText(dest, scratch, n, __LINE__);
+    *std::to_chars(scratch, scratch + 32, v).ptr = '\0';
+    insertThousands(scratch);
+    return copyText(dest, scratch, n, __LINE__);
 }
 
 int amountField(char* dest, int w, double x)
@@ -66,7 +162,7 @@ int amountField(char* dest, int w, double x)
 void rateText(char* dest, double percent, size_t n)
 {
     char scratch[kScratch];
-    std::snprintf(scratch, kScratch / 2, "%.*f", kRateDecimals, percent);
+    fixedText(scratch, percent, kRateDecimals, true);
     char* end = scratch + std::strlen(scratch);
     char* point = std::strchr(scratch, '.');
     if (point) {
@@ -76,6 +172,5 @@ void rateText(char* dest, double percent, size_t n)
             --end;
         *end = '\0';
     }
-    insertThousands(scratch);
     boundedCopy(dest, scratch, n);
 }

@@ -11,6 +11,13 @@ void insertThousands(char* text);
 // internal error 12. dest holds at least n characters. Returns the length.
 int amountText(char* dest, double x, size_t n, int decimals);
 
+// Room for any double with six decimals and no separators, and its terminator.
+inline constexpr size_t kFixedTextSize = 400;
+
+// x with d decimals and no separators, the bytes printf's "%.*f" writes ("1234567.890000");
+// same limits as amountText.
+int plainFixedText(char* dest, double x, size_t n, int decimals);
+
 // v with separators ("-123,456"); same limits as amountText.
 int integerText(char* dest, int32_t v, size_t n);
 

@@ -1,6 +1,8 @@
 #include "jlib/draft.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdarg>
 #include <cstring>
 #include <new>
@@ -77,24 +79,65 @@ int Draft::Print(const char* format, ...)
 {
     if (status_ != 0)
         return 0;
+    // Most texts fit the stack buffer and are formatted once; a longer one is formatted again
+    // into a buffer of its length.
+    char shortText[256];
     va_list args;
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    const int n = std::vsnprintf(shortText, sizeof shortText, format, copy);
     va_end(copy);
     if (n < 0 || static_cast<long long>(cursor_) + n > capacity_) {
         va_end(args);
         internalError(35, HERE(kModule));
     }
-    std::vector<char> text(static_cast<size_t>(n) + 1);
-    std::vsnprintf(text.data(), text.size(), format, args);
+    std::vector<char> longText;
+    const char* text = shortText;
+    if (static_cast<size_t>(n) >= sizeof shortText) {
+        longText.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(longText.data(), longText.size(), format, args);
+        text = longText.data();
+    }
     va_end(args);
-    std::memcpy(buffer_.get() + cursor_, text.data(), static_cast<size_t>(n));
+    std::memcpy(buffer_.get() + cursor_, text, static_cast<size_t>(n));
     cursor_ += static_cast<uint32_t>(n);
     if (cursor_ < capacity_)
         buffer_[cursor_] = ' ';
     return n;
+}
+
+// The bytes of text at the cursor, as Print would put them.
+int Draft::putBytes(const char* text, size_t length, int line)
+{
+    if (static_cast<long long>(cursor_) + static_cast<long long>(length) > capacity_)
+        internalError(35, kModule, line, __DATE__);
+    std::memcpy(buffer_.get() + cursor_, text, length);
+    cursor_ += static_cast<uint32_t>(length);
+    if (cursor_ < capacity_)
+        buffer_[cursor_] = ' ';
+    return static_cast<int>(length);
+}
+
+int Draft::PutText(const char* text, int length)
+{
+    if (status_ != 0)
+        return 0;
+    return putBytes(text, length > 0 ? strnlen(text, static_cast<size_t>(length)) : 0, __LINE__);
+}
+
+int Draft::PutWhole(int width, long n)
+{
+    if (status_ != 0)
+        return 0;
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const int length = static_cast<int>(end - digits);
+    char text[64];
+    const int pad = width > length ? std::min(width - length, static_cast<int>(sizeof text) - length) : 0;
+    std::memset(text, ' ', static_cast<size_t>(pad));
+    std::memcpy(text + pad, digits, static_cast<size_t>(length));
+    return putBytes(text, static_cast<size_t>(pad + length), __LINE__);
 }
 
 int Draft::putField(int length, const char* text, int line)

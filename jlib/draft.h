@@ -8,6 +8,7 @@
 // internal error 35 ("Out of range").
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -29,6 +30,10 @@ public:
     int NewLine();
     int NewLines(int n);
     int Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The first length characters of text (fewer where it ends before), as Print's "%.*s".
+    int PutText(const char* text, int length);
+    // n right-aligned in at least width characters (up to 40), never cut, as Print's "%*ld".
+    int PutWhole(int width, long n);
     int PutAmount(int length, double x);
     int PutCount(int length, int32_t n);
     void Center(int start, int w);
@@ -45,6 +50,7 @@ public:
 
 private:
     int putField(int length, const char* text, int line);
+    int putBytes(const char* text, size_t length, int line);
 
     int16_t status_ = 31;
     std::unique_ptr<char[]> buffer_;

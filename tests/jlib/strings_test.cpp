@@ -1,5 +1,9 @@
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "jlib/chars.h"
 #include "jlib/commanum.h"
@@ -35,6 +39,32 @@ TEST(MoneyText, AmountsGetSeparatorsAndTwoDecimals)
     EXPECT_STREQ("-123,456", text);
     integerText(text, 1234567, 19);
     EXPECT_STREQ("1,234,567", text);
+}
+
+// The texts are the bytes printf's "%.*f" gives (and those with separators added): the exact binary value
+// rounded half to even, so a tie like 0.125 gives "0.12" and 2.675 (just below) "2.67".
+TEST(MoneyText, AmountsAreWhatPrintfWrites)
+{
+    std::vector<double> values = {0.0, -0.0, 0.005, 0.015, 0.125, 0.375, 2.675, 1.005, -0.001, -2.5, 0.5, 1.5,
+                                  99999999.99, 99999999.995, 1e15 + 0.125, 4503599627370495.5, 1e-300, 1.8e17, -1e19, 1e200, -1.7976931348623157e308};
+    for (int k = 0; k < 4000; ++k)
+        values.push_back(k / 8.0 + 1e6 * (k % 7));  // exact ties at the second and first decimal
+    uint64_t state = 88172645463325252ull;
+    for (int k = 0; k < 20000; ++k) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        const double magnitude = std::pow(10.0, static_cast<double>(state % 16) - 3);
+        values.push_back((static_cast<double>(state >> 11) / 9007199254740992.0 - 0.5) * magnitude);
+    }
+    for (const double x : values)
+        for (const int decimals : {0, 2, 6}) {
+            char expected[600], text[600];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, x);
+            plainFixedText(text, x, sizeof text, decimals);
+            ASSERT_STREQ(expected, text) << decimals << " decimals of " << x;
+            insertThousands(expected);
+            amountText(text, x, sizeof text, decimals);
+            ASSERT_STREQ(expected, text) << decimals << " decimals of " << x << ", separated";
+        }
 }
 
 TEST(MoneyText, AmountFieldAlignsRightOrCuts)
