@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/linecompare.h"
 #include "engine/repparam.h"
 #include "jlib/aborting.h"
 #include "jlib/chars.h"
@@ -34,7 +35,6 @@ namespace {
 using namespace TextId;
 
 constexpr int kListLineSize = 255;  // at most 254 characters before the line end
-constexpr int kCompareLineSize = 255;
 
 // Passes every message on and keeps the last error message, so that the summary line of a
 // case that was not compared can say why.
@@ -218,7 +218,9 @@ void MortTest::run(const char* listName, int16_t mode)
             fail(r);
             continue;
         }
-        if (access(expectedName.c_str(), F_OK) != 0) {
+        // An expected file seen when the list was read is opened below, which tells if it
+        // has gone since; only one not seen then is looked for again.
+        if (!e.hasExpected && access(expectedName.c_str(), F_OK) != 0) {
             texts.errorBox(NoExpectedFile, pathDetail(expectedName.c_str()).c_str(), kBoxOk);
             fail(refusal(NoExpectedFile));
             continue;
@@ -226,7 +228,7 @@ void MortTest::run(const char* listName, int16_t mode)
         try {
             File result(resultName.text(), "rt");
             File expected(expectedName.c_str(), "rt");
-            const int32_t differs = compareFiles(result.stream(), expected.stream());
+            const int32_t differs = firstDifferingLine(result.stream(), expected.stream());
             if (differs == 0)
                 std::fprintf(rep, "%s\n", texts.text(Ok));
             else
@@ -301,19 +303,6 @@ CaseRefusal MortTest::writeNormalisedCaseFile(const char* fileName)
     if (!out.commitOrReport())
         return refusal(FileWriteError);
     return {};
-}
-
-int32_t MortTest::compareFiles(std::FILE* result, std::FILE* expected)
-{
-    char a[kCompareLineSize], b[kCompareLineSize];
-    for (int32_t line = 1;; ++line) {
-        if (!readTextLine(result, a, kCompareLineSize))
-            return readTextLine(expected, b, kCompareLineSize) ? line : 0;
-        if (!readTextLine(expected, b, kCompareLineSize))
-            return line;
-        if (!std::strchr(a, '\n') || !std::strchr(b, '\n') || std::strcmp(a, b) != 0)
-            return line;
-    }
 }
 
 int runBatchTest(const char* listName, int16_t mode)

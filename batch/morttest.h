@@ -29,8 +29,6 @@ public:
     // file of the list, the list, the case's expected file (expected, when there is one),
     // the summary or a start-up file.
     CaseRefusal outputClash(const char* output, const FileIdentity* expected) const;
-    // 0 when equal, else the 1-based number of the first line that differs.
-    static int32_t compareFiles(std::FILE* result, std::FILE* expected);
 
     CoreData caseRecord;
     TermPlan casePlan;  // the case's changes of terms (empty when it gives none)

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "jlib/detail.h"
+#include "jlib/fdstream.h"
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
@@ -71,7 +72,7 @@ std::FILE* openForReading(const char* name, bool devices)
     // O_NONBLOCK is the only status flag the open set. A regular file's reads ignore it; a
     // device has it cleared, so that its reads wait as usual.
     const bool waits = !device || ::fcntl(fd, F_SETFL, 0) != -1;
-    std::FILE* stream = waits ? ::fdopen(fd, "rb") : nullptr;
+    std::FILE* stream = waits ? streamOnDescriptor(fd, "rb") : nullptr;
     if (!stream) {
         ::close(fd);
         throw FlawTag(HERE("file"), TextId::FileOpenError, pathDetail(name).c_str());

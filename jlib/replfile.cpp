@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "jlib/detail.h"
+#include "jlib/fdstream.h"
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
 #include "jlib/tempfile.h"
@@ -75,11 +76,14 @@ ReplacingFile::ReplacingFile(const char* name) : name_(name ? name : "")
         removeStaleTemporaries(folder, prefix);
         std::string pattern = folder + prefix + "XXXXXX";
         buffer_ = std::make_unique<char[]>(BUFSIZ);
-        const int fd = createTemporary(pattern);
+        mode_t created = 0;
+        const int fd = createTemporary(pattern, &created);
         if (fd >= 0) {
             temp_ = pattern;
-            ::fchmod(fd, newFileMode(found ? &st : nullptr));
-            stream_ = ::fdopen(fd, "wb");
+            const mode_t wanted = newFileMode(found ? &st : nullptr);
+            if (created != wanted)
+                ::fchmod(fd, wanted);
+            stream_ = streamOnDescriptor(fd, "wb");
             if (stream_)
                 std::setvbuf(stream_, buffer_.get(), _IOFBF, BUFSIZ);
             else

@@ -117,7 +117,7 @@ void onSignal(int sig)
 
 }  // namespace
 
-int createTemporary(std::string& pattern)
+int createTemporary(std::string& pattern, mode_t* mode)
 {
     const std::string model = pattern;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -144,6 +144,8 @@ int createTemporary(std::string& pattern)
             continue;
         }
         registerLive(pattern.c_str(), lockFd);
+        if (mode)
+            *mode = st.st_mode & 07777;
         return fd;
     }
     errno = EEXIST;

@@ -9,12 +9,15 @@
 //     its own).
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 // Creates a file from a mkstemp pattern (ending in XXXXXX) with mode 0600, takes its lock and
 // registers it. Returns the open descriptor (the caller owns it) and sets pattern to the
-// name, or -1 with errno set.
-int createTemporary(std::string& pattern);
+// name, or -1 with errno set. mode, when given, gets the new file's permission bits (0600
+// less the umask), so that a caller who wants those needs no chmod.
+int createTemporary(std::string& pattern, mode_t* mode = nullptr);
 
 // The file was renamed or removed: drops its lock and forgets it. The name must be one that
 // createTemporary returned.
