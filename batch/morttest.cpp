@@ -241,10 +241,10 @@ void MortTest::run(const char* listName, int16_t mode)
         endProgram(FileWriteError);
 }
 
-CaseRefusal MortTest::outputClash(const char* output, const FileIdentity* expected) const
+CaseRefusal MortTest::outputClash(const char* output, const OutputPlace& place, const FileIdentity* expected) const
 {
-    FileIdentity id;
-    if (fileIdentity(output, id) && (inputs_.count(id) != 0 || (expected && id == *expected))) {
+    const FileIdentity id{static_cast<unsigned long long>(place.st.st_dev), static_cast<unsigned long long>(place.st.st_ino)};
+    if (place.found && (inputs_.count(id) != 0 || (expected && id == *expected))) {
         theTexts().errorBox(OutputIsInput, pathDetail(output).c_str(), kBoxOk);
         return refusal(OutputIsInput);
     }
@@ -264,19 +264,22 @@ CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int1
             return refusal(NotEnoughMemory);
         }
         changeExtension(normalised, "dat");
-        if (CaseRefusal r = outputClash(resultName, expected))
+        // The look at each output serves its check and its writing.
+        const OutputPlace result = lookAtOutput(resultName);
+        if (CaseRefusal r = outputClash(resultName, result, expected))
             return r;
-        if (CaseRefusal r = outputClash(normalised.text(), expected))
+        const OutputPlace normalisedPlace = lookAtOutput(normalised.text());
+        if (CaseRefusal r = outputClash(normalised.text(), normalisedPlace, expected))
             return r;
 
         caseRecord = *theDefaultData();
-        if (CaseRefusal r = readCase(caseName, normalised.text()))
+        if (CaseRefusal r = readCase(caseName, normalised.text(), normalisedPlace))
             return r;
         calculator.clear();
         calculator.Render(mode);
         status = calculator.status;
         if (status == 0) {
-            calculator.WritePages(resultName);
+            calculator.WritePages(resultName, &result);
             status = calculator.status;
         }
         if (status != 0)
@@ -287,17 +290,17 @@ CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int1
     return {};
 }
 
-CaseRefusal MortTest::readCase(const char* caseName, const char* normalisedName)
+CaseRefusal MortTest::readCase(const char* caseName, const char* normalisedName, const OutputPlace& normalisedPlace)
 {
     if (CaseRefusal r = readCaseFile(caseName, caseRecord, highestAnniversary, CaseUse::Batch, &casePlan))
         return r;
     calculator.plan = &casePlan;
-    return writeNormalisedCaseFile(normalisedName);
+    return writeNormalisedCaseFile(normalisedName, normalisedPlace);
 }
 
-CaseRefusal MortTest::writeNormalisedCaseFile(const char* fileName)
+CaseRefusal MortTest::writeNormalisedCaseFile(const char* fileName, const OutputPlace& place)
 {
-    ReplacingFile out(fileName);
+    ReplacingFile out(fileName, place);
     writeNormalisedCase(out.stream(), caseRecord, highestAnniversary);
     writePlanLines(out.stream(), casePlan);
     if (!out.commitOrReport())

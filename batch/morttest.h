@@ -23,12 +23,14 @@ public:
     // file as the run found it at its start, or none when it was not there.
     CaseRefusal oneCase(const char* caseName, const char* resultName, int16_t mode, const FileIdentity* expected);
     // Reads the case and writes its normalised file.
-    CaseRefusal readCase(const char* caseName, const char* normalisedName);
-    CaseRefusal writeNormalisedCaseFile(const char* fileName);
+    // normalisedPlace: the look at the normalised file's name its check made.
+    CaseRefusal readCase(const char* caseName, const char* normalisedName, const OutputPlace& normalisedPlace);
+    CaseRefusal writeNormalisedCaseFile(const char* fileName, const OutputPlace& place);
     // Refuses (message 191) an output that is the same file as an input of the run: a case
     // file of the list, the list, the case's expected file (expected, when there is one),
     // the summary or a start-up file.
-    CaseRefusal outputClash(const char* output, const FileIdentity* expected) const;
+    // place: the look at the output (lookAtOutput).
+    CaseRefusal outputClash(const char* output, const OutputPlace& place, const FileIdentity* expected) const;
 
     CoreData caseRecord;
     TermPlan casePlan;  // the case's changes of terms (empty when it gives none)

@@ -264,7 +264,7 @@ int smallestPageLength(const MortFunc& f)
     return f.gap.lineCount() + f.footer.lineCount() + f.headings.lineCount() + 1 + 2 + extra + 1;
 }
 
-void MortFunc::WritePages(const char* fileName)
+void MortFunc::WritePages(const char* fileName, const OutputPlace* looked)
 {
     if (status != 0)
         return;
@@ -283,7 +283,7 @@ void MortFunc::WritePages(const char* fileName)
     }
 
     // The pages go to a new file that replaces the old one only when complete.
-    ReplacingFile file(fileName);
+    ReplacingFile file = looked ? ReplacingFile(fileName, *looked) : ReplacingFile(fileName);
     std::FILE* out = file.stream();
     for (Draft* block : {&title, &parties, &terms}) {
         block->Write(out, 1, 0);

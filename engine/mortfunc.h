@@ -8,6 +8,8 @@
 #include "engine/mortcalc.h"
 #include "jlib/draft.h"
 
+struct OutputPlace;
+
 class MortFunc : public MortCalc {
 public:
     explicit MortFunc(CoreData& data) : MortCalc(data) {}
@@ -22,7 +24,8 @@ public:
     // Prepares every block and fills it; mode 0 one row per year, 1 one row per payment.
     void Render(int mode);
     // Writes the rendered schedule as pages to a file.
-    void WritePages(const char* fileName);
+    // looked: a look at fileName just taken (lookAtOutput), or none to look now.
+    void WritePages(const char* fileName, const OutputPlace* looked = nullptr);
 
     virtual int16_t BuildRows(int mode);
     virtual void BuildGap();

@@ -17,22 +17,22 @@
 #include "platform/msgbox.h"
 #include "resources/textids.h"
 
-namespace {
-
-// The name a rename must replace: a link's final target, so that the link stays. st gets
-// what is at that name (found is false when nothing is there): one lstat for a name that
-// is no link.
-std::string renameTarget(const char* name, struct stat& st, bool& found)
+OutputPlace lookAtOutput(const char* name)
 {
-    found = ::lstat(name, &st) == 0;
-    if (found && S_ISLNK(st.st_mode)) {
+    // One lstat for a name that is no link; a link's target is looked at through it.
+    OutputPlace place;
+    place.target = name;
+    place.found = ::lstat(name, &place.st) == 0;
+    if (place.found && S_ISLNK(place.st.st_mode)) {
         char resolved[PATH_MAX];
-        found = ::stat(name, &st) == 0;
+        place.found = ::stat(name, &place.st) == 0;
         if (::realpath(name, resolved))
-            return resolved;
+            place.target = resolved;
     }
-    return name;
+    return place;
 }
+
+namespace {
 
 // The start of the new file's name beside target: "." and the file's name and ".", the name
 // cut so that the whole (with the six characters of mkstemp) stays within NAME_MAX.
@@ -58,11 +58,15 @@ mode_t newFileMode(const struct stat* existing)
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const char* name) : name_(name ? name : "")
+ReplacingFile::ReplacingFile(const char* name) : name_(name ? name : "") { create(lookAtOutput(name_.c_str())); }
+
+ReplacingFile::ReplacingFile(const char* name, const OutputPlace& looked) : name_(name ? name : "") { create(looked); }
+
+void ReplacingFile::create(const OutputPlace& place)
 {
-    struct stat st;
-    bool found = false;
-    target_ = renameTarget(name_.c_str(), st, found);
+    const struct stat& st = place.st;
+    const bool found = place.found;
+    target_ = place.target;
     if (found && !S_ISREG(st.st_mode)) {
         // A device or a pipe cannot be replaced: its bytes go to it directly.
         direct_ = true;

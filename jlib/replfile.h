@@ -5,12 +5,23 @@
 // program's inputs.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
+
+// What is at an output's name, from one look: the name a rename must replace (a link's final
+// target, so that the link stays) and what is there. found is false when nothing is.
+struct OutputPlace {
+    std::string target;
+    struct stat st {};
+    bool found = false;
+};
+OutputPlace lookAtOutput(const char* name);
 
 class ReplacingFile {
 public:
@@ -19,6 +30,9 @@ public:
     // as /dev/null, a pipe) is written directly. A file that cannot be created throws a
     // FlawTag with code 45 and the name.
     explicit ReplacingFile(const char* name);
+    // The same, from a look at name just taken (lookAtOutput), for a caller that has already
+    // looked at the output to check it.
+    ReplacingFile(const char* name, const OutputPlace& looked);
     ~ReplacingFile();  // an uncommitted new file is removed
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -40,6 +54,8 @@ public:
     void discard();
 
 private:
+    void create(const OutputPlace& place);
+
     std::string name_;    // as given
     std::string target_;  // where the rename goes (a link's target)
     std::string temp_;

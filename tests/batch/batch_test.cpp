@@ -211,6 +211,28 @@ TEST_F(BatchTest, OutputsNeverReplaceInputs)
     EXPECT_EQ("a.cas\n", readFile(path("mortgage.rep")));
 }
 
+// An output that is a link to an input (the list, the case's own expected file) is the
+// input: refused before anything of the case is written, the input and the link unchanged.
+TEST_F(BatchTest, OutputsLinkedToInputsAreRefused)
+{
+    writeFile(path("b.cas"), kCase);
+    writeFile(path("b.std"), "expected\n");
+    writeFile(path("datalist"), "b.cas\n");
+    std::filesystem::create_symlink("datalist", path("b.out"));
+    std::filesystem::create_symlink("b.std", path("b.dat"));
+    const RunResult r = vrnw({"-a"});
+    EXPECT_EQ(191, r.exitCode);
+    EXPECT_EQ("Error: An output would overwrite an input file: b.out\n", r.err);
+    std::filesystem::remove(path("b.out"));
+    const RunResult second = vrnw({"-a"});
+    EXPECT_EQ(191, second.exitCode);
+    EXPECT_EQ("Error: An output would overwrite an input file: b.dat\n", second.err);
+    EXPECT_EQ("b.cas\n", readFile(path("datalist")));
+    EXPECT_EQ("expected\n", readFile(path("b.std")));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("b.dat")));
+    EXPECT_FALSE(fileExists(path("b.out")));
+}
+
 // Only regular files are read: a pipe (which would block the open until a writer comes) or
 // a device (which never ends) as any input is refused at once. The runs go through
 // timeout(1), so a reader that waits fails the test instead of hanging it.
