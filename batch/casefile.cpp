@@ -228,14 +228,15 @@ CaseRefusal checkRecord(const MORTGAGE_DATA& d, CaseUse use, const FieldLines* l
 // kLineLimit characters sets tooLong and is not read further.
 bool readCaseLine(std::FILE* f, std::string& line, bool& tooLong)
 {
+    // The stream is this reader's own, so its characters are taken without the stream's lock.
     line.clear();
     tooLong = false;
-    int c = std::getc(f);
+    int c = getc_unlocked(f);
     if (c == EOF)
         return false;
-    for (; c != EOF && c != '\n'; c = std::getc(f)) {
+    for (; c != EOF && c != '\n'; c = getc_unlocked(f)) {
         if (c == '\r') {
-            const int next = std::getc(f);
+            const int next = getc_unlocked(f);
             if (next != '\n' && next != EOF)
                 std::ungetc(next, f);
             break;

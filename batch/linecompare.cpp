@@ -49,11 +49,10 @@ private:
     bool ended_ = false;
 };
 
-// The piece's length without its line end, or -1 when it has none (or holds a NUL byte,
-// which ends its text before the line end as C strings read it). "\r\n" counts as "\n".
+// The piece's length without its line end, or -1 when it has none. "\r\n" counts as "\n".
 long textLength(const char* piece, size_t length)
 {
-    if (length == 0 || piece[length - 1] != '\n' || std::memchr(piece, '\0', length))
+    if (length == 0 || piece[length - 1] != '\n')
         return -1;
     size_t text = length - 1;
     if (length >= 2 && piece[length - 2] == '\r')
@@ -76,6 +75,10 @@ int32_t firstDifferingLine(std::FILE* result, std::FILE* expected)
             return line;
         const long ta = textLength(pa, la), tb = textLength(pb, lb);
         if (ta < 0 || tb < 0 || ta != tb || std::memcmp(pa, pb, static_cast<size_t>(ta)) != 0)
+            return line;
+        // Equal pieces: a NUL byte in one is in both, and ends its text before the line end
+        // as C strings read it.
+        if (std::memchr(pa, '\0', static_cast<size_t>(ta)))
             return line;
     }
 }

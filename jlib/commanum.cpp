@@ -43,6 +43,11 @@ int copyText(char* dest, const char* scratch, size_t n, int line)
 
 __extension__ typedef unsigned __int128 Wide;
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // |x| times 10^decimals rounded to a whole number exactly as printf rounds it: the exact
@@ -53,6 +58,17 @@ bool scaledMagnitude(double x, int decimals, uint64_t& scaled)
 {
     if (decimals < 0 || decimals > 9)
         return false;
+    // Most amounts are decided by one multiplication. Below 2^52 every half (k + 0.5) is a
+    // double and rounding is monotonic, so the product r lies on the same side of each half
+    // as the exact |x| * 10^decimals; only an r that is a half itself needs the exact value.
+    const double r = std::fabs(x) * static_cast<double>(kPowersOfTen[decimals]);
+    if (r < 0x1p52) {
+        const double whole = std::floor(r);
+        if (r - whole != 0.5) {
+            scaled = static_cast<uint64_t>(whole) + (r - whole > 0.5 ? 1 : 0);
+            return true;
+        }
+    }
     const uint64_t bits = std::bit_cast<uint64_t>(x);
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
     if (biased == 0x7ff)
@@ -100,27 +116,36 @@ void fixedText(char* scratch, double x, int decimals, bool grouped)
             insertThousands(scratch);
         return;
     }
-    char digits[24];  // least significant first
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
-    } while (scaled != 0);
-    while (count <= decimals)
-        digits[count++] = '0';
+    // The digits of scaled, two at a time from the end, with zeros in front up to one whole
+    // digit before the decimals.
+    char digits[24];
+    char* first = digits + sizeof digits;
+    while (scaled >= 100) {
+        first -= 2;
+        std::memcpy(first, kDigitPairs + 2 * (scaled % 100), 2);
+        scaled /= 100;
+    }
+    if (scaled >= 10) {
+        first -= 2;
+        std::memcpy(first, kDigitPairs + 2 * scaled, 2);
+    } else {
+        *--first = static_cast<char>('0' + scaled);
+    }
+    while (digits + sizeof digits - first <= decimals)
+        *--first = '0';
+    const int wholeDigits = static_cast<int>(digits + sizeof digits - first) - decimals;
     char* out = scratch;
     if (std::signbit(x))
         *out++ = '-';  // as printf: "-0.00" for a negative zero or a small negative amount
-    for (int k = count - 1; k >= decimals; --k) {
-        *out++ = digits[k];
-        const int wholeDigitsLeft = k - decimals;
-        if (grouped && wholeDigitsLeft > 0 && wholeDigitsLeft % 3 == 0)
+    for (int k = wholeDigits; k > 0; --k) {
+        *out++ = *first++;
+        if (grouped && k > 1 && (k - 1) % 3 == 0)
             *out++ = ',';
     }
     if (decimals > 0) {
         *out++ = '.';
-        for (int k = decimals - 1; k >= 0; --k)
-            *out++ = digits[k];
+        std::memcpy(out, first, static_cast<size_t>(decimals));
+        out += decimals;
     }
     *out = '\0';
 }

@@ -47,8 +47,10 @@ TEST(MoneyText, AmountsAreWhatPrintfWrites)
 {
     std::vector<double> values = {0.0, -0.0, 0.005, 0.015, 0.125, 0.375, 2.675, 1.005, -0.001, -2.5, 0.5, 1.5,
                                   99999999.99, 99999999.995, 1e15 + 0.125, 4503599627370495.5, 1e-300, 1.8e17, -1e19, 1e200, -1.7976931348623157e308};
-    for (int k = 0; k < 4000; ++k)
+    for (int k = 0; k < 4000; ++k) {
         values.push_back(k / 8.0 + 1e6 * (k % 7));  // exact ties at the second and first decimal
+        values.push_back((k + 0.5) / 100 + 1e7 * (k % 11));  // next to a tie, on either side
+    }
     uint64_t state = 88172645463325252ull;
     for (int k = 0; k < 20000; ++k) {
         state ^= state << 13, state ^= state >> 7, state ^= state << 17;
