@@ -5,6 +5,7 @@
 #include <string>
 
 #include "batch/linecompare.h"
+#include "jlib/file.h"
 
 namespace {
 
@@ -29,22 +30,13 @@ int32_t compared(const std::string& result, const std::string& expected)
     return line;
 }
 
-// The comparison as fgets reads lines, C string by C string: the rule the batch has always
-// compared by, kept here to check the faster reading against.
+// The comparison as readTextLine (fgets, "\r\n" as "\n") reads lines, C string by C string:
+// the rule the batch has always compared by, kept here to check the faster reading against.
 int32_t comparedByFgets(const std::string& result, const std::string& expected)
 {
     std::FILE* fa = streamOf(result);
     std::FILE* fb = streamOf(expected);
-    auto read = [](std::FILE* f, char* buffer) {
-        if (!std::fgets(buffer, kComparedLineSize + 1, f))
-            return false;
-        const size_t length = std::strlen(buffer);
-        if (length >= 2 && buffer[length - 2] == '\r' && buffer[length - 1] == '\n') {
-            buffer[length - 2] = '\n';
-            buffer[length - 1] = 0;
-        }
-        return true;
-    };
+    auto read = [](std::FILE* f, char* buffer) { return readTextLine(f, buffer, kComparedLineSize + 1); };
     char a[kComparedLineSize + 1], b[kComparedLineSize + 1];
     int32_t differs = 0;
     for (int32_t line = 1; differs == 0; ++line) {
