@@ -108,17 +108,48 @@ std::map<std::string, std::vector<std::string>> readCandidates(const std::string
     return byPrefix;
 }
 
-void onSignal(int sig)
+// Creations under way, and a signal that came during one. mkstemp makes the file before its
+// lock is taken and it is registered, so a signal in between would leave it behind; the
+// handler leaves such a signal to the creation, which takes it up once its file is
+// registered (a few system calls later).
+std::atomic<int> creating{0};
+std::atomic<int> deferredSignal{0};
+
+void endBySignal(int sig)
 {
     removeAllLive();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
 
+void onSignal(int sig)
+{
+    if (creating.load() > 0) {
+        deferredSignal.store(sig);
+        return;
+    }
+    endBySignal(sig);
+}
+
+// Marks a creation for its scope; the last one to finish ends the process by a signal that
+// came meanwhile.
+struct CreationScope {
+    CreationScope() { creating.fetch_add(1); }
+    ~CreationScope()
+    {
+        if (creating.fetch_sub(1) == 1)
+            if (const int sig = deferredSignal.exchange(0))
+                endBySignal(sig);
+    }
+    CreationScope(const CreationScope&) = delete;
+    CreationScope& operator=(const CreationScope&) = delete;
+};
+
 }  // namespace
 
 int createTemporary(std::string& pattern, mode_t* mode)
 {
+    const CreationScope scope;
     const std::string model = pattern;
     for (int attempt = 0; attempt < 100; ++attempt) {
         pattern = model;
@@ -218,6 +249,7 @@ void removeTemporariesOnSignals()
                 continue;
             struct sigaction action {};
             action.sa_handler = onSignal;
+            action.sa_flags = SA_RESTART;  // a deferred signal returns to what it interrupted
             sigemptyset(&action.sa_mask);
             ::sigaction(sig, &action, nullptr);
         }

@@ -5,16 +5,55 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
+#include <filesystem>
 #include <string>
 
 #include "jlib/tempfile.h"
 #include "tests/testutil.h"
 
 namespace {
+// Set in a test's child process: its next flock raises SIGTERM first, as if the signal came
+// while a new file is made but not yet registered.
+std::atomic<bool> signalAtNextLock{false};
+}  // namespace
+
+// Every flock of this test program passes through here to the system call.
+extern "C" int flock(int fd, int operation)
+{
+    if (signalAtNextLock.exchange(false))
+        ::raise(SIGTERM);
+    return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
+
+namespace {
 
 class StaleTemporaryTest : public TempDirTest {};
+
+// A signal between the making of a new file and its registration is taken up once the file
+// is registered: the process still ends by the signal, and the file goes with it.
+TEST_F(StaleTemporaryTest, SignalWhileAFileIsMadeRemovesIt)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        removeTemporariesOnSignals();
+        signalAtNextLock = true;
+        std::string pattern = dir + "/.made.XXXXXX";
+        createTemporary(pattern);
+        ::_exit(0);  // not reached: the signal ends the process once the file is registered
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        ADD_FAILURE() << "left behind: " << entry.path();
+}
 
 TEST_F(StaleTemporaryTest, RemovedPerNameAfterOneLookAtTheFolder)
 {
