@@ -7,6 +7,7 @@
 
 #include "engine/mortcalc.h"
 #include "engine/valuelimits.h"
+#include "jlib/detail.h"
 #include "jlib/textstr.h"
 #include "resources/textids.h"
 
@@ -16,9 +17,14 @@ using namespace TextId;
 
 PlanLineRefusal refusal(int code, uint16_t id, const std::string& detail) { return {code, id, detail}; }
 
+// "TEXT: LINE; REASON", the line cut so that the whole stays within a message.
 PlanLineRefusal planRefusal(const std::string& shown, uint16_t reason)
 {
-    return refusal(PlanCannotWork, PlanCannotWork, shown + "; " + theTexts().text(reason));
+    const TextString& texts = theTexts();
+    const std::string tail = std::string("; ") + texts.text(reason);
+    const size_t taken = std::strlen(texts.text(PlanCannotWork)) + 2 + tail.size();
+    const size_t room = taken < TextString::kLongestMessage ? TextString::kLongestMessage - taken : 0;
+    return refusal(PlanCannotWork, PlanCannotWork, cutDetail(shown, room) + tail);
 }
 
 // The blank-separated words of text.

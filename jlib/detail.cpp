@@ -39,6 +39,13 @@ std::string lineDetail(const std::string& line)
 
 std::string lineDetail(const char* line) { return lineDetail(std::string(line)); }
 
+std::string cutDetail(const std::string& detail, size_t room)
+{
+    if (detail.size() <= room)
+        return detail;
+    return room > 3 ? detail.substr(0, room - 3) + "..." : std::string(room, '.');
+}
+
 std::string pathDetail(const char* path)
 {
     std::string detail = escapeControls(path);

@@ -10,5 +10,8 @@
 std::string lineDetail(const char* line);
 // The same for a line that may hold NUL bytes.
 std::string lineDetail(const std::string& line);
+// A detail cut to at most room characters ("..." in place of what is cut), for a message
+// whose other parts take the rest of what a message holds.
+std::string cutDetail(const std::string& detail, size_t room);
 // Keeps the last characters of a path, where its file name is.
 std::string pathDetail(const char* path);

@@ -271,7 +271,7 @@ int TextString::messageBox(uint16_t id, uint16_t captionId, const char* detail, 
     if (status_ != 0)
         internalError(41, HERE(kModule));
     const std::string message = composeMessage(text(id), detail);
-    if (message.size() > 254)
+    if (message.size() > kLongestMessage)
         internalError(41, HERE(kModule));
     messageBeep(0);
     return showMessageBox(message.c_str(), text(captionId), style);
@@ -298,7 +298,7 @@ int TextString::builtinMessageBox(uint16_t id, uint16_t captionId, const char* d
         std::snprintf(suffix, sizeof suffix, "\n(%s %d %s)", kModule, __LINE__, __DATE__);
         message += suffix;
     }
-    if (message.size() > 254)
+    if (message.size() > kLongestMessage)
         internalError(41, HERE(kModule));
     return showMessageBox(message.c_str(), builtinTexts[captionId], kBoxTaskModal | kBoxIconExclamation);
 }

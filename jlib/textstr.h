@@ -29,6 +29,9 @@ public:
     // The text of an id; an id at or above the count gives an empty text. Never null.
     const char* text(uint16_t id) const;
 
+    // The longest message a message box shows; a longer one is an internal error 41.
+    static constexpr size_t kLongestMessage = 254;
+
     // Shows "text: detail" (or "text  " without a detail) with the caption text, after a beep.
     int messageBox(uint16_t id, uint16_t captionId, const char* detail, unsigned style) const;
 

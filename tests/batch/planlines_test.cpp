@@ -123,6 +123,19 @@ TEST_F(PlanLinesTest, BadLinesAreRefusedNamingTheLine)
         ASSERT_EQ(1u, recorder.boxes.size());
         EXPECT_EQ(message, recorder.boxes[0].text);
     }
+
+    // A long bad line is cut so that the message keeps its reason and fits a message box
+    // (before, the whole line made the message too long: an internal error).
+    recorder.boxes.clear();
+    TermPlan plan;
+    const CaseRefusal r = read("FirstPaymentDate 2024" + std::string(220, '\x15') + "-01-31\n", &plan);
+    const std::string reason = "...; the date must be YYYY-MM-DD, a day from 1900-01-01 to 2199-12-31";
+    EXPECT_EQ(230, r.code);
+    EXPECT_EQ(0u, r.message.rfind("This plan of changing terms cannot work: line 8: FirstPaymentDate 2024\\x15", 0))
+        << r.message;
+    ASSERT_GE(r.message.size(), reason.size());
+    EXPECT_EQ(reason, r.message.substr(r.message.size() - reason.size()));
+    EXPECT_LE(r.message.size(), 254u);
 }
 
 // The batch test follows the plan: a renewal keeping the payment runs the text schedule past
