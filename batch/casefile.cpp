@@ -433,8 +433,8 @@ CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highe
 double rateAsWritten(double rate)
 {
     // The percent with the six decimals of writeNormalisedCase, read as readCaseFile reads it.
-    char text[400];
-    std::snprintf(text, sizeof text, "%f", rate * 100);
+    char text[kFixedTextSize];
+    plainFixedText(text, rate * 100, sizeof text, 6);
     return std::strtod(text, nullptr) / 100;
 }
 

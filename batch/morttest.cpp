@@ -243,7 +243,7 @@ void MortTest::run(const char* listName, int16_t mode)
 
 CaseRefusal MortTest::outputClash(const char* output, const OutputPlace& place, const FileIdentity* expected) const
 {
-    const FileIdentity id{static_cast<unsigned long long>(place.st.st_dev), static_cast<unsigned long long>(place.st.st_ino)};
+    const FileIdentity id = identityOf(place.st);
     if (place.found && (inputs_.count(id) != 0 || (expected && id == *expected))) {
         theTexts().errorBox(OutputIsInput, pathDetail(output).c_str(), kBoxOk);
         return refusal(OutputIsInput);

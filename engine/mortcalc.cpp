@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 #include <cstdint>
+#include <string>
 
 #include "engine/repparam.h"
 #include "engine/valuelimits.h"
@@ -52,14 +53,20 @@ void showSolveMessage(uint16_t id, const char* detail = nullptr, unsigned style 
     theTexts().errorBox(id, detail, style);
 }
 
-}  // namespace
-
-void MortCalc::showYearsOverMaximum()
+// "Maximum N years", the detail of the messages of a period beyond the parameters' maximum.
+std::string yearsMaximumDetail()
 {
     char detail[128];
     std::snprintf(detail, sizeof detail, "%s %d %s", theTexts().text(TextId::Maximum),
                   static_cast<int>(yearsLimit().most), theTexts().text(TextId::YearsUnit));
-    showSolveMessage(TextId::PeriodExceedsMaximum, detail);
+    return detail;
+}
+
+}  // namespace
+
+void MortCalc::showYearsOverMaximum()
+{
+    showSolveMessage(TextId::PeriodExceedsMaximum, yearsMaximumDetail().c_str());
 }
 
 double MortCalc::roundCents(double x)
@@ -170,10 +177,7 @@ int16_t MortCalc::solve()
         }
     if (maxYears >= T)
         return 0;
-    char detail[128];
-    std::snprintf(detail, sizeof detail, "%s %d %s", theTexts().text(TextId::Maximum), maxYears,
-                  theTexts().text(TextId::YearsUnit));
-    showSolveMessage(TextId::PeriodOverMaximum, detail, kBoxOk);
+    showSolveMessage(TextId::PeriodOverMaximum, yearsMaximumDetail().c_str(), kBoxOk);
     return 46;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/termplan.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 

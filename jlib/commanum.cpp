@@ -99,10 +99,10 @@ bool scaledMagnitude(double x, int decimals, uint64_t& scaled)
 }
 
 // x with the given decimals, as printf's "%.*f" writes it, with thousands separators when
-// grouped, terminated. The money and rate
-// fields of every text page pass here, and printf's arbitrary-precision arithmetic made them
-// most of a page's cost; amounts come from the whole number above, anything else from
-// std::to_chars (which also gives printf's bytes, more slowly).
+// grouped, terminated. The money and rate fields of every text page pass here, and printf's
+// arbitrary-precision arithmetic made them most of a page's cost; amounts come from the whole
+// number above, anything else from std::to_chars (which also gives printf's bytes, more
+// slowly).
 void fixedText(char* scratch, double x, int decimals, bool grouped)
 {
     uint64_t scaled = 0;

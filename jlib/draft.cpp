@@ -100,14 +100,10 @@ int Draft::Print(const char* format, ...)
         text = longText.data();
     }
     va_end(args);
-    std::memcpy(buffer_.get() + cursor_, text, static_cast<size_t>(n));
-    cursor_ += static_cast<uint32_t>(n);
-    if (cursor_ < capacity_)
-        buffer_[cursor_] = ' ';
-    return n;
+    return putBytes(text, static_cast<size_t>(n), __LINE__);
 }
 
-// The bytes of text at the cursor, as Print would put them.
+// The bytes of text at the cursor; past the page's end an internal error 35.
 int Draft::putBytes(const char* text, size_t length, int line)
 {
     if (static_cast<long long>(cursor_) + static_cast<long long>(length) > capacity_)

@@ -38,7 +38,7 @@ std::FILE* File::open(const char* name, const char* mode)
             plainMode[k++] = *m;
     if (plainMode[0] == 'r' && !std::strchr(plainMode, '+')) {
         if (!buffer_)
-            buffer_ = std::make_unique<char[]>(BUFSIZ);
+            buffer_ = std::make_unique_for_overwrite<char[]>(BUFSIZ);
         stream_ = openRegularForReading(name);
         std::setvbuf(stream_, buffer_.get(), _IOFBF, BUFSIZ);
         return stream_;

@@ -24,7 +24,7 @@ std::string composeWithFormat(const TextString& texts, unsigned id, const char* 
             message += ": ";
         }
     }
-    if (message.size() >= 255)
+    if (message.size() > TextString::kLongestMessage)
         internalError(12, module, line, buildDate);
     return message;
 }

@@ -1,5 +1,5 @@
 // Composes "text: formatted detail" for the abort and error routines; an over-long message
-// (255 characters or more) is an internal error 12 reported for the given module.
+// (longer than TextString::kLongestMessage) is an internal error 12 reported for the given module.
 #pragma once
 
 #include <cstdarg>

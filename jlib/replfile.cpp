@@ -79,7 +79,7 @@ void ReplacingFile::create(const OutputPlace& place)
         // New files that a killed run left for this name go first.
         removeStaleTemporaries(folder, prefix);
         std::string pattern = folder + prefix + "XXXXXX";
-        buffer_ = std::make_unique<char[]>(BUFSIZ);
+        buffer_ = std::make_unique_for_overwrite<char[]>(BUFSIZ);
         mode_t created = 0;
         const int fd = createTemporary(pattern, &created);
         if (fd >= 0) {
@@ -221,7 +221,7 @@ bool fileIdentity(const char* name, FileIdentity& id)
     struct stat st;
     if (!name || ::stat(name, &st) != 0)
         return false;
-    id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+    id = identityOf(st);
     return true;
 }
 

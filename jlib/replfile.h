@@ -99,6 +99,10 @@ bool sameFile(const char* a, const char* b);
 // The identity of an existing file (device and inode), for comparing many names at once.
 using FileIdentity = std::pair<unsigned long long, unsigned long long>;
 bool fileIdentity(const char* name, FileIdentity& id);
+inline FileIdentity identityOf(const struct stat& st)
+{
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
 
 // True when the name exists and is a folder.
 bool isFolder(const char* name);

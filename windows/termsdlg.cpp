@@ -84,7 +84,7 @@ bool TermsDlg::readEntry(uint16_t keyword, const std::string& rest, int focusId,
     // The entry as a message names it: the line the case file would hold.
     const std::string shown = word + (rest.empty() || rest[0] == '[' ? "" : " ") + rest;
     if (const PlanLineRefusal r = readPlanLine(word, rest, shown, plan, readCaseNumber)) {
-        theTexts().messageBox(r.id, TextId::ErrorCaption, r.detail.c_str(), kStyle);
+        theTexts().errorBox(r.id, r.detail, kStyle);
         if (auto* edit = controlAs<QLineEdit>(focusId)) {
             edit->setFocus();
             edit->selectAll();
