@@ -4,7 +4,7 @@
 
 #include "jlib/tempfile.h"
 
-#include "batch/entry.h"
+#include "app/entry.h"
 #ifdef VRNW_WINDOW_APPLICATION
 #include "app/windowlibrary.h"
 #endif

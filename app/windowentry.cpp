@@ -3,7 +3,7 @@
 // batch code it shares with the executable; its linker script keeps every symbol but this
 // entry local, so none of them is mixed up with the executable's copy.
 #include "app/windowlibrary.h"
-#include "batch/entry.h"
+#include "app/entry.h"
 #include "jlib/tempfile.h"
 #include "shell/varnw.h"
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <set>
 
-#include "batch/casefile.h"
+#include "cases/casefile.h"
 #include "engine/mortfunc.h"
 #include "jlib/replfile.h"
 

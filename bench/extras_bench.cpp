@@ -11,7 +11,7 @@
 #include "engine/schedrows.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
-#include "report/schedexport.h"
+#include "exports/schedexport.h"
 
 namespace {
 

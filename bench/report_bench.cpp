@@ -18,7 +18,7 @@
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
 #include "platform/msgbox.h"
-#include "report/mortpage.h"
+#include "pages/mortpage.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/msgbox.h"
 #include "platform/printer/prnsetting.h"
 #include "resources/restables.h"
-#include "report/jprinter.h"
-#include "report/mreport.h"
+#include "reportwin/jprinter.h"
+#include "reportwin/mreport.h"
 
 namespace {
 

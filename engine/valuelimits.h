@@ -49,7 +49,7 @@ inline constexpr ValueLimit kPaymentsPerYear{0, INT16_MAX, 0};
 // Report margins in regular characters (left, right) or lines (top, bottom): typed as at most
 // kMarginDigits decimal digits (the fields hold 19 characters); a larger value counts as the
 // largest the 16-bit parameter holds. Left and right together must leave the table its room
-// besides (marginRoom, report/mortpage.h).
+// besides (marginRoom, pages/mortpage.h).
 inline constexpr ValueLimit kMargin{0, INT16_MAX, 0};
 inline constexpr int kMarginDigits = 19;
 

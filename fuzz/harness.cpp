@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "batch/casefile.h"
+#include "cases/casefile.h"
 #include "batch/morttest.h"
 #include "engine/mortcalc.h"
 #include "engine/mortdata.h"
@@ -28,7 +28,7 @@
 #include "platform/dc/recdc.h"
 #include "platform/msgbox.h"
 #include "platform/progexit.h"
-#include "report/mortpage.h"
+#include "pages/mortpage.h"
 
 namespace {
 

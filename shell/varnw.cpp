@@ -15,7 +15,7 @@
 #include <iterator>
 #include <new>
 
-#include "batch/entry.h"
+#include "startup/windowstart.h"
 #include "engine/mortdata.h"
 #include "engine/payfreq.h"
 #include "jlib/guard.h"
@@ -33,7 +33,7 @@
 #include "resources/resourceids.h"
 #include "resources/restables.h"
 #include "resources/textids.h"
-#include "report/jprinter.h"
+#include "reportwin/jprinter.h"
 #include "shell/usersettings.h"
 #include "shell/varnwabt.h"
 #include "windows/mortdlg.h"

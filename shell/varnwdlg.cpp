@@ -15,7 +15,7 @@
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "platform/qt/helpeng.h"
-#include "report/mortpage.h"
+#include "pages/mortpage.h"
 #include "resources/controlids.h"
 #include "resources/textids.h"
 #include "windows/validate.h"

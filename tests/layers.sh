@@ -14,14 +14,22 @@ check() {  # check FOLDER PATTERN-OF-FORBIDDEN-INCLUDES [FOLDER-TO-LEAVE-OUT]
     bad=1
   fi
 }
-check windows 'shell/|app/|tools/'
-check platform 'shell/|windows/|engine/|batch/|report/|resources/|app/|tools/'
-check jlib 'shell/|windows/|engine/|batch/|report/|platform/qt|Q[A-Z]|app/|tools/'
-check engine 'shell/|windows/|batch/|report/|platform/qt|Q[A-Z]|app/|tools/'
-check batch 'shell/|windows/|report/|platform/qt|Q[A-Z]|app/|tools/'
-# report/tool is a program of its own (like app/) and may use batch/.
-check report 'shell/|windows/|batch/|app/|tools/' tool
-check resources 'shell/|windows/|report/|batch/|engine/|app/|tools/'
+# From the bottom up: each folder names the folders above it, which it must not include.
+check platform 'shell/|windows/|reportwin/|pages/|exports/|app/|startup/|batch/|cases/|engine/|resources/|tools/'
+check resources 'shell/|windows/|reportwin/|pages/|exports/|app/|startup/|batch/|cases/|engine/|tools/'
+check jlib 'shell/|windows/|reportwin/|pages/|exports/|app/|startup/|batch/|cases/|engine/|tools/|platform/qt|Q[A-Z]'
+check engine 'shell/|windows/|reportwin/|pages/|exports/|app/|startup/|batch/|cases/|tools/|platform/qt|Q[A-Z]'
+check cases 'shell/|windows/|reportwin/|pages/|exports/|app/|startup/|batch/|tools/|platform/qt|Q[A-Z]'
+check startup 'shell/|windows/|reportwin/|pages/|exports/|app/|batch/|cases/|tools/|platform/qt|Q[A-Z]'
+check batch 'shell/|windows/|reportwin/|pages/|exports/|app/|startup/|tools/|platform/qt|Q[A-Z]'
+# The exports are text over the engine alone; the pages draw on the abstract device.
+check exports 'shell/|windows/|reportwin/|pages/|app/|startup/|batch/|cases/|tools/|platform/|Q[A-Z]'
+check pages 'shell/|windows/|reportwin/|app/|startup/|batch/|cases/|tools/|platform/qt|platform/printer|Q[A-Z]'
+check reportwin 'shell/|windows/|app/|startup/|batch/|cases/|tools/'
+check windows 'shell/|app/|startup/|batch/|tools/'
+check shell 'app/|batch/|tools/'
+# The programs beside vrnw (tools/) never reach into the application or its shell.
+check tools 'shell/|app/'
 # Inside a folder, two modules that would know each other: the printer side knows the window
 # it prints only as a PrintedReport, the application's dialogs know the application only as
 # the windows' host.
@@ -35,11 +43,11 @@ check_files() {  # check_files PATTERN-OF-FORBIDDEN-INCLUDES FILE...
     bad=1
   fi
 }
-check_files 'report/(repwin|mreport)\.h' report/jprinter.h report/jprinter.cpp report/jprintou.h report/jprintou.cpp
+check_files 'reportwin/(repwin|mreport)\.h' reportwin/jprinter.h reportwin/jprinter.cpp reportwin/jprintou.h reportwin/jprintou.cpp
 check_files 'shell/varnw\.h' shell/varnwdlg.h shell/varnwdlg.cpp
 # A relative path out of its folder would go round the include paths the build gives each
 # folder.
-hits=$(grep -rnE '#include "\.\./' app batch engine fuzz jlib platform report resources shell tools windows \
+hits=$(grep -rnE '#include "\.\./' app batch cases engine exports fuzz jlib pages platform reportwin resources shell startup tools windows \
   --include='*.h' --include='*.cpp' || true)
 if [ -n "$hits" ]; then
   echo "includes must not climb out of their folder:"

@@ -24,7 +24,7 @@
 #include "platform/qt/command.h"
 #include "platform/qt/templdlg.h"
 #include "platform/qt/xfer.h"
-#include "report/mreport.h"
+#include "reportwin/mreport.h"
 #include "windows/detailbu.h"
 #include "windows/logo.h"
 

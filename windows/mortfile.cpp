@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "batch/casefile.h"
-#include "batch/casewrite.h"
+#include "cases/casefile.h"
+#include "cases/casewrite.h"
 #include "engine/mortdata.h"
 #include "engine/termplan.h"
 #include "engine/valuelimits.h"

@@ -5,9 +5,9 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "batch/casefile.h"
-#include "batch/casewrite.h"
-#include "batch/planlines.h"
+#include "cases/casefile.h"
+#include "cases/casewrite.h"
+#include "cases/termlines.h"
 #include "engine/valuelimits.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "batch/casefile.h"
+#include "cases/casefile.h"
 #include "engine/accelerated.h"
 #include "engine/mortcalc.h"
 #include "engine/payoff.h"

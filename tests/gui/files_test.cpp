@@ -17,11 +17,11 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "batch/casewrite.h"
+#include "cases/casewrite.h"
 #include "engine/schedrows.h"
 #include "platform/printer/prnsetting.h"
-#include "report/mreport.h"
-#include "report/schedexport.h"
+#include "reportwin/mreport.h"
+#include "exports/schedexport.h"
 #include "resources/commandids.h"
 #include "resources/controlids.h"
 #include "shell/usersettings.h"

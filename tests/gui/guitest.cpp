@@ -6,7 +6,7 @@
 
 #include "engine/mortdata.h"
 #include "platform/printer/qprint.h"
-#include "report/jprinter.h"
+#include "reportwin/jprinter.h"
 #include "resources/commandids.h"
 #include "windows/varnwmdi.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "batch/casefile.h"
+#include "cases/casefile.h"
 #include "engine/repparam.h"
 #include "engine/valuelimits.h"
 #include "resources/controlids.h"

@@ -15,11 +15,11 @@
 #include <set>
 #include <sstream>
 
-#include "batch/casewrite.h"
+#include "cases/casewrite.h"
 #include "jlib/textstr.h"
 #include "platform/printer/prnsetting.h"
-#include "report/mreport.h"
-#include "report/repexport.h"
+#include "reportwin/mreport.h"
+#include "reportwin/repexport.h"
 #include "resources/commandids.h"
 #include "resources/controlids.h"
 #include "resources/textids.h"

@@ -1,0 +1,138 @@
+#include "cases/termlines.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/mortcalc.h"
+#include "engine/valuelimits.h"
+#include "jlib/detail.h"
+#include "jlib/textstr.h"
+#include "resources/textids.h"
+
+namespace {
+
+using namespace TextId;
+
+PlanLineRefusal refusal(int code, uint16_t id, const std::string& detail) { return {code, id, detail}; }
+
+// "TEXT: LINE; REASON", the line cut so that the whole stays within a message.
+PlanLineRefusal planRefusal(const std::string& shown, uint16_t reason)
+{
+    const TextString& texts = theTexts();
+    const std::string tail = std::string("; ") + texts.text(reason);
+    const size_t taken = std::strlen(texts.text(PlanCannotWork)) + 2 + tail.size();
+    const size_t room = taken < TextString::kLongestMessage ? TextString::kLongestMessage - taken : 0;
+    return refusal(PlanCannotWork, PlanCannotWork, cutDetail(shown, room) + tail);
+}
+
+// The blank-separated words of text.
+std::vector<std::string> wordsOf(const char* text)
+{
+    std::vector<std::string> words;
+    for (const char* p = text; *p;) {
+        while (std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+        const char* start = p;
+        while (*p && !std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+        if (p > start)
+            words.emplace_back(start, p);
+    }
+    return words;
+}
+
+// A payment number: a whole number of 1 or more (a number too large for any schedule is kept
+// as the largest, which every schedule finds past its end).
+bool readIndex(const std::string& text, CaseNumberReader readNumber, int32_t& index)
+{
+    double value = 0;
+    if (!readNumber(text, value) || text.find_first_of(".eE") != std::string::npos)
+        return false;
+    index = value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+    return true;
+}
+
+}  // namespace
+
+bool isPlanKeyword(const std::string& word)
+{
+    const TextString& texts = theTexts();
+    for (uint16_t id : {KeyRateChange, KeyInterestOnly, KeyExtraPayment, KeyFirstPaymentDate})
+        if (word == texts.text(id))
+            return true;
+    return false;
+}
+
+PlanLineRefusal readPlanLine(const std::string& word, const std::string& restText, const std::string& shown,
+                             TermPlan& plan, CaseNumberReader readNumber)
+{
+    const TextString& texts = theTexts();
+    if (restText.find('\0') != std::string::npos)
+        return refusal(29, WrongNumber, shown);
+    const char* rest = restText.c_str();
+    if (word == texts.text(KeyRateChange)) {
+        // "[N]" right after the keyword, then the rate and the optional word.
+        while (std::isspace(static_cast<unsigned char>(*rest)))
+            ++rest;
+        const char* close = *rest == '[' ? std::strchr(rest, ']') : nullptr;
+        if (!close)
+            return refusal(29, WrongNumber, shown);
+        RateChange change;
+        if (!readIndex(std::string(rest + 1, close), readNumber, change.payment))
+            return refusal(29, WrongNumber, shown);
+        const std::vector<std::string> words = wordsOf(close + 1);
+        double percent = 0;
+        if (words.empty() || words.size() > 2 || !readNumber(words[0], percent))
+            return refusal(29, WrongNumber, shown);
+        if (!Limits::kRatePercent.holds(percent))
+            return refusal(RateNotValid, RateNotValid, shown);
+        change.rate = percent / 100;
+        if (words.size() == 2) {
+            if (words[1] == texts.text(WordNewPayment))
+                change.newPayment = true;
+            else if (words[1] != texts.text(WordKeepPayment))
+                return planRefusal(shown, PlanBadWord);
+        }
+        if (change.payment < 1)
+            return planRefusal(shown, PlanIndexFromOne);
+        if (static_cast<int>(plan.rateChanges.size()) >= kMostRateChanges)
+            return planRefusal(shown, PlanTooManyChanges);
+        for (const RateChange& c : plan.rateChanges)
+            if (c.payment == change.payment)
+                return planRefusal(shown, PlanSameIndex);
+        plan.rateChanges.push_back(change);
+        return {};
+    }
+    const std::vector<std::string> words = wordsOf(rest);
+    if (word == texts.text(KeyInterestOnly)) {
+        int32_t n = 0;
+        if (words.size() != 1 || !readIndex(words[0], readNumber, n))
+            return refusal(29, WrongNumber, shown);
+        if (n < 0)
+            return planRefusal(shown, PlanIndexFromOne);
+        plan.interestOnly = n;
+        return {};
+    }
+    if (word == texts.text(KeyExtraPayment)) {
+        double amount = 0;
+        int32_t from = 1;
+        if (words.empty() || words.size() > 2 || !readNumber(words[0], amount) ||
+            (words.size() == 2 && !readIndex(words[1], readNumber, from)))
+            return refusal(29, WrongNumber, shown);
+        if (!Limits::kAmount.holds(amount))
+            return refusal(AmountNotValid, AmountNotValid, shown);
+        if (from < 1)
+            return planRefusal(shown, PlanIndexFromOne);
+        plan.extraPayment = amount;
+        plan.extraFrom = from;
+        return {};
+    }
+    // FirstPaymentDate
+    PlanDate date;
+    if (!parsePlanDate(rest, date))
+        return planRefusal(shown, PlanBadDate);
+    plan.firstPaymentDate = date;
+    return {};
+}

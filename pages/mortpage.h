@@ -1,0 +1,120 @@
+// The mortgage report's page plan: page 1 opens with a title block, the client and agent
+// lines, a summary of the mortgage and the anniversary payments; every page carries the
+// table caption, its table rows, a note line and a last line "-- p/N --".
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/mortdata.h"
+#include "engine/repparam.h"
+#include "engine/termplan.h"
+#include "jlib/jvect.h"
+#include "pages/pageplan.h"
+#include "platform/dc/devctx.h"
+
+// The most regular characters the left and right margins may take together so that the
+// report table (Layout: eight widest heavy characters and four widths of the largest
+// amount) fits between them on the Letter page at 300 dpi, the page of vrnw-report and of
+// the window application without a printer, at the font sizes of the parameters. The
+// widths are those of the report's font as installed (Liberation Sans, metric-compatible
+// with Arial), so no device is needed: vrnw-params and the Margins dialog check the margins
+// they set with it. A report counted on another page or face checks its own room
+// (CheckTableRoom). -1 when no margins leave room.
+int marginRoom(const ReportParameters& parameters);
+
+class MortPagePlan : public PagePlan {
+public:
+    // reportType 0: one table row per year; 1: one row per payment with a heading per year.
+    // Resets the shared page-start table: 1000 entries of 0, entries 0 and 1 = 1.
+    // An entry of the table is the first table row of its page, or, on a page that holds
+    // (part of) the anniversary list in columns, -(k + 1) for the list's entry k it begins
+    // with; the table then begins at row 1 after the list's last entry, on that page unless
+    // the next page's entry is 1 (or negative).
+    MortPagePlan(CoreData* record, int16_t reportType, Jvect<int32_t>* pageStarts, int32_t* pageCount);
+
+    void DrawPage(DeviceContext& dc, bool erase, const DcRect& paintRect, int32_t pageNumber,
+                  int16_t drawing) override;
+    void Layout(DeviceContext& dc) override;
+    void SetColumns() override;
+
+    // The last table row of the period: years × payments per year + further payments.
+    int32_t lastRow() const;
+    // The last payment slot of the schedule. The table runs until the balance is paid, also
+    // past the period, and over every slot (closed by a line saying so) when it never is.
+    int32_t scheduleEnd() const;
+    // Years 1 to 99 with an anniversary payment, in order.
+    std::vector<int> anniversaryYears() const;
+
+    void FollowCount(const PagePlan& counter) override;
+
+    CoreData* record;
+    // A plan of changing terms and what the schedule made of it (pages/mortpageterms.cpp):
+    // the first payment and payoff dates under the summary, a line before the row where the
+    // rate changes. None by default.
+    const TermPlan* plan = nullptr;
+    const TermSchedule* terms = nullptr;
+    char text[255] = {};
+    int16_t reportType;
+    int moneyShift = 0;
+
+    DcRect headlineRect, subHeadlineRect;
+    DcRect clientLabelRect, agentLabelRect, clientRect, agentRect;
+    DcRect principalLabelRect, paymentLabelRect, periodLabelRect, interestLabelRect, compoundingLabelRect,
+        frequencyLabelRect;
+    DcRect principalRect, paymentRect, interestRect, compoundingRect, frequencyRect, periodRect;
+    DcRect anniversaryTitleRect, anniversaryYearRect, anniversaryAmountRect;
+    DcRect columnRect[5];
+    DcRect cellRect[5];
+    DcRect lastLineRect, noteRect;
+
+    // The anniversary list in columns of year / amount pairs, used when the list of every
+    // year up to the last payment would leave no room for the table caption on page 1: only
+    // the years with a payment, column by column, continued on the next pages when needed,
+    // and the table after it. Columns that fit between the margins (1 to kMostListColumns),
+    // each listColumnWidth wide (the year, a blank of listYearGap, the amount) and
+    // listColumnGap apart.
+    static constexpr int kMostListColumns = 6;
+    int listColumns = 1;
+    int listColumnWidth = 0;
+    int listColumnGap = 0;
+    int listYearWidth = 0;
+    int listYearGap = 0;
+
+private:
+    void TitleBlock(DeviceContext& dc);
+    void Parties(DeviceContext& dc);
+    void Summary(DeviceContext& dc);
+    void AnniversaryList(DeviceContext& dc);
+    // Whether page 1 takes the anniversary list in columns (decided by the count).
+    bool listInColumns() const;
+    // The part of the list in columns that this page holds; true when the table begins on
+    // this page after it.
+    bool AnniversaryColumns(DeviceContext& dc);
+    void TableCaption(DeviceContext& dc);
+    void TableRows(DeviceContext& dc, int32_t first);
+    void RowLoop(DeviceContext& dc, int32_t first, int32_t last, int32_t budget);
+    // Lines a table row takes: its own, the year heading before it (the first payment of a
+    // year, or the first row of a page that continues a year) and the line after the last
+    // slot of a schedule that does not pay the loan off.
+    int32_t rowLines(int32_t row, int32_t firstOnPage) const;
+    // Table rows that fit from atY down to the note line, in the counting pass.
+    int32_t rowBudget(int atY) const;
+    // The height of the table caption with the blank lines around it.
+    int captionHeight() const;
+    void YearHeading(DeviceContext& dc, int32_t year, bool continued);
+    void UnpaidLine(DeviceContext& dc);
+    void NoteLine(DeviceContext& dc);
+    void LastLine(DeviceContext& dc);
+    void PlanDates(DeviceContext& dc);
+    // Before the row of payments first..last: a line for each rate change among them.
+    void RateChangeLines(DeviceContext& dc, int32_t first, int32_t last);
+    int32_t rateChangeLineCount(int32_t first, int32_t last) const;
+
+    // One summary line: the caption right-aligned in the label rectangle (regular font) and
+    // the value left-aligned in the value rectangle (heavy font).
+    void SummaryLine(DeviceContext& dc, DcRect& labelRect, uint16_t captionId, DcRect& valueRect, const char* value);
+    const char* money(double amount);
+    int rowsTop_ = 0;  // where the table rows of the page last laid out began
+    char moneyText_[64] = {};
+};

@@ -1,0 +1,145 @@
+#include "reportwin/repexport.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <string>
+
+#include "jlib/fileplace.h"
+#include "jlib/replfile.h"
+#include "jlib/textstr.h"
+#include "platform/msgbox.h"
+#include "reportwin/repwin.h"
+#include "reportwin/sheetpages.h"
+#include "resources/textids.h"
+
+namespace {
+
+SaveFileHook saveHook;
+
+// The folder of the last export, for the next suggestion.
+QString& lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString chooseFile(QWidget* parent, const QString& caption, const QString& name, const QString& filter)
+{
+    const QString folder = lastFolder().isEmpty() ? QDir::currentPath() : lastFolder();
+    const QString suggested = QDir(folder).absoluteFilePath(name);
+    const QString chosen = saveHook ? saveHook(parent, caption, suggested, filter)
+                                    : QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    if (!chosen.isEmpty())
+        lastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+// An export may not replace a file the program reads: its texts, help, parameters, defaults.
+bool refusedAsInput(const QString& file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    for (const std::string& input : {programFilePath("morttxte.t"), programFilePath("varnwe.hlp"),
+                                     userFilePath("mortgage.p"), userFilePath("mortgage.v")})
+        if (sameFile(name.constData(), input.c_str())) {
+            theTexts().errorBox(TextId::OutputIsInput, name.constData(), kBoxTaskModal | kBoxIconExclamation);
+            return true;
+        }
+    return false;
+}
+
+bool writeOrReport(const QString& file, const char* bytes, size_t size)
+{
+    const QByteArray name = QFile::encodeName(file);
+    if (replaceFileContents(name.constData(), bytes, size))
+        return true;
+    showWriteError(name.constData());
+    return false;
+}
+
+// The report's title as a file name: letters, digits and '-', the rest '_'.
+QString fileStem(const QString& title)
+{
+    QString stem;
+    for (const QChar c : title.trimmed())
+        stem += c.isLetterOrNumber() || c == '-' ? c : QChar('_');
+    return stem.isEmpty() ? QStringLiteral("report") : stem;
+}
+
+}  // namespace
+
+void setSaveFileHook(SaveFileHook hook) { saveHook = std::move(hook); }
+
+bool exportReportPdf(ReportWindow& window)
+{
+    const QString file = chooseFile(&window, QStringLiteral("Export PDF"), fileStem(window.title) + ".pdf",
+                                    QStringLiteral("PDF files (*.pdf)"));
+    return !file.isEmpty() && writeReportPdf(window, file);
+}
+
+bool exportReportCsv(ReportWindow& window)
+{
+    const QString file = chooseFile(&window, QStringLiteral("Export CSV"), fileStem(window.title) + ".csv",
+                                    QStringLiteral("CSV files (*.csv)"));
+    return !file.isEmpty() && writeReportCsv(window, file);
+}
+
+bool writeReportPdf(ReportWindow& window, const QString& file)
+{
+    window.ensureCounted();
+    if (window.pageCount <= 0 || !window.printerPlan || refusedAsInput(file))
+        return false;
+    // Qt writes the PDF into a private scratch file; the complete bytes then replace the
+    // file's content in one step.
+    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/vrnw-export-XXXXXX.pdf"));
+    if (!scratch.open()) {
+        showWriteError(QFile::encodeName(file).constData());
+        return false;
+    }
+    scratch.close();
+    bool drawn = false;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(scratch.fileName());
+        const QPageLayout counted = window.countedPage();
+        if (counted.isValid())
+            printer.setPageLayout(counted);
+        else
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setFullPage(true);
+        printer.setResolution(kFallbackDpi);
+        printer.setDocName(window.title);
+        printer.setCreator(QStringLiteral("Varnholt"));
+        QPainter painter;
+        if (painter.begin(&printer)) {
+            SheetPages pages(painter, [&printer] { return printer.newPage(); });
+            PlanPages source(*window.printerPlan);
+            drawn = DrawReportPages(source, pages, clampRange(1, window.pageCount, window.pageCount)) ==
+                    PagesResult::Done;
+            drawn = painter.end() && drawn && printer.printerState() != QPrinter::Error;
+        }
+    }
+    QByteArray pdf;
+    if (drawn && scratch.open()) {
+        pdf = scratch.readAll();
+        scratch.close();
+    }
+    // A complete PDF ends with its end-of-file marker.
+    const qsizetype marker = pdf.lastIndexOf("%%EOF");
+    if (marker < 0 || !pdf.mid(marker + 5).trimmed().isEmpty()) {
+        showWriteError(QFile::encodeName(file).constData());
+        return false;
+    }
+    return writeOrReport(file, pdf.constData(), static_cast<size_t>(pdf.size()));
+}
+
+bool writeReportCsv(ReportWindow& window, const QString& file)
+{
+    const std::string csv = window.paymentRowsCsv();
+    if (csv.empty() || refusedAsInput(file))
+        return false;
+    return writeOrReport(file, csv.data(), csv.size());
+}

@@ -1,0 +1,84 @@
+#include "reportwin/reppreview.h"
+
+#include <QAction>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/qt/screenfit.h"
+#include "reportwin/jprinter.h"
+#include "reportwin/repwin.h"
+#include "reportwin/sheetpages.h"
+
+ReportPreview::ReportPreview(ReportWindow* report)
+    : QDialog(report, Qt::Window), report_(report), printer_(new QPrinter(QPrinter::HighResolution))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Print Preview - %1").arg(report->title));
+
+    // The preview's sheets are the page the report was counted for, at its resolution.
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    const QPageLayout counted = report->countedPage();
+    if (counted.isValid())
+        printer_->setPageLayout(counted);
+    printer_->setFullPage(true);
+    printer_->setResolution(kFallbackDpi);
+
+    view_ = new QPrintPreviewWidget(printer_, this);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintPages);
+
+    auto* bar = new QToolBar(this);
+    const auto add = [this, bar](const QString& text, QKeySequence key, auto slot) {
+        QAction* action = bar->addAction(text);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
+    bar->addSeparator();
+    add(QStringLiteral("Pre&vious"), QKeySequence(Qt::Key_PageUp),
+        [this] { view_->setCurrentPage(view_->currentPage() - 1); });
+    add(QStringLiteral("&Next"), QKeySequence(Qt::Key_PageDown),
+        [this] { view_->setCurrentPage(view_->currentPage() + 1); });
+    bar->addSeparator();
+    add(QStringLiteral("Fit &width"), QKeySequence(), [this] { view_->fitToWidth(); });
+    add(QStringLiteral("Fit p&age"), QKeySequence(), [this] { view_->fitInView(); });
+    add(QStringLiteral("Zoom &in"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { view_->zoomIn(); });
+    add(QStringLiteral("Zoom &out"), QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { view_->zoomOut(); });
+    bar->addSeparator();
+    add(QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] { close(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(view_, 1);
+
+    // Most of the screen, inside its available area.
+    const QRect area = availableArea(report);
+    keepOnScreen(this, area.topLeft() + QPoint(area.width() / 10, 0), QSize(area.width() * 4 / 5, area.height()), report);
+    view_->fitInView();
+}
+
+ReportPreview::~ReportPreview() { delete printer_; }
+
+void ReportPreview::paintPages(QPrinter* printer)
+{
+    pagesDrawn = 0;
+    report_->ensureCounted();
+    if (!report_->printerPlan || report_->pageCount <= 0)
+        return;
+    QPainter painter(printer);
+    SheetPages pages(painter, [printer] { return printer->newPage(); });
+    PlanPages source(*report_->printerPlan);
+    DrawReportPages(source, pages, clampRange(1, report_->pageCount, report_->pageCount));
+    pagesDrawn = pages.pages;
+}
+
+void ReportPreview::print()
+{
+    report_->cmPrint();
+    if (report_->printer && report_->printer->lastResult == PrintResult::Printed)
+        close();
+}

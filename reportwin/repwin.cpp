@@ -1,0 +1,432 @@
+#include "reportwin/repwin.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "jlib/interr.h"
+#include "jlib/sprintfx.h"
+#include "jlib/textstr.h"
+#include "platform/dc/qtdc.h"
+#include "platform/qt/helpeng.h"
+#include "platform/qt/resdata.h"
+#include "platform/qt/screenfit.h"
+#include "reportwin/jprinter.h"
+#include "reportwin/jprintou.h"
+#include "pages/pageloop.h"
+#include "reportwin/repexport.h"
+#include "reportwin/reppreview.h"
+#include "resources/commandids.h"
+#include "resources/resourceids.h"
+#include "resources/textids.h"
+
+namespace {
+constexpr char kIdProperty[] = "commandId";
+constexpr int kScrollUnit = 11;  // device units per scroll step
+constexpr double kZoomStep = 1.25;
+constexpr double kZoomMin = 0.2, kZoomMax = 4.0;
+}  // namespace
+
+// The page on screen: as large as the screen page, painted by the window's screen plan.
+class ReportPageView : public QWidget {
+public:
+    explicit ReportPageView(ReportWindow* window) : QWidget(nullptr), window_(window)
+    {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);  // the sheet of paper
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        // The page is laid out at its own size; a zoom scales the drawing.
+        painter.scale(window_->zoom_, window_->zoom_);
+        window_->Paint(painter);
+    }
+
+private:
+    ReportWindow* window_;
+};
+
+ReportWindow::ReportWindow(std::shared_ptr<JPrinter> printerObject, QWidget* parent, const QString& windowTitle)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      printer(std::move(printerObject))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(windowTitle);
+    scroller_ = new QScrollArea(this);
+    scroller_->setBackgroundRole(QPalette::Dark);
+    view_ = new ReportPageView(this);
+    scroller_->setWidget(view_);
+    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setCentralWidget(scroller_);
+
+    commands_.add(CmdId::ReportPrint, [this] { cmPrint(); });
+    commands_.add(CmdId::ReportTop, [this] { GoToPage(1); });
+    commands_.add(CmdId::ReportPrevious, [this] { GoToPage(currentPage - 1); });
+    commands_.add(CmdId::ReportNext, [this] { GoToPage(currentPage + 1); });
+    commands_.add(CmdId::ReportBottom, [this] { GoToPage(pageCount); });
+    commands_.add(CmdId::ReportDone, [this] { close(); });
+    commands_.add(CmdId::ReportHelp, [this] { cmHelp(); });
+    commands_.add(CmdId::ReportPreview, [this] { cmPreview(); });
+    commands_.add(CmdId::ReportExportPdf, [this] { cmExportPdf(); });
+    commands_.add(CmdId::ReportExportCsv, [this] { cmExportCsv(); });
+    commands_.add(CmdId::ReportZoomActual, [this] { setZoom(Zoom::Actual); });
+    commands_.add(CmdId::ReportZoomFitWidth, [this] { setZoom(Zoom::FitWidth); });
+    commands_.add(CmdId::ReportZoomFitPage, [this] { setZoom(Zoom::FitPage); });
+    scroller_->viewport()->installEventFilter(this);
+    addKeys();
+}
+
+ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::Create()
+{
+    SetupWindow();
+    show();
+    // The window manager frames the window only now: keep the title bar on the screen.
+    keepOnScreenWhenFramed(this, parentWidget());
+}
+
+void ReportWindow::SetupWindow()
+{
+    title = windowTitle().left(254);
+    scroller_->verticalScrollBar()->setSingleStep(kScrollUnit);
+    scroller_->horizontalScrollBar()->setSingleStep(kScrollUnit);
+    buildMenu();
+    if (!printer) {
+        // No printer yet: the window makes its own and lets the user set it up first.
+        printer = std::make_shared<JPrinter>();
+        printer->Setup(this);
+    }
+    if (printer && !printout)
+        printout = std::make_unique<JPrintout>(printer, title, this, true);
+    LayoutPages();
+    GoToPage(0);
+}
+
+void ReportWindow::buildMenu()
+{
+    const MenuResource* resource = findMenu(ResId::MenuReport);
+    if (!resource)
+        return;
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    const auto addItem = [this](QWidget* menu, const MenuEntry& entry) {
+        auto* action = new QAction(QString::fromLatin1(entry.text), menu);
+        action->setProperty(kIdProperty, entry.id);
+        if (const char* hint = hintText(entry.id)) {
+            action->setStatusTip(QString::fromLatin1(hint));
+            action->setToolTip(QString::fromLatin1(hint));
+        }
+        const uint16_t id = entry.id;
+        connect(action, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
+        menu->addAction(action);
+    };
+    for (const MenuEntry& entry : resource->bar) {
+        if (entry.isSeparator())
+            continue;
+        if (!entry.isPopup()) {
+            addItem(bar, entry);
+            continue;
+        }
+        QMenu* popup = bar->addMenu(QString::fromLatin1(entry.text));
+        popup->setToolTipsVisible(true);
+        for (const MenuEntry& item : entry.items) {
+            if (item.isSeparator())
+                popup->addSeparator();
+            else if (!item.isPopup())
+                addItem(popup, item);
+        }
+    }
+}
+
+void ReportWindow::addKeys()
+{
+    const struct {
+        QKeySequence key;
+        uint16_t id;
+    } keys[] = {
+        {QKeySequence(Qt::Key_PageUp), CmdId::ReportPrevious}, {QKeySequence(Qt::Key_PageDown), CmdId::ReportNext},
+        {QKeySequence(Qt::Key_Home), CmdId::ReportTop},         {QKeySequence(Qt::Key_End), CmdId::ReportBottom},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), CmdId::ReportPrint}, {QKeySequence(Qt::CTRL | Qt::Key_W), CmdId::ReportDone},
+        {QKeySequence(Qt::Key_Escape), CmdId::ReportDone},
+    };
+    for (const auto& k : keys) {
+        auto* shortcut = new QShortcut(k.key, this);
+        const uint16_t id = k.id;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { dispatchCommand(id); });
+    }
+}
+
+QPageLayout ReportWindow::countedPage() const
+{
+    return layoutDevice_ ? layoutDevice_->pageLayout() : QPageLayout();
+}
+
+void ReportWindow::dispatchCommand(uint16_t id) { commands_.run(id); }
+
+int ReportWindow::screenPageHeight(int pageHeight, int printerDpi, int screenDpi)
+{
+    if (printerDpi <= 0)
+        return 0;
+    const double ratio = static_cast<double>(screenDpi) / printerDpi;
+    return static_cast<int>(pageHeight * ratio);
+}
+
+void ReportWindow::LayoutPages()
+{
+    CreatePlans();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    screenWidth = screen ? screen->geometry().width() : 1024;
+
+    // The printer's page, when the printer can be used. A printer that cannot (a queue that
+    // went away) gets the print dialog; if the user closes it, the report is laid out on
+    // the Letter page at 300 dpi as without any printer.
+    onPrinterPage = false;
+    if (printer && printout) {
+        if (!printer->valid()) {
+            PrintDialogData data = printer->data();
+            if (runPrintDialog(this, printer->printer(), data))
+                onPrinterPage = printer->valid();
+        } else {
+            onPrinterPage = true;
+        }
+    }
+    layoutDevice_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (onPrinterPage) {
+        printer->printer().setFullPage(true);
+        printer->printer().setResolution(kFallbackDpi);
+        copyLayout(printer->printer(), *layoutDevice_);
+    } else {
+        layoutDevice_->setOutputFormat(QPrinter::PdfFormat);
+        layoutDevice_->setPageSize(QPageSize(QPageSize::Letter));
+        layoutDevice_->setFullPage(true);
+        layoutDevice_->setResolution(kFallbackDpi);
+    }
+    printerWidth = layoutDevice_->width();
+    printerHeight = layoutDevice_->height();
+    if (!printerPlan)
+        internalError(41, "repwin", 178, __DATE__);
+    {
+        QtDeviceContext measure(*layoutDevice_);
+        printerPlan->SetupPage(measure, printerWidth, printerHeight);
+    }
+
+    QtDeviceContext screenDc(*view_);
+    screenHeight = screenPageHeight(printerHeight, layoutDevice_->logicalDpiY(), screenDc.logicalPixelsY());
+    if (!screenPlan)
+        internalError(41, "repwin", 194, __DATE__);
+    screenPlan->SetupPage(screenDc, screenWidth, screenHeight);
+    applyZoom();
+    placeOnScreen();
+}
+
+void ReportWindow::placeOnScreen()
+{
+    // As large as the page with the menu and the scroll bars, no larger than the screen's
+    // available area less the frame; the page inside keeps its size and scrolls.
+    const QSize bars(scroller_->verticalScrollBar()->sizeHint().width() + 2 * scroller_->frameWidth(),
+                     scroller_->horizontalScrollBar()->sizeHint().height() + 2 * scroller_->frameWidth() +
+                         menuBar()->sizeHint().height());
+    const QSize wanted = view_->size() + bars;
+    const QRect area = availableArea(this, parentWidget());
+    keepOnScreen(this, area.topLeft(), wanted, parentWidget());
+}
+
+void ReportWindow::setZoom(Zoom mode)
+{
+    zoomMode_ = mode;
+    applyZoom();
+}
+
+void ReportWindow::zoomBy(int steps)
+{
+    if (steps == 0)
+        return;
+    zoom_ = std::clamp(zoom_ * std::pow(kZoomStep, steps), kZoomMin, kZoomMax);
+    zoomMode_ = Zoom::Free;
+    applyZoom();
+}
+
+void ReportWindow::applyZoom()
+{
+    if (screenWidth <= 0 || screenHeight <= 0)
+        return;
+    const QSize room = scroller_->viewport()->size();
+    switch (zoomMode_) {
+    case Zoom::Actual: zoom_ = 1.0; break;
+    case Zoom::FitWidth: zoom_ = static_cast<double>(room.width()) / screenWidth; break;
+    case Zoom::FitPage:
+        zoom_ = std::min(static_cast<double>(room.width()) / screenWidth, static_cast<double>(room.height()) / screenHeight);
+        break;
+    case Zoom::Free: break;
+    }
+    zoom_ = std::clamp(zoom_, kZoomMin, kZoomMax);
+    view_->setFixedSize(static_cast<int>(std::lround(screenWidth * zoom_)),
+                        static_cast<int>(std::lround(screenHeight * zoom_)));
+    view_->update();
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (zoomMode_ == Zoom::FitWidth || zoomMode_ == Zoom::FitPage)
+        applyZoom();
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+wheel zooms; the wheel alone scrolls as the scroll area does.
+    if (watched == scroller_->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            zoomBy(wheel->angleDelta().y() / 120);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ReportWindow::countNow()
+{
+    // Pages are counted by the printer plan on the printer's layout device; the screen plan
+    // takes what the count decided from that device.
+    QtDeviceContext measure(*layoutDevice_);
+    CountReportPages(*printerPlan, measure);
+    if (screenPlan)
+        screenPlan->FollowCount(*printerPlan);
+    paginated = 1;
+}
+
+void ReportWindow::Paint(QPainter& painter)
+{
+    ++paints;
+    ensureCounted();
+    if (!screenPlan || pageCount == 0)
+        return;
+    QtDeviceContext dc(painter);
+    DrawReportPage(*screenPlan, dc, currentPage);
+}
+
+void ReportWindow::ensureCounted()
+{
+    if (!paginated && printerPlan && layoutDevice_) {
+        countNow();
+        currentPage = 1;
+    }
+}
+
+void ReportWindow::GoToPage(int32_t n)
+{
+    if (pageCount < n)
+        return;
+    currentPage = n < 1 ? 1 : n;
+    char caption[300];
+    const QByteArray base = title.toLocal8Bit();
+    boundedFormat(caption, sizeof caption - 1, "%s (%s %ld) ", base.constData(), theTexts().text(TextId::Page),
+                  static_cast<long>(currentPage));
+    setWindowTitle(QString::fromLocal8Bit(caption));
+    ++invalidations;
+    view_->update();
+}
+
+void ReportWindow::cmPrint()
+{
+    // The window keeps showing (and naming) the page it showed before printing.
+    if (!printer || !printout)
+        return;
+    printing_ = true;
+    printer->Print(this, *printout, true);
+    printing_ = false;
+    if (repaginateAfterPrint_) {
+        repaginateAfterPrint_ = false;
+        Repaginate();
+    }
+}
+
+void ReportWindow::Repaginate()
+{
+    if (printing_) {
+        repaginateAfterPrint_ = true;
+        return;
+    }
+    TakeContent();
+    // New plans reset the shared page-start table; they are set up on the pages the report
+    // was laid out on before, so the window neither asks for a printer nor moves.
+    CreatePlans();
+    pageCount = 0;
+    paginated = 0;
+    if (!printerPlan || !screenPlan || !layoutDevice_)
+        return;
+    {
+        QtDeviceContext measure(*layoutDevice_);
+        printerPlan->SetupPage(measure, printerWidth, printerHeight);
+    }
+    {
+        QtDeviceContext screenDc(*view_);
+        screenPlan->SetupPage(screenDc, screenWidth, screenHeight);
+    }
+    countNow();
+    const int32_t shown = currentPage;
+    currentPage = 1;
+    GoToPage(shown > pageCount ? pageCount : shown);
+    if (auto* preview = qobject_cast<ReportPreview*>(preview_))
+        preview->view()->updatePreview();
+}
+
+
+void ReportWindow::PrintPage(DeviceContext& dc)
+{
+    PrintDialogData& data = printer->data();
+    data.minPage = 1;
+    data.maxPage = pageCount;
+    const int from = data.fromPage == -1 ? 1 : data.fromPage;
+    const int to = data.toPage == -1 ? 1 : data.toPage;
+    if (to < from || !printerPlan)
+        return;
+    DrawReportPage(*printerPlan, dc, from);
+}
+
+void ReportWindow::cmPreview()
+{
+    if (pageCount == 0 || !printerPlan)
+        return;
+    if (!preview_) {
+        auto* preview = new ReportPreview(this);
+        preview_ = preview;
+        connect(preview, &QObject::destroyed, this, [this] { preview_ = nullptr; });
+    }
+    preview_->show();
+    preview_->raise();
+    preview_->activateWindow();
+}
+
+void ReportWindow::cmExportPdf() { exportReportPdf(*this); }
+
+void ReportWindow::cmExportCsv() { exportReportCsv(*this); }
+
+void ReportWindow::cmHelp()
+{
+    helpRequest(this, helpFile.c_str(), HelpCommand::Context, ResId::MenuReport);
+}
+
+void ReportWindow::closeEvent(QCloseEvent* event) { event->accept(); }

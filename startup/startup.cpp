@@ -1,0 +1,48 @@
+#include "startup/startup.h"
+
+#include <memory>
+#include <new>
+
+#include "engine/repparam.h"
+#include "jlib/aborting.h"
+#include "jlib/fileplace.h"
+#include "jlib/textstr.h"
+#include "platform/progexit.h"
+#include "resources/textids.h"
+
+namespace {
+std::unique_ptr<MortgageDefaultData> defaults;
+}
+
+void loadTextTable()
+{
+    TextString& texts = theTexts();
+    texts.load(programFilePath("morttxte.t").c_str());
+    if (texts.status() != 0)
+        endProgram(5);
+}
+
+MortgageDefaultData* startProgram()
+{
+    loadTextTable();
+    endDefaultData();
+    defaults.reset(new (std::nothrow) MortgageDefaultData);
+    if (!defaults)
+        fatalAbort(theTexts(), TextId::NotEnoughMemory, TextId::ErrorCaption, nullptr);
+    setTheDefaultData(defaults.get());
+    setDefaultReportParameters(currentReportParameters());
+    return defaults.get();
+}
+
+void loadParameterFile()
+{
+    loadReportParameters();
+    applyReportParameters();
+}
+
+void endDefaultData()
+{
+    if (theDefaultData() == defaults.get())
+        setTheDefaultData(nullptr);
+    defaults.reset();
+}

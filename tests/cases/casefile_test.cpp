@@ -1,0 +1,184 @@
+// The case-file reader shared by the batch test, vrnw-report and vrnw-defaults: what a line
+// may hold, how numbers are read, and the limits of every value, each on both sides.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "cases/casefile.h"
+#include "jlib/textstr.h"
+#include "tests/engine/enginetest.h"
+
+namespace {
+
+class CaseFileTest : public EngineTest {
+protected:
+    // Reads text as a case file for vrnw-report (nothing must be given, zeros are solved).
+    CaseRefusal read(const std::string& text)
+    {
+        writeFile(path("c.cas"), text);
+        record = MORTGAGE_DATA{};
+        uint16_t highest = 0;
+        return readCaseFile("c.cas", record, highest, CaseUse::Report);
+    }
+    MORTGAGE_DATA record;
+};
+
+// Every limited value just inside and just outside its range (payments per year 12).
+TEST_F(CaseFileTest, EveryLimitHoldsOnBothSides)
+{
+    const struct {
+        const char* line;
+        int code;
+    } cases[] = {
+        {"Rate 0", 0},
+        {"Rate 100", 0},
+        {"Rate 100.000001", 197},
+        {"Rate -0.000001", 197},
+        {"Years 0", 0},
+        {"Years 50", 0},
+        {"Years 51", 195},
+        {"Years -1", 195},
+        {"PaymentsPerYear 52", 0},
+        {"PaymentsPerYear 53", 192},
+        {"PaymentsPerYear 11", 192},
+        {"CompoundingPerYear 1", 0},
+        {"CompoundingPerYear 32767", 0},
+        {"CompoundingPerYear 0", 193},
+        {"CompoundingPerYear 32768", 193},
+        {"FurtherPayments 11", 0},
+        {"FurtherPayments 12", 194},
+        {"FurtherPayments -1", 194},
+        {"Principal 0", 0},
+        {"Principal 99,999,999.99", 0},
+        {"Principal 99999999.991", 196},
+        {"Principal 100,000,000", 196},
+        {"Principal -0.01", 196},
+        {"Payment 99999999.99", 0},
+        {"Payment 100000000", 196},
+        {"Anniversary[1] 99,999,999", 0},  // anniversary payments are whole amounts
+        {"Anniversary[1] 99,999,999.00", 0},
+        {"Anniversary[1] 99,999,999.99", 204},
+        {"Anniversary[2] 0.5", 204},
+        {"Anniversary[99] 1", 0},
+        {"Anniversary[1] 100000000", 196},
+        {"Anniversary[5] -1", 196},
+        {"Anniversary[0] 1", 9},
+        {"Anniversary[100] 1", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const CaseRefusal r = read(std::string("Mortgage\n") + c.line + "\n");
+        EXPECT_EQ(c.code, r.code) << r.message;
+    }
+    read("Mortgage\nPrincipal 99,999,999.99\nAnniversary[1] 99,999,999\n");
+    EXPECT_EQ(99999999.99, record.principal);
+    EXPECT_EQ(99999999, record.anniversary[1]);
+}
+
+// Separators stand between groups of exactly three digits before the point; a decimal
+// comma is no number.
+TEST_F(CaseFileTest, ThousandsSeparatorsOnlyBetweenGroupsOfThree)
+{
+    const struct {
+        const char* number;
+        double value;  // -1: refused as a wrong number
+    } cases[] = {
+        {"1,000", 1000},       {"100,000.50", 100000.5}, {"1,234,567", 1234567}, {"999", 999},
+        {"7,5", -1},           {"1,0", -1},              {"1,,000", -1},         {"1000,000", -1},
+        {"1,0000", -1},        {"12,34.5", -1},          {"1,000,", -1},         {"1,000.000,5", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const CaseRefusal r = read(std::string("Mortgage\nPrincipal ") + c.number + "\n");
+        if (c.value < 0) {
+            EXPECT_EQ(29, r.code);
+            EXPECT_EQ(std::string("Wrong number: line 2: Principal ") + c.number, r.message);
+        } else {
+            EXPECT_EQ(0, r.code) << r.message;
+            EXPECT_EQ(c.value, record.principal);
+        }
+    }
+}
+
+// Only '#' lines and blank lines are passed over; a byte-order mark and the line ends of
+// any system are read; everything else that is no keyword line is refused with its number,
+// its control characters shown escaped.
+TEST_F(CaseFileTest, LinesAreKeywordsCommentsOrBlankAndNothingElse)
+{
+    const std::string padded = "Rate 7.5" + std::string(247, ' ');  // 255 characters
+    const struct {
+        const char* name;
+        std::string text;
+        int code;
+        std::string message;  // the refusal, or empty when the rate 7.5 was read
+    } cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBFMortgage\nRate 7.5\n", 0, ""},
+        {"CR-only line ends", "Mortgage\rRate 7.5\rYears 3\r", 0, ""},
+        {"CRLF line ends", "Mortgage\r\nRate 7.5\r\nYears 3\r\n", 0, ""},
+        {"comments and blank lines", "  # note\n\n\t\nMortgage\n# Rate 9\nRate 7.5\n", 0, ""},
+        {"a line of 255 characters", "Mortgage\n" + padded + "\n", 0, ""},
+        {"a line of 256 characters", "Mortgage\n" + padded + " \n", 3,
+         "A line of the case file is too long: line 2: " + padded.substr(0, 180) + "..."},
+        {"no-break space before the keyword", "Mortgage\n\xC2\xA0Rate 7.5\n", 2,
+         "Wrong keyword: line 2: \xC2\xA0Rate 7.5"},
+        {"star before the keyword", "Mortgage\n*Rate 7.5\n", 2, "Wrong keyword: line 2: *Rate 7.5"},
+        {"digit before the keyword", "Mortgage\n1Rate 7.5\n", 2, "Wrong keyword: line 2: 1Rate 7.5"},
+        {"text after the case keyword", "Mortgage loan\nRate 7.5\n", 2, "Wrong keyword: line 1: Mortgage loan"},
+        {"control character", "Mortgage\nRate 7\x1b[2J.5\n", 29, "Wrong number: line 2: Rate 7\\x1b[2J.5"},
+        {"NUL byte", std::string("Mortgage\n\nRate 7.5\0 junk\n", 25), 29,
+         "Wrong number: line 3: Rate 7.5\\x00 junk"},
+        {"NUL byte in a comment", std::string("Mortgage\n#\0\nRate 7.5\n", 21), 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CaseRefusal r = read(c.text);
+        EXPECT_EQ(c.code, r.code);
+        if (c.code == 0)
+            EXPECT_DOUBLE_EQ(0.075, record.rate) << r.message;
+        else
+            EXPECT_EQ(c.message, r.message);
+    }
+    recorder.boxes.clear();
+    read("Mortgage\rRate 7.5\rYears 3\rPrincipal 1,000\r");
+    EXPECT_EQ(3, record.years);
+    EXPECT_EQ(1000, record.principal);
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// A zero rate, payment or principal, given as "-0" or held negative in "mortgage.v", is
+// written back as plain zero.
+TEST_F(CaseFileTest, NegativeZeroIsWrittenAsZero)
+{
+    ASSERT_EQ(0, read("Mortgage\nRate -0\nPrincipal -0.00\n").code);
+    EXPECT_FALSE(std::signbit(record.rate));
+    EXPECT_FALSE(std::signbit(record.principal));
+    record.payment = -0.0;
+    std::FILE* out = std::fopen(path("c.dat").c_str(), "w");
+    ASSERT_TRUE(out);
+    writeNormalisedCase(out, record, 0);
+    std::fclose(out);
+    const std::string written = readFile(path("c.dat"));
+    EXPECT_NE(std::string::npos, written.find("Rate 0.000000\n")) << written;
+    EXPECT_NE(std::string::npos, written.find("Payment 0.000000\n")) << written;
+    EXPECT_NE(std::string::npos, written.find("Principal 0.000000\n")) << written;
+}
+
+// A value the case file did not give comes from the default values file, which the message
+// names.
+TEST_F(CaseFileTest, ValueBeyondItsRuleFromTheDefaultsNamesTheirFile)
+{
+    writeFile(path("c.cas"), "Mortgage\n");
+    MORTGAGE_DATA defaults;
+    defaults.rate = 5;  // 500 %
+    uint16_t highest = 0;
+    CaseRefusal r = readCaseFile("c.cas", defaults, highest, CaseUse::Report);
+    EXPECT_EQ(197, r.code);
+    EXPECT_EQ("The annual interest rate must be from 0 to 100 %: mortgage.v: Rate 500", r.message);
+    defaults.rate = 0.05;
+    defaults.anniversary[7] = -3;
+    r = readCaseFile("c.cas", defaults, highest, CaseUse::Report);
+    EXPECT_EQ(196, r.code);
+    EXPECT_EQ("An amount must be from 0 to 99,999,999.99: mortgage.v: Anniversary[07] -3", r.message);
+}
+
+}  // namespace

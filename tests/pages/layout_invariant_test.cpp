@@ -1,0 +1,321 @@
+// The layout of the mortgage report holds over a generated table of cases: every page is laid
+// out on the recording device (metrics in platform/dc/recdc.h: a text of n characters in a
+// font of em e is n × e/2 wide and e + e/8 high) and checked for
+//   - no two texts overlap,
+//   - every text lies inside the page between the margins,
+//   - every table row (payment, or year) appears exactly once and in order until the balance
+//     is paid, or over the whole schedule, closed by the line that says what remains,
+//   - every non-zero anniversary amount appears next to its year.
+// The cases come from a fixed seed: every payment frequency with several compoundings, 0 to
+// 50 years with further payments, anniversary payments early, late, up to year 99 and in
+// every year, the principal, the payment or the period solved (or nothing, as a case file
+// can give it), both report types, Letter and A4 at 72, 300 and 600 dpi.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/mortcalc.h"
+#include "engine/repparam.h"
+#include "jlib/commanum.h"
+#include "jlib/textstr.h"
+#include "jlib/thisyr.h"
+#include "platform/dc/recdc.h"
+#include "pages/mortpage.h"
+#include "resources/textids.h"
+#include "tests/testutil.h"
+
+namespace {
+using Call = RecordingDeviceContext::Call;
+using Op = RecordingDeviceContext::Op;
+
+// The same table in every build: fewer cases would miss some of the layouts it must cover.
+constexpr int kCases = 420;
+
+struct Box {
+    int left, top, right, bottom;
+    std::string text;
+};
+
+// The box a text takes on the recording device.
+Box textBox(const Call& c)
+{
+    const int em = RecordingDeviceContext::em(c.fontHeight);
+    const int width = static_cast<int>(c.text.size()) * (em / 2);
+    const int height = em + em / 8;
+    if (c.op == Op::TextOut)
+        return {c.at.x, c.at.y, c.at.x + width, c.at.y + height, c.text};
+    int left = c.rect.left;
+    if (c.format & kTextCenter)
+        left = (c.rect.left + c.rect.right - width) / 2;
+    else if (c.format & kTextRight)
+        left = c.rect.right - width;
+    return {left, c.rect.top, left + width, c.rect.top + height, c.text};
+}
+
+struct Paper {
+    const char* name;
+    double widthInches, heightInches;
+};
+constexpr Paper kPapers[] = {{"Letter", 8.5, 11.0}, {"A4", 210 / 25.4, 297 / 25.4}};
+constexpr int kDpis[] = {72, 300, 600};
+
+struct Case {
+    std::string what;  // how the case was made, for the failure message
+    CoreData record;
+    int16_t type = 0;
+    int width = 0, height = 0, dpi = 0;
+    int look = 0;  // the report parameters: kLooks
+};
+
+// Report parameters the cases are laid out with: the defaults, large fonts, wide margins
+// (fewer columns, fewer lines) and a short page (a long anniversary list goes on to the next
+// page), each leaving room for the table's columns on both papers.
+struct Look {
+    const char* name;
+    int16_t headline, subHeadline, regular, heavy, small;
+    int16_t left, right, top, bottom;
+};
+constexpr Look kLooks[] = {
+    {"default parameters", 0, 0, 0, 0, 0, -1, -1, -1, -1},
+    {"large fonts", 18, 14, 12, 12, 9, 6, 6, 4, 6},
+    {"wide margins", 14, 12, 10, 10, 8, 12, 12, 8, 10},
+    {"short page", 14, 12, 10, 10, 8, 8, 8, 20, 24},
+};
+
+class LayoutInvariantTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        loadProgramTexts();
+        savedSettings = reportSettings();
+        savedParameters = currentReportParameters();
+        setDefaultReportParameters(currentReportParameters());
+        applyReportParameters();
+        setFixedTimeForTests(1700000000);
+        savedDefaults = reportSettings();
+    }
+    void TearDown() override
+    {
+        setFixedTimeForTests(0);
+        reportSettings() = savedSettings;
+        currentReportParameters() = savedParameters;
+        TempDirTest::TearDown();
+    }
+
+    // A case from the generator, solved and scheduled; false when the program refuses it (a
+    // period beyond the maximum, a payment that does not cover the interest).
+    bool makeCase(std::mt19937& rng, int index, Case& c)
+    {
+        const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        static constexpr int16_t kFrequencies[] = {12, 24, 26, 52};
+        static constexpr int16_t kCompoundings[] = {1, 2, 4, 12, 52, 365};
+        MORTGAGE_DATA& d = c.record;
+        d.paymentsPerYear = kFrequencies[index % 4];
+        d.compoundingPerYear = pick(3) == 0 ? d.paymentsPerYear : kCompoundings[pick(6)];
+        d.rate = (50 + pick(2450)) / 10000.0 + (pick(4) == 0 ? pick(1000) / 1e6 : 0);  // 0.5 % to 25 %
+        d.years = static_cast<int16_t>(pick(51));
+        d.furtherPayments = static_cast<int16_t>(pick(2) == 0 ? pick(d.paymentsPerYear) : 0);
+        if (d.years == 0 && d.furtherPayments == 0)
+            d.furtherPayments = 1;
+        const double i = MortCalc::periodicRate(d);
+        const int solveKind = pick(4);  // payment, principal, period, nothing
+        static const char* const kSolved[] = {"payment", "principal", "period", "nothing"};
+        d.principal = 1000.0 * (1 + pick(1500));
+        d.payment = 0;
+        if (solveKind == 1) {
+            d.payment = d.principal * i * (1.2 + pick(30) / 10.0) + 10;
+            d.principal = 0;
+        } else if (solveKind == 2) {
+            d.payment = d.principal * i * (1.05 + pick(40) / 10.0) + 1;
+            d.years = 0;
+            d.furtherPayments = 0;
+        } else if (solveKind == 3) {
+            // A case file's own terms: often not paid off within its schedule.
+            d.payment = d.principal * i * (1.01 + pick(20) / 10.0);
+        }
+
+        const int anniversaryKind = pick(6);
+        static const char* const kAnniversaries[] = {"none", "early", "late", "to 99", "every year", "one late"};
+        const auto amount = [&] { return static_cast<int32_t>(100 * (1 + pick(500))); };
+        switch (anniversaryKind) {
+        case 1: for (int y = 1; y <= 5; ++y) if (pick(2)) d.anniversary[y] = amount(); break;
+        case 2: for (int y = 30; y <= 50; ++y) if (pick(3) == 0) d.anniversary[y] = amount(); break;
+        case 3: for (int y = 1 + pick(20); y <= 99; y += 1 + pick(15)) d.anniversary[y] = amount(); d.anniversary[99] = amount(); break;
+        case 4: for (int y = 1, n = 40 + pick(60); y <= n; ++y) d.anniversary[y] = amount(); break;
+        case 5: d.anniversary[35 + pick(65)] = amount(); break;
+        default: break;
+        }
+
+        c.type = static_cast<int16_t>(pick(2));
+        c.look = pick(3) == 0 ? 1 + pick(3) : 0;
+        const Paper& paper = kPapers[pick(2)];
+        c.dpi = kDpis[pick(3)];
+        c.width = static_cast<int>(paper.widthInches * c.dpi);
+        c.height = static_cast<int>(paper.heightInches * c.dpi);
+        std::ostringstream what;
+        what << "case " << index << ": " << d.paymentsPerYear << "/yr comp " << d.compoundingPerYear << " rate "
+             << d.rate * 100 << " years " << d.years << "+" << d.furtherPayments << " principal " << d.principal
+             << " payment " << d.payment << " solving " << kSolved[solveKind] << ", anniversaries "
+             << kAnniversaries[anniversaryKind] << ", type " << c.type << ", " << paper.name << " " << c.dpi << " dpi, " << kLooks[c.look].name;
+        c.what = what.str();
+
+        MortCalc calc(c.record);
+        if (solveKind != 3 && calc.solve() != 0)
+            return false;
+        return calc.ComputeSchedule() == 0;
+    }
+
+    // What a case's pages showed, so that the table can tell it covered every layout.
+    struct Seen {
+        bool listInColumns = false;  // page 1 holds the anniversary list in columns
+        bool listContinued = false;  // the list goes on to page 2
+        bool yearContinued = false;  // a page goes on with a year begun before it
+        bool unpaid = false;         // the schedule ends with a balance remaining
+        bool pastPeriod = false;     // the rows go on after the period's last row
+    };
+
+    // Lays every page of the case out and checks it; the failures name the case.
+    void checkCase(const Case& c, Seen& seen)
+    {
+        const Look& look = kLooks[c.look];
+        ReportSettings& settings = reportSettings();
+        settings = savedDefaults;
+        if (look.headline != 0) {
+            settings.headlineSize = look.headline;
+            settings.subHeadlineSize = look.subHeadline;
+            settings.regularSize = look.regular;
+            settings.heavySize = look.heavy;
+            settings.smallSize = look.small;
+            settings.leftMargin = look.left;
+            settings.rightMargin = look.right;
+            settings.topMargin = look.top;
+            settings.bottomMargin = look.bottom;
+        }
+        CoreData record;
+        record = c.record;
+        Jvect<int32_t> starts;
+        int32_t count = 0;
+        RecordingDeviceContext dc(c.width, c.height, c.dpi);
+        MortPagePlan plan(&record, c.type, &starts, &count);
+        plan.SetupPage(dc, c.width, c.height);
+        const int32_t pages = plan.CountPages(dc, false, {});
+        ASSERT_EQ(plan.status, 0) << c.what;
+        ASSERT_GE(pages, 1) << c.what;
+        seen.listInColumns = starts.at(1) < 0;
+        seen.listContinued = pages > 1 && starts.at(2) < 0;
+
+        std::vector<std::string> balances;  // the table's balance cells, page after page
+        std::vector<std::string> pairs;     // "year amount" of the anniversary list
+        std::vector<std::string> texts;     // every text, page after page
+        for (int32_t p = 1; p <= pages; ++p) {
+            dc.calls.clear();
+            plan.DrawPage(dc, false, {}, p, 1);
+            std::vector<Box> boxes;
+            for (size_t k = 0; k < dc.calls.size(); ++k) {
+                const Call& call = dc.calls[k];
+                if (call.op != Op::DrawText && call.op != Op::TextOut)
+                    continue;
+                texts.push_back(call.text);
+                if (call.text.find(theTexts().text(TextId::Continued)) != std::string::npos && call.text.rfind("Year", 0) == 0)
+                    seen.yearContinued = true;
+                if (call.op == Op::DrawText && call.format == PagePlan::kRight && call.rect.left == plan.cellRect[1].left &&
+                    call.rect.right == plan.cellRect[1].right && call.fontWeight == kWeightNormal)
+                    balances.push_back(call.text);
+                if (k + 1 < dc.calls.size() && call.fontWeight == kWeightBold && call.op == Op::DrawText &&
+                    !call.text.empty() && call.text.find_first_not_of("0123456789") == std::string::npos &&
+                    dc.calls[k + 1].rect.top == call.rect.top)
+                    pairs.push_back(call.text + " " + dc.calls[k + 1].text);
+                const Box b = textBox(call);
+                if (b.right > b.left)
+                    boxes.push_back(b);
+            }
+            for (const Box& b : boxes) {
+                EXPECT_TRUE(b.left >= plan.left && b.right <= plan.right && b.top >= plan.top && b.bottom <= plan.bottom)
+                    << c.what << ", page " << p << ": \"" << b.text << "\" at " << b.left << "," << b.top << " to "
+                    << b.right << "," << b.bottom << " outside " << plan.left << "," << plan.top << " to " << plan.right
+                    << "," << plan.bottom;
+            }
+            std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
+            for (size_t a = 0; a < boxes.size(); ++a)
+                for (size_t b = a + 1; b < boxes.size() && boxes[b].top < boxes[a].bottom; ++b)
+                    if (boxes[a].left < boxes[b].right && boxes[b].left < boxes[a].right)
+                        ADD_FAILURE() << c.what << ", page " << p << ": \"" << boxes[a].text << "\" and \""
+                                      << boxes[b].text << "\" overlap at y " << boxes[b].top;
+            if (HasFailure())
+                return;
+        }
+
+        // The rows until the balance is paid, or every slot of a schedule that never is.
+        const int32_t end = plan.scheduleEnd();
+        int32_t paid = 1;
+        while (paid < end && !(record.balance.at(static_cast<uint16_t>(paid)) < 0.005))
+            ++paid;
+        std::vector<std::string> expected;
+        char money[64];
+        const int32_t perYear = record.paymentsPerYear;
+        const int32_t step = c.type == 0 ? perYear : 1;
+        for (int32_t e = step; e - step < paid; e += step) {
+            amountText(money, record.balance.at(static_cast<uint16_t>(std::min(e, end))), sizeof money, 2);
+            expected.push_back(money);
+        }
+        EXPECT_EQ(balances, expected) << c.what;
+        const bool unpaid = !(record.balance.at(static_cast<uint16_t>(end)) < 0.005);
+        seen.unpaid = unpaid;
+        seen.pastPeriod = paid > plan.lastRow();
+        const std::string notPaid = theTexts().text(TextId::NotPaidOff);
+        const auto said = std::find_if(texts.begin(), texts.end(),
+                                       [&](const std::string& t) { return t.rfind(notPaid, 0) == 0; });
+        EXPECT_EQ(said != texts.end(), unpaid) << c.what;
+
+        for (int year = 1; year < MORTGAGE_DATA::kAnniversaries; ++year) {
+            if (record.anniversary[year] == 0)
+                continue;
+            amountText(money, record.anniversary[year], sizeof money, 2);
+            const std::string pair = std::to_string(year) + " " + money;
+            EXPECT_NE(std::find(pairs.begin(), pairs.end(), pair), pairs.end()) << c.what << ": " << pair;
+        }
+    }
+
+    ReportSettings savedSettings;
+    ReportSettings savedDefaults;
+    ReportParameters savedParameters;
+};
+
+TEST_F(LayoutInvariantTest, EveryPageOfGeneratedCasesHoldsItsRowsWithoutOverlapInsideTheMargins)
+{
+    std::mt19937 rng(20261216);
+    int checked = 0, unpaid = 0, columns = 0, continued = 0, yearContinued = 0, pastPeriod = 0;
+    for (int index = 0; index < kCases; ++index) {
+        Case c;
+        if (!makeCase(rng, index, c))
+            continue;
+        recorder.boxes.clear();
+        ++checked;
+        Seen seen;
+        checkCase(c, seen);
+        if (HasFailure())
+            return;  // one case's failures are enough to read
+        unpaid += seen.unpaid;
+        pastPeriod += seen.pastPeriod && !seen.unpaid;
+        columns += seen.listInColumns;
+        continued += seen.listContinued;
+        yearContinued += seen.yearContinued;
+    }
+    // The table covers every layout it is meant to.
+    EXPECT_GT(checked, kCases * 3 / 4);
+    EXPECT_GT(unpaid, 0);
+    EXPECT_GT(pastPeriod, 0);
+    EXPECT_GT(columns, 0);
+    EXPECT_GT(continued, 0);
+    EXPECT_GT(yearContinued, 0);
+    std::printf("%d cases: %d unpaid, %d paid after the period, %d lists in columns (%d continued), %d with a year continued\n",
+                checked, unpaid, pastPeriod, columns, continued, yearContinued);
+}
+}  // namespace

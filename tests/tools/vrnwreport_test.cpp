@@ -1,0 +1,471 @@
+// vrnw-report run as a user runs it: in a working folder holding the text table, on a case
+// file. The PDF must have as many pages as the report counts and hold every row's balance.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/mortcalc.h"
+#include "engine/repparam.h"
+#include "jlib/commanum.h"
+#include "jlib/datahdr.h"
+#include "jlib/textstr.h"
+#include "pages/mortpage.h"
+#include "tests/testutil.h"
+
+namespace {
+const char* kCase =
+    "Mortgage\n"
+    "Rate 7.25\n"
+    "Years 25\n"
+    "FurtherPayments 0\n"
+    "PaymentsPerYear 12\n"
+    "CompoundingPerYear 2\n"
+    "Principal 250000\n"
+    "Payment 0\n"
+    "Anniversary[5] 10000\n";
+
+class VrnwReportTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        loadProgramTexts();
+        writeFile(path("client.case"), kCase);
+    }
+    RunResult report(const std::vector<std::string>& args) { return runProgram(VRNW_REPORT_EXE, args, dir); }
+    std::string pdfText(const std::string& pdf)
+    {
+        const RunResult r = runProgram("/usr/bin/pdftotext", {"-layout", pdf, "out.txt"}, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return readFile(path("out.txt"));
+    }
+    int pdfPages(const std::string& pdf)
+    {
+        const RunResult r = runProgram("/usr/bin/pdfinfo", {pdf}, dir);
+        const size_t at = r.out.find("Pages:");
+        return at == std::string::npos ? -1 : std::stoi(r.out.substr(at + 6));
+    }
+};
+
+TEST_F(VrnwReportTest, PaymentByPaymentReportHoldsEveryBalanceOnItsCountedPages)
+{
+    const RunResult r = report({"client.case", "-t", "1", "-o", "client.pdf", "--png", "pages", "--dpi", "150"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Payment 1789.80"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Anniversary[05] 10000"), std::string::npos) << r.out;
+
+    const std::string text = pdfText("client.pdf");
+    const int pages = pdfPages("client.pdf");
+    ASSERT_GT(pages, 1);
+    // Every page carries "-- p/N --" with N the counted pages.
+    for (int p = 1; p <= pages; ++p)
+        EXPECT_NE(text.find("-- " + std::to_string(p) + "/" + std::to_string(pages) + " --"), std::string::npos) << p;
+    for (int p = 1; p <= pages; ++p) {
+        char name[32];
+        std::snprintf(name, sizeof name, "pages/client-%03d.png", p);
+        EXPECT_TRUE(fileExists(path(name))) << name;
+    }
+    EXPECT_FALSE(fileExists(path("pages/client-" + std::to_string(pages + 1) + ".png")));
+    // The page images are 8-bit gray at the resolution asked for.
+    QImage second;
+    ASSERT_TRUE(second.load(QString::fromStdString(path("pages/client-002.png")), "PNG"));
+    EXPECT_EQ(QImage::Format_Grayscale8, second.format());
+    EXPECT_EQ(QSize(1275, 1650), second.size());
+    EXPECT_EQ(5906, second.dotsPerMeterX());
+
+    // The same case solved here: every balance of the schedule is in the report.
+    CoreData record;
+    record.rate = 0.0725;
+    record.years = 25;
+    record.paymentsPerYear = 12;
+    record.compoundingPerYear = 2;
+    record.principal = 250000;
+    record.anniversary[5] = 10000;
+    MortCalc calc(record);
+    ASSERT_EQ(calc.solve(), 0);
+    ASSERT_EQ(calc.ComputeSchedule(), 0);
+    char money[64];
+    int rows = 0;
+    for (uint16_t k = 1; k < record.balance.count(); ++k) {
+        amountText(money, record.balance.at(k), sizeof money, 2);
+        EXPECT_NE(text.find(money), std::string::npos) << k << " " << money;
+        ++rows;
+        if (record.balance.at(k) < 0.005)
+            break;
+    }
+    EXPECT_GT(rows, 200);
+}
+
+TEST_F(VrnwReportTest, DefaultsToTheParameterFilesReportTypeAndTheCaseName)
+{
+    RunResult r = report({"client.case"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(pdfPages("client.pdf"), 1);  // one row per year fits one page
+    EXPECT_NE(pdfText("client.pdf").find("-- 1/1 --"), std::string::npos);
+
+    // A parameter file asking for one row per payment by default.
+    ReportParameters block;
+    setDefaultReportParameters(block);
+    block.defaultReportType = 1;
+    unsigned char bytes[ReportParameters::kSize];
+    block.encode(bytes);
+    writeFile(path("mortgage.p"), std::string(112, '\0') + std::string(reinterpret_cast<char*>(bytes), sizeof bytes));
+    r = report({"client.case"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_GT(pdfPages("client.pdf"), 1);
+}
+
+TEST_F(VrnwReportTest, FailuresEndWithTheMessagesTextId)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string message;
+    };
+    writeFile(path("never.case"), "Mortgage\nRate 12\nYears 0\nPaymentsPerYear 12\nCompoundingPerYear 12\n"
+                                  "Principal 100000\nPayment 1000\n");
+    const Case cases[] = {
+        {{"missing.case"}, 32, "Error: File open error: missing.case"},
+        {{}, 42, "Error: Usage error"},
+        {{"client.case", "-t", "2"}, 42, "Error: Usage error: -t 2"},
+        {{"client.case", "--dpi", "x"}, 42, "Error: Usage error: --dpi x"},
+        {{"never.case"}, 87, "Error: The payment does not exceed the interest per period"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = report(c.args);
+        EXPECT_EQ(r.exitCode, c.code) << c.message;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+    }
+    EXPECT_FALSE(fileExists(path("never.pdf")));
+}
+// The further options: exports, totals, chart, rate, accelerated payments and comparison.
+class VrnwReportExtrasTest : public VrnwReportTest {
+protected:
+    void SetUp() override
+    {
+        VrnwReportTest::SetUp();
+        writeFile(path("published.case"), "Mortgage\nRate 0\nYears 25\nFurtherPayments 0\nPaymentsPerYear 12\n"
+                                          "CompoundingPerYear 2\nPrincipal 85000\nPayment 818.15\n");
+        writeFile(path("plain.case"), "Mortgage\nRate 5\nYears 25\nFurtherPayments 0\nPaymentsPerYear 12\n"
+                                      "CompoundingPerYear 2\nPrincipal 350000\nPayment 0\n");
+    }
+    std::vector<std::string> csvLines(const std::string& name) { return splitLines(readFile(path(name))); }
+};
+
+TEST_F(VrnwReportExtrasTest, ExportsSummaryAndChartBesideTheReport)
+{
+    RunResult r = report({"client.case", "-o", "plain.pdf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const int reportPages = pdfPages("plain.pdf");
+
+    r = report({"client.case", "--csv", "rows.csv", "--json", "rows.json", "--summary", "--chart", "chart.svg",
+                "--chart-page", "-o", "client.pdf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> rows = csvLines("rows.csv");
+    ASSERT_GT(rows.size(), 200u);
+    EXPECT_EQ(0u, rows[0].find("Payment,Year,Payment in year,Balance,"));
+    EXPECT_EQ(0u, rows[1].find("1,1,1,"));
+    EXPECT_EQ(0u, rows[60].find("60,5,12,"));
+    EXPECT_NE(rows[60].find(",10000.00,"), std::string::npos) << rows[60];  // Anniversary[5]
+    // The summary counts the rows of the export and names the final payment's row.
+    const std::string payments = std::to_string(rows.size() - 1);
+    EXPECT_NE(r.out.find("Payments made                            " + payments), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Interest saved by anniversary payments"), std::string::npos);
+    EXPECT_NE(r.out.find("keep the full payment"), std::string::npos);
+    const RunResult json = runProgram("/usr/bin/python3",
+        {"-c", "import json,sys; d=json.load(open('rows.json')); print(len(d['rows']), d['totals']['payments'])"}, dir);
+    EXPECT_EQ(payments + " " + payments + "\n", json.out) << json.err;
+
+    EXPECT_EQ(0u, readFile(path("chart.svg")).find("<?xml"));
+    EXPECT_EQ(reportPages + 1, pdfPages("client.pdf"));
+    EXPECT_NE(pdfText("client.pdf").find("Balance and accumulated interest by year"), std::string::npos);
+
+    r = report({"client.case", "--chart", "chart.png", "-o", "client.pdf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(0u, readFile(path("chart.png")).find("\x89PNG"));
+    EXPECT_EQ(reportPages, pdfPages("client.pdf"));
+}
+
+TEST_F(VrnwReportExtrasTest, SolvesTheRateAndComparesAcceleratedPayments)
+{
+    RunResult r = report({"published.case", "--solve", "rate"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Rate 10.9999"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Payment 818.150000"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Years 25\nFurtherPayments 0\n"), std::string::npos) << r.out;
+
+    r = report({"plain.case", "--accelerated", "26"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("2,035.62"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1,017.81"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("559 payments, 21.50 years"), std::string::npos) << r.out;
+}
+
+// The case printed after solving the rate, given back, gives the same schedule and totals.
+TEST_F(VrnwReportExtrasTest, CasePrintedAfterSolvingTheRateReproducesItsFigures)
+{
+    writeFile(path("large.case"), "Mortgage\nRate 0\nYears 30\nPaymentsPerYear 26\nCompoundingPerYear 365\n"
+                                  "Principal 2456789.12\nPayment 6543.21\nAnniversary[3] 20000\n");
+    for (const char* name : {"published.case", "large.case"}) {
+        SCOPED_TRACE(name);
+        const RunResult solved = report({name, "--solve", "rate", "--summary", "--csv", "solved.csv", "-o", "a.pdf"});
+        ASSERT_EQ(0, solved.exitCode) << solved.err;
+        const size_t caseEnd = solved.out.find("\n\n");
+        ASSERT_NE(std::string::npos, caseEnd);
+        writeFile(path("again.case"), solved.out.substr(0, caseEnd + 1));
+        const RunResult again = report({"again.case", "--summary", "--csv", "again.csv", "-o", "b.pdf"});
+        ASSERT_EQ(0, again.exitCode) << again.err;
+        const std::string summary = solved.out.substr(solved.out.find("Payments made"));
+        EXPECT_EQ(summary, again.out.substr(again.out.find("Payments made")));
+        EXPECT_TRUE(readFile(path("solved.csv")) == readFile(path("again.csv"))) << "the payment rows differ";
+    }
+}
+
+// Case names are the files' names: UTF-8 once in the JSON and on the comparison page, the
+// terminal table padded by characters, a backslash part of the name.
+TEST_F(VrnwReportExtrasTest, CaseNamesAreShownAsTheFilesAreNamed)
+{
+    const std::string zurich = "Z\u00fcrich 3y.case";
+    writeFile(path(zurich), readFile(path("plain.case")));
+    writeFile(path("a\\b.case"), readFile(path("plain.case")));
+    RunResult r = report({zurich, "--json", "z.json", "-o", "z.pdf"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_NE(readFile(path("z.json")).find("\"case\": \"Z\u00fcrich 3y\""), std::string::npos);
+
+    r = report({"--compare", zurich, "a\\b.case", "-o", "compare.pdf"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    const std::vector<std::string> table = splitLines(r.out);
+    ASSERT_EQ(4u, table.size()) << r.out;
+    EXPECT_EQ(0u, table[2].find("Z\u00fcrich 3y  "));
+    EXPECT_EQ(0u, table[3].find("a\\b  "));
+    // The column after the names starts at the same character on both lines.
+    EXPECT_EQ(table[2].find("350,000.00") - 1, table[3].find("350,000.00"));
+    const std::string text = pdfText("compare.pdf");
+    EXPECT_NE(text.find("Z\u00fcrich 3y"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\u00c3"), std::string::npos);
+    EXPECT_NE(text.find("a\\b"), std::string::npos);
+}
+
+TEST_F(VrnwReportExtrasTest, ComparesScenariosOnTheTerminalAsCsvAndOnOnePage)
+{
+    const RunResult r = report({"--compare", "plain.case", "client.case", "-o", "compare.pdf", "--csv", "compare.csv"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> table = splitLines(r.out);
+    ASSERT_EQ(4u, table.size()) << r.out;
+    EXPECT_EQ(0u, table[0].find("Case "));
+    EXPECT_EQ(0u, table[2].find("plain "));
+    EXPECT_EQ(0u, table[3].find("client "));
+    EXPECT_EQ(3u, csvLines("compare.csv").size());
+    EXPECT_EQ(1, pdfPages("compare.pdf"));
+    const std::string text = pdfText("compare.pdf");
+    EXPECT_NE(text.find("Scenario comparison"), std::string::npos);
+    EXPECT_NE(text.find("350,000.00"), std::string::npos);
+    EXPECT_FALSE(fileExists(path("plain.pdf")));
+}
+
+TEST_F(VrnwReportExtrasTest, BadInputGivesItsMessageAndWritesNothing)
+{
+    writeFile(path("small.case"), "Mortgage\nYears 25\nPaymentsPerYear 12\nCompoundingPerYear 2\n"
+                                  "Principal 85000\nPayment 100\n");
+    writeFile(path("wrong.case"), "Mortgage\nRates 5\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"small.case", "--solve", "rate", "--csv", "out.csv", "-o", "out.pdf"}, 46,
+         "Error: Data not valid: no annual rate from 0 % to 100 % gives this payment; it does not repay"},
+        {{"client.case", "--accelerated", "30", "--csv", "out.csv", "-o", "out.pdf"}, 42,
+         "Error: Usage error: --accelerated 30"},
+        {{"client.case", "--solve", "period", "-o", "out.pdf"}, 42, "Error: Usage error: --solve period"},
+        {{"client.case", "--chart", "out.gif", "-o", "out.pdf"}, 42, "Error: Usage error: --chart out.gif"},
+        {{"client.case", "-o", "out.pdf", "--csv"}, 42, "Error: Usage error: --csv"},
+        {{"missing.case", "--csv", "out.csv", "-o", "out.pdf"}, 32, "Error: File open error: missing.case"},
+        {{"--compare", "client.case", "missing.case", "--csv", "out.csv", "-o", "out.pdf"}, 32,
+         "Error: File open error: missing.case"},
+        {{"--compare", "client.case", "wrong.case", "--csv", "out.csv", "-o", "out.pdf"}, 2, ""},
+        {{"--compare", "-o", "out.pdf"}, 42, "Error: Usage error: --compare"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = report(c.args);
+        EXPECT_EQ(r.exitCode, c.code) << c.args[0] << " " << r.err;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_FALSE(fileExists(path("out.pdf"))) << c.args[0];
+        EXPECT_FALSE(fileExists(path("out.csv"))) << c.args[0];
+    }
+    const std::vector<std::string> left = splitLines(runProgram("/bin/ls", {"-A"}, dir).out);
+    for (const std::string& name : left)
+        EXPECT_EQ(std::string::npos, name.find(".part")) << name;
+}
+
+TEST_F(VrnwReportExtrasTest, HelpListsEveryOption)
+{
+    const RunResult r = report({"--help"});
+    EXPECT_EQ(0, r.exitCode);
+    for (const char* option : {"--csv", "--json", "--summary", "--solve rate", "--accelerated 26|52", "--chart",
+                               "--chart-page", "--compare", "--png", "--dpi"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+// The margin room vrnw-params and the Margins dialog allow is the room the report really has
+// on its Letter page: margins that take exactly it give a report, one character more gives
+// message 182 and no PDF, for several font sizes.
+TEST_F(VrnwReportTest, MarginRoomIsTheRoomOfTheLaidOutPage)
+{
+    const struct {
+        int16_t regular, heavy;
+    } fonts[] = {{-10, -10}, {-8, -8}, {-12, -14}, {-7, -11}, {-14, -9}};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(std::to_string(f.regular) + " " + std::to_string(f.heavy));
+        ReportParameters p;
+        setDefaultReportParameters(p);
+        p.regularSize = f.regular;
+        p.heavySize = f.heavy;
+        const int room = marginRoom(p);
+        ASSERT_GT(room, 0);
+        for (const int extra : {0, 1}) {
+            p.leftMargin = static_cast<int16_t>(room - room / 3 + extra);
+            p.rightMargin = static_cast<int16_t>(room / 3);
+            std::string file(DataFileHeader::kSize + ReportParameters::kSize, '\0');
+            p.encode(reinterpret_cast<unsigned char*>(file.data()) + DataFileHeader::kSize);
+            writeFile(path("mortgage.p"), file);
+            std::filesystem::remove(path("client.pdf"));
+            const RunResult r = report({"client.case", "-o", "client.pdf"});
+            EXPECT_EQ(extra == 0 ? 0 : 182, r.exitCode) << r.err;
+            EXPECT_EQ(extra == 0, fileExists(path("client.pdf")));
+        }
+    }
+}
+
+// The run's temporary folder is a private one, so that what a run leaves there shows.
+class VrnwReportScratchTest : public VrnwReportExtrasTest {
+protected:
+    void SetUp() override
+    {
+        VrnwReportExtrasTest::SetUp();
+        const char* old = std::getenv("TMPDIR");
+        hadTmpdir = old != nullptr;
+        oldTmpdir = old ? old : "";
+        scratch = path("scratch");
+        std::filesystem::create_directory(scratch);
+        setenv("TMPDIR", scratch.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (hadTmpdir)
+            setenv("TMPDIR", oldTmpdir.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        VrnwReportExtrasTest::TearDown();
+    }
+    // Every file in the folder (and its subfolders) whose name starts with a dot, and every
+    // file in the scratch folder but Qt's runtime folder (made there without a desktop
+    // session): what a run must not leave behind.
+    std::vector<std::string> leftBehind() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            const bool inScratch = e.path().parent_path() == scratch;
+            if (inScratch && name.rfind("runtime-", 0) == 0)
+                continue;
+            if (name[0] == '.' || inScratch)
+                names.push_back(e.path().string());
+        }
+        return names;
+    }
+    std::string scratch;
+    std::string oldTmpdir;
+    bool hadTmpdir = false;
+};
+
+// A failed output leaves every old file of the run as it was, the PDF too: the outputs are
+// written beside their names and renamed together only when all are complete.
+TEST_F(VrnwReportScratchTest, FailedOutputLeavesEveryOldFileAndNoScratch)
+{
+    writeFile(path("old.pdf"), "the old report\n");
+    writeFile(path("old.csv"), "the old rows\n");
+    writeFile(path("afile"), "not a folder\n");
+    const std::vector<std::vector<std::string>> failing = {
+        {"--png", "afile"},
+        {"--png", "pages", "--csv", "missing/rows.csv"},
+        {"--csv", "old.csv", "--json", "missing/rows.json"},
+        {"--csv", "old.csv", "--chart", "missing/chart.svg"},
+        {"--png", "pages", "--chart", "afile/chart.png"},
+    };
+    for (const std::vector<std::string>& extra : failing) {
+        SCOPED_TRACE(extra[0] + " " + extra[1] + " " + extra.back());
+        std::vector<std::string> args = {"client.case", "-o", "old.pdf"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const RunResult r = report(args);
+        EXPECT_EQ(45, r.exitCode) << r.err;
+        EXPECT_EQ("the old report\n", readFile(path("old.pdf")));
+        EXPECT_EQ("the old rows\n", readFile(path("old.csv")));
+        EXPECT_EQ(std::vector<std::string>{}, leftBehind());
+        if (std::filesystem::exists(path("pages"))) {
+            EXPECT_TRUE(std::filesystem::is_empty(path("pages")));
+        }
+    }
+}
+
+// Ended by a signal while it writes, a run removes its scratch PDF and its new files; a run
+// that a harder kill ended leaves them, and the next run removes those (no process holds
+// their lock) but not the files of a run still at work.
+TEST_F(VrnwReportScratchTest, SignalsAndStaleFilesLeaveNoScratch)
+{
+    // A long report: fifty years of weekly payments, one row per payment.
+    writeFile(path("long.case"), "Mortgage\nRate 5\nYears 50\nPaymentsPerYear 52\nCompoundingPerYear 2\n"
+                                 "Principal 1000000\nPayment 0\n");
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.c_str()) != 0)
+                _exit(127);
+            freopen("/dev/null", "w", stdout);
+            freopen("/dev/null", "w", stderr);
+            execl(VRNW_REPORT_EXE, VRNW_REPORT_EXE, "long.case", "-t", "1", "--png", "pages", (char*)nullptr);
+            _exit(127);
+        }
+        // Signalled once its scratch PDF is there.
+        for (int k = 0; k < 2000 && leftBehind().empty(); ++k)
+            usleep(5000);
+        ASSERT_FALSE(leftBehind().empty()) << "the run made no scratch file";
+        usleep(100000);
+        ::kill(pid, sig);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        EXPECT_EQ(std::vector<std::string>{}, leftBehind());
+    }
+
+    // What a killed run left, and a file of a run at work (this test holds its lock).
+    const std::string staleScratch = scratch + "/vrnw-report-AbC123";
+    const std::string staleBeside = path(".client.pdf.XyZ789");
+    const std::string busy = scratch + "/vrnw-report-Busy42";
+    for (const std::string& name : {staleScratch, staleBeside, busy})
+        writeFile(name, "%PDF-1.4 cut short");
+    const int held = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_EQ(0, ::flock(held, LOCK_EX));
+    const RunResult r = report({"client.case"});
+    EXPECT_EQ(0, r.exitCode) << r.err;
+    EXPECT_FALSE(fileExists(staleScratch));
+    EXPECT_FALSE(fileExists(staleBeside));
+    EXPECT_TRUE(fileExists(busy));
+    ::close(held);
+    std::filesystem::remove(busy);
+    EXPECT_EQ(std::vector<std::string>{}, leftBehind());
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "tools/vrnw-report/comparerun.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <cstdio>
+#include <vector>
+
+#include "cases/casefile.h"
+#include "engine/mortcalc.h"
+#include "engine/repparam.h"
+#include "engine/termrows.h"
+#include "exports/comparison.h"
+#include "exports/schedexport.h"
+#include "jlib/replfile.h"
+#include "jlib/textstr.h"
+#include "pages/comparepage.h"
+#include "platform/dc/qtdc.h"
+#include "platform/msgbox.h"
+#include "resources/textids.h"
+#include "tools/vrnw-report/runstop.h"
+
+int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::string&, const std::string&))
+{
+    std::vector<std::string> files;
+    std::string pdfFile, csvFile;
+    int dpi = 300;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        const bool hasValue = k + 1 < argc;
+        if (arg == "--compare") {
+            continue;
+        } else if (arg == "-o" && hasValue) {
+            pdfFile = argv[++k];
+        } else if (arg == "--csv" && hasValue) {
+            csvFile = argv[++k];
+        } else if (arg == "--dpi" && hasValue) {
+            char* end = nullptr;
+            const long v = std::strtol(argv[++k], &end, 10);
+            if (!*argv[k] || *end || v < 50 || v > 1200)
+                stopWithUsage(std::string("--dpi ") + argv[k]);
+            dpi = static_cast<int>(v);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            stopWithUsage(arg);
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty())
+        stopWithUsage("--compare");
+
+    // Every case is read and solved before anything is written.
+    std::vector<Scenario> scenarios;
+    for (const std::string& file : files) {
+        static CoreData record;
+        record = *theDefaultData();
+        uint16_t highestAnniversary = 0;
+        TermPlan plan;
+        if (const CaseRefusal refusal =
+                readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report, &plan))
+            return refusal.code;
+        MortCalc calc(record);
+        if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
+            return -1;
+        Scenario s;
+        s.name = caseNameOf(file);
+        s.terms = record;
+        if (payoffSummary(record, s.summary) != 0)
+            return -1;
+        if (plan.changesSchedule()) {
+            // A case with a plan of changing terms: the case without it, then with it.
+            Scenario planned = s;
+            s.name += " without plan";
+            planned.name += " with plan";
+            calc.plan = &plan;
+            calc.clearStatus();
+            TermSummary summary;
+            if (calc.ComputeSchedule() != 0)
+                return -1;
+            if (const EngineError e = termSummary(record, plan, summary)) {
+                theTexts().errorBox(e.id, e.detail, kBoxTaskModal | kBoxIconExclamation);
+                return -1;
+            }
+            planned.summary = summary.payoff;
+            // The rates the payments are made at, up to the final payment.
+            const TermSchedule& t = calc.terms;
+            planned.lowestRate = planned.highestRate = record.rate;
+            for (const TermStretch& stretch : t.stretches)
+                if (stretch.from <= t.finalPayment) {
+                    planned.lowestRate = std::min(planned.lowestRate, stretch.annualRate);
+                    planned.highestRate = std::max(planned.highestRate, stretch.annualRate);
+                }
+            planned.rateVaries = planned.lowestRate != planned.highestRate;
+            scenarios.push_back(std::move(s));
+            scenarios.push_back(std::move(planned));
+            continue;
+        }
+        scenarios.push_back(std::move(s));
+    }
+    for (const std::string* output : {&pdfFile, &csvFile})
+        if (!output->empty())
+            for (const std::string& file : files)
+                refuseInputAsOutput(*output, file);
+    const TextTable table = comparisonTable(scenarios);
+    std::fputs(terminalText(table).c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        stopRun(TextId::FileWriteError, "standard output");
+
+    OutputSet outputs;
+
+    if (!pdfFile.empty()) {
+        // One landscape Letter page, written into memory and then as a whole.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly))
+            stopRun(TextId::FileWriteError, pdfFile);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            writer.setPageOrientation(QPageLayout::Landscape);
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(dpi);
+            writer.setCreator(QStringLiteral("Varnholt"));
+            writer.setTitle(QString::fromLatin1(theTexts().text(TextId::ScenarioComparison)));
+            ComparePagePlan plan(table);
+            {
+                QtDeviceContext measure(writer);
+                plan.SetupPage(measure, writer.width(), writer.height());
+            }
+            if (plan.status != 0)
+                return plan.status;
+            QPainter painter;
+            if (!painter.begin(&writer))
+                stopRun(TextId::FileOpenError, pdfFile);
+            {
+                QtDeviceContext dc(painter);
+                plan.DrawPage(dc, false, {}, 1, 1);
+            }
+            if (!painter.end())
+                stopRun(TextId::FileWriteError, pdfFile);
+        }
+        writeOrStop(outputs, pdfFile, bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
+    if (!csvFile.empty())
+        writeOrStop(outputs, csvFile, comparisonCsv(scenarios));
+    if (!outputs.commit())
+        stopRun(TextId::FileWriteError, outputs.failed());
+    return 0;
+}

@@ -1,0 +1,408 @@
+// vrnw-report: the mortgage report as a PDF (and PNG pages) from the command line.
+//
+//   vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]
+//
+// (The further options — exports, totals, solving the rate, accelerated payments, the chart,
+// the scenario comparison and --help — are parsed and written by reportextras.)
+//
+// Starts like vrnw (text table, "mortgage.v" and "mortgage.p" from the working directory),
+// reads one case in the batch keyword format, solves the missing quantity as the Calculate
+// button does, prints the solved case in the normalised case format on standard output,
+// builds the schedule, counts the report pages with the printer plan on a PDF printer
+// (Letter, 300 dpi by default) and draws every page into the PDF, and with --png into one
+// PNG image per page. Messages go to standard error; the exit code is 0 on success and the
+// text id of the message otherwise.
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "cases/casefile.h"
+#include "startup/startup.h"
+#include "engine/mortcalc.h"
+#include "engine/mortdata.h"
+#include "engine/repparam.h"
+#include "jlib/fileplace.h"
+#include "jlib/flawtag.h"
+#include "jlib/detail.h"
+#include "jlib/replfile.h"
+#include "jlib/tempfile.h"
+#include "jlib/textstr.h"
+#include "platform/dc/qtdc.h"
+#include "platform/msgbox.h"
+#include "platform/progexit.h"
+#include "pages/mortpage.h"
+#include "pages/pageloop.h"
+#include "tools/vrnw-report/comparerun.h"
+#include "tools/vrnw-report/pngpages.h"
+#include "tools/vrnw-report/reportoptions.h"
+#include "tools/vrnw-report/reportoutputs.h"
+#include "resources/textids.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]";
+
+// Messages go to standard error as on the batch path; the last one is kept so that the
+// program can end with the id of the text it showed.
+class RememberingBackend : public StderrMessageBackend {
+public:
+    int show(const std::string& text, const std::string& caption, unsigned style) override
+    {
+        last = text;
+        return StderrMessageBackend::show(text, caption, style);
+    }
+    std::string last;
+};
+
+// The id of the table text a message starts with ("text: detail" or "text  "): the
+// longest text that matches; fallback when none does.
+int messageId(const std::string& message, int fallback)
+{
+    const TextString& texts = theTexts();
+    int best = fallback;
+    size_t bestLength = 0;
+    for (uint16_t id = 1; id < texts.count(); ++id) {
+        const char* t = texts.text(id);
+        const size_t n = std::strlen(t);
+        if (n <= bestLength || message.compare(0, n, t) != 0)
+            continue;
+        if (message.size() == n || message[n] == ':' || message[n] == ' ') {
+            best = id;
+            bestLength = n;
+        }
+    }
+    return best;
+}
+
+// A long detail is shortened to what a message holds: a usage error keeps the start (the
+// argument), every other message the end (a path's file name).
+[[noreturn]] void fail(uint16_t id, const std::string& detail)
+{
+    const std::string shown = id == TextId::UsageError ? lineDetail(detail.c_str()) : pathDetail(detail.c_str());
+    theTexts().errorBox(id, detail.empty() ? nullptr : shown.c_str(), kBoxTaskModal | kBoxIconExclamation);
+    endProgram(id);
+}
+
+struct Options {
+    std::string caseFile;
+    std::string pdfFile;
+    std::string pngDir;
+    int reportType = -1;
+    int dpi = 300;
+};
+
+bool parseInt(const char* text, int low, int high, int& value)
+{
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (!*text || *end || v < low || v > high)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+Options parseOptions(int argc, char** argv)
+{
+    Options o;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        const bool hasValue = k + 1 < argc;
+        if (arg == "-t" && hasValue) {
+            if (!parseInt(argv[++k], 0, 1, o.reportType))
+                fail(TextId::UsageError, std::string("-t ") + argv[k] + "; " + kUsage);
+        } else if (arg == "-o" && hasValue) {
+            o.pdfFile = argv[++k];
+        } else if (arg == "--png" && hasValue) {
+            o.pngDir = argv[++k];
+        } else if (arg == "--dpi" && hasValue) {
+            if (!parseInt(argv[++k], 50, 1200, o.dpi))
+                fail(TextId::UsageError, std::string("--dpi ") + argv[k] + "; " + kUsage);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            fail(TextId::UsageError, arg + "; " + kUsage);
+        } else if (o.caseFile.empty()) {
+            o.caseFile = arg;
+        } else {
+            fail(TextId::UsageError, arg + "; " + kUsage);
+        }
+    }
+    if (o.caseFile.empty())
+        fail(TextId::UsageError, kUsage);
+    if (o.pdfFile.empty()) {
+        // The case file's name with the extension ".pdf", in the working directory.
+        std::string base = o.caseFile.substr(o.caseFile.find_last_of("/\\") + 1);
+        const size_t dot = base.find_last_of('.');
+        if (dot != std::string::npos && dot > 0)
+            base.erase(dot);
+        o.pdfFile = base + ".pdf";
+    }
+    return o;
+}
+
+// An output that is the same file as the case file or a file the start-up read is refused.
+void refuseInputAsOutput(const std::string& output, const std::string& caseFile)
+{
+    for (const std::string& input : {caseFile, programFilePath("morttxte.t"), userFilePath("mortgage.p"),
+                                     userFilePath("mortgage.v")})
+        if (sameFile(output.c_str(), input.c_str()))
+            fail(TextId::OutputIsInput, output);
+}
+
+// A private file in the temporary folder, removed when it goes, also when the program ends
+// through a fatal message or a signal (jlib/tempfile). Scratch files that a killed run left
+// there (no process holds their lock) are removed first.
+struct ScratchFile {
+    ScratchFile()
+    {
+        const char* env = std::getenv("TMPDIR");
+        const std::string folder = env && *env ? env : "/tmp";
+        removeStaleTemporaries(folder, kScratchPrefix);
+        name = folder + "/" + kScratchPrefix + "XXXXXX";
+        const int fd = createTemporary(name);
+        if (fd < 0)
+            fail(TextId::FileWriteError, name);
+        ::close(fd);
+    }
+    ~ScratchFile()
+    {
+        ::unlink(name.c_str());
+        releaseTemporary(name);
+    }
+    static constexpr const char* kScratchPrefix = "vrnw-report-";
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    std::string contents() const
+    {
+        std::string bytes;
+        if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
+            char chunk[65536];
+            size_t n;
+            while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+                bytes.append(chunk, n);
+            if (std::ferror(f))
+                bytes.clear();
+            std::fclose(f);
+        }
+        return bytes;
+    }
+
+    std::string name;
+};
+
+// The PDF's pages: one painter on the printer, a new sheet before every page after the first.
+class PdfPages : public PageTarget {
+public:
+    PdfPages(QPrinter& printer, QPainter& painter, PageProgress& progress)
+        : printer_(printer), painter_(painter), progress_(progress)
+    {
+    }
+    DeviceContext* beginPage(int32_t) override
+    {
+        if (started_ && !printer_.newPage())
+            return nullptr;
+        started_ = true;
+        dc_.emplace(painter_);
+        return &*dc_;
+    }
+    bool endPage(int32_t page) override
+    {
+        dc_.reset();
+        progress_.show(page);
+        return true;
+    }
+
+private:
+    QPrinter& printer_;
+    QPainter& painter_;
+    PageProgress& progress_;
+    std::optional<QtDeviceContext> dc_;
+    bool started_ = false;
+};
+
+// The page images: one PNG per page, named after the PDF ("case.pdf" gives case-001.png …),
+// drawn and encoded on every core. No name may be one of the inputs.
+void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportType, const Jvect<int32_t>& pageStarts,
+                   int32_t pageCount, QPrinter& printer, const Options& o, OutputSet& outputs)
+{
+    std::string base = o.pdfFile.substr(o.pdfFile.find_last_of("/\\") + 1);
+    const size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        base.erase(dot);
+    PngPages job;
+    job.record = &record;
+    job.termPlan = plan.plan;
+    job.terms = plan.terms;
+    job.reportType = reportType;
+    job.pageStarts = &pageStarts;
+    job.pageCount = pageCount;
+    job.printer = &printer;
+    job.width = plan.pageWidth;
+    job.height = plan.pageHeight;
+    job.dpi = o.dpi;
+    job.dir = o.pngDir;
+    job.base = base;
+    for (int32_t p = 1; p <= pageCount; ++p)
+        refuseInputAsOutput(pngPageName(job, p), o.caseFile);
+    const std::string failed = writePngPagesOnAllCores(job, outputs);
+    if (!failed.empty())
+        fail(TextId::FileWriteError, failed);
+}
+
+int run(int argc, char** argv)
+{
+    if (const int help = printHelpIfAsked(argc, argv); help >= 0)
+        return help;
+    // The start-up of vrnw: text table, default mortgage data, report parameters.
+    const MortgageDefaultData* defaults = startProgram();
+    loadParameterFile();
+    const TextString& texts = theTexts();
+
+    // The scenario comparison has options of its own; the further options of one case are
+    // taken out before the report's own are parsed.
+    if (isCompareRun(argc, argv))
+        return runCompare(argc, argv, refuseInputAsOutput);
+    const ExtraOptions extras = takeExtraOptions(argc, argv);
+    const Options o = parseOptions(argc, argv);
+    const int16_t reportType =
+        static_cast<int16_t>(o.reportType >= 0 ? o.reportType : reportSettings().defaultReportType);
+    if (reportType != 0 && reportType != 1)
+        fail(TextId::UsageError, "-t " + std::to_string(reportType) + "; " + kUsage);
+
+    static CoreData record;
+    record = *defaults;
+    uint16_t highestAnniversary = 0;
+    static TermPlan termPlan;
+    if (const CaseRefusal r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report, &termPlan))
+        return r.code;
+    refuseAcceleratedPlan(extras, termPlan);
+    // No output may replace the case file or a file the start-up read.
+    refuseInputAsOutput(o.pdfFile, o.caseFile);
+    for (const std::string& output : extraOutputs(extras))
+        refuseInputAsOutput(output, o.caseFile);
+    solveCaseRate(extras, record);
+
+    MortCalc calc(record);
+    calc.plan = &termPlan;
+    if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
+        return -1;  // the message is shown; the caller ends with its id
+    writeNormalisedCase(stdout, record, highestAnniversary);
+    writePlanLines(stdout, termPlan);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        fail(TextId::FileWriteError, "standard output");
+    ExtraResults extraResults;
+    if (computeExtras(extras, record, o.caseFile, extraResults, &termPlan, &calc.terms) != 0)
+        return -1;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        fail(TextId::FileWriteError, "standard output");
+
+    // Qt writes the PDF into a scratch file; its bytes are checked and then written over the
+    // PDF's name as a whole, so a failed run leaves an old PDF as it was.
+    ScratchFile scratch;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromLocal8Bit(scratch.name.c_str()));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setFullPage(true);
+    printer.setResolution(o.dpi);
+    printer.setDocName(QString::fromLatin1(texts.text(TextId::AmortizationReport)));
+    printer.setCreator(QStringLiteral("Varnholt"));
+    const int width = printer.width();
+    const int height = printer.height();
+
+    // Count on the printer's device first, so that a report that cannot be laid out
+    // leaves no PDF behind.
+    Jvect<int32_t> pageStarts;
+    int32_t pageCount = 0;
+    MortPagePlan plan(&record, reportType, &pageStarts, &pageCount);
+    plan.plan = &termPlan;
+    plan.terms = &calc.terms;
+    {
+        QtDeviceContext measure(printer);
+        plan.SetupPage(measure, width, height);
+        CountReportPages(plan, measure);
+    }
+    if (plan.status != 0)
+        return plan.status;
+
+    PlanPages pages(plan);
+    const PageRange all = clampRange(1, pageCount, pageCount);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        fail(TextId::FileOpenError, o.pdfFile);
+    {
+        PageProgress progress("PDF", pageCount);
+        PdfPages pdfPages(printer, painter, progress);
+        if (DrawReportPages(pages, pdfPages, all) != PagesResult::Done)
+            fail(TextId::FileWriteError, o.pdfFile);
+    }
+    addChartPage(extraResults, printer, painter);
+    if (!painter.end())
+        fail(TextId::FileWriteError, o.pdfFile);
+    const std::string pdf = scratch.contents();
+    // A complete PDF ends with its end-of-file marker; a cut one does not.
+    const size_t marker = pdf.rfind("%%EOF");
+    // Every output is written beside its name first and all are renamed together at the end,
+    // so a failed one leaves every old file (the PDF too) as it was.
+    OutputSet outputs;
+    if (marker == std::string::npos || pdf.find_first_not_of(" \r\n", marker + 5) != std::string::npos ||
+        !outputs.add(o.pdfFile, pdf.data(), pdf.size()))
+        fail(TextId::FileWriteError, o.pdfFile);
+
+    if (!o.pngDir.empty())
+        writePngPages(plan, record, reportType, pageStarts, pageCount, printer, o, outputs);
+    writeExtraFiles(extraResults, outputs);
+    if (!outputs.commit())
+        fail(TextId::FileWriteError, outputs.failed());
+    return 0;
+}
+
+// Qt's own notes go to standard error as usual, except the one about a missing runtime
+// folder, which a command-line run without a desktop session always gives and which says
+// nothing about the report.
+void qtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(qtMessages);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    // Qt set the C library's locale from the environment; numbers keep the '.' decimals.
+    std::setlocale(LC_NUMERIC, "C");
+
+    removeTemporariesOnSignals();
+    static RememberingBackend messages;
+    setMessageBackend(&messages);
+    int code = 0;
+    try {
+        code = run(argc, argv);
+    } catch (const FlawTag& tag) {
+        tag.show(theTexts(), kBoxTaskModal | kBoxIconExclamation);
+        code = tag.code;
+    }
+    if (code < 0)
+        code = messageId(messages.last, 46);
+    return code;
+}
