@@ -12,6 +12,7 @@
 #include "jlib/flawtag.h"
 #include "jlib/here.h"
 #include "jlib/interr.h"
+#include "jlib/loggedline.h"
 
 namespace {
 constexpr const char* kModule = "draft";
@@ -48,7 +49,7 @@ int Draft::Column(int c)
         return 0;
     const long long target = static_cast<long long>(lineStart_) + c;
     if (c < 0 || target >= capacity_)
-        internalError(35, kModule, 124, __DATE__);
+        internalError(35, kModule, LoggedLine::kDraftColumn, __DATE__);
     cursor_ = static_cast<uint32_t>(target);
     return c;
 }

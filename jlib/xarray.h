@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "jlib/interr.h"
+#include "jlib/loggedline.h"
 
 template <class T, int N>
 class XArray {
@@ -29,7 +30,7 @@ private:
     static void check(int k)
     {
         if (k < 0 || k >= N)
-            internalError(41, "xarray", 128, __DATE__);
+            internalError(41, "xarray", LoggedLine::kXarrayIndex, __DATE__);
     }
     std::array<T*, N> items_{};
 };

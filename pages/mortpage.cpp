@@ -12,6 +12,7 @@
 #include "engine/valuelimits.h"
 #include "jlib/commanum.h"
 #include "jlib/interr.h"
+#include "jlib/loggedline.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "jlib/thisyr.h"
@@ -308,7 +309,7 @@ void MortPagePlan::Summary(DeviceContext& dc)
         OutputTextAt(dc, 0, 0, "  ");
         if (record->furtherPayments != 0) {
             if (!PaymentFrequencies::valid(record->paymentsPerYear))
-                internalError(41, "mortpage", 576, __DATE__);
+                internalError(41, "mortpage", LoggedLine::kMortpageFrequency, __DATE__);
             const uint16_t nameId = PaymentFrequencies::nameId(record->paymentsPerYear, record->furtherPayments);
             dc.selectFont(heavyFont.get());
             boundedFormat(text, sizeof text - 1, "%d", record->furtherPayments);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "jlib/interr.h"
+#include "jlib/loggedline.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
 #include "platform/msgbox.h"
@@ -134,7 +135,7 @@ bool JPrinter::Print(QWidget* parent, JPrintout& printout, bool prompt)
     // The parent is the report window: the printer knows it only as a printed report.
     auto* report = dynamic_cast<PrintedReport*>(parent);
     if (!report)
-        internalError(41, "jprinter", 48, __DATE__);
+        internalError(41, "jprinter", LoggedLine::kJprinterReport, __DATE__);
     const int n = report->printedPageCount();
     data_ = {1, n, 1, n};
     lastResult = runJob(parent, *report, printout, prompt);

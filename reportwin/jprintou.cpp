@@ -1,6 +1,7 @@
 #include "reportwin/jprintou.h"
 
 #include "jlib/interr.h"
+#include "jlib/loggedline.h"
 #include "reportwin/jprinter.h"
 #include "reportwin/printedreport.h"
 
@@ -14,7 +15,7 @@ void JPrintout::GetDialogInfo(int& minPage, int& maxPage, int& fromPage, int& to
     minPage = 1;
     fromPage = 1;
     if (!window_)
-        internalError(41, "jprintou", 42, __DATE__);
+        internalError(41, "jprintou", LoggedLine::kJprintouDialogInfo, __DATE__);
     maxPage = toPage = window_->printedPageCount();
 }
 
@@ -30,7 +31,7 @@ void JPrintout::PrintPage(DeviceContext& dc, int32_t page)
     const int from = d.fromPage, to = d.toPage;
     d.fromPage = d.toPage = page;
     if (!window_)
-        internalError(41, "jprintou", 70, __DATE__);
+        internalError(41, "jprintou", LoggedLine::kJprintouPrintPage, __DATE__);
     window_->PrintPage(dc);
     d.fromPage = from;
     d.toPage = to;

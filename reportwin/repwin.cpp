@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "jlib/interr.h"
+#include "jlib/loggedline.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
@@ -225,7 +226,7 @@ void ReportWindow::LayoutPages()
     printerWidth = layoutDevice_->width();
     printerHeight = layoutDevice_->height();
     if (!printerPlan)
-        internalError(41, "repwin", 178, __DATE__);
+        internalError(41, "repwin", LoggedLine::kRepwinPrinterPlan, __DATE__);
     {
         QtDeviceContext measure(*layoutDevice_);
         printerPlan->SetupPage(measure, printerWidth, printerHeight);
@@ -234,7 +235,7 @@ void ReportWindow::LayoutPages()
     QtDeviceContext screenDc(*view_);
     screenHeight = screenPageHeight(printerHeight, layoutDevice_->logicalDpiY(), screenDc.logicalPixelsY());
     if (!screenPlan)
-        internalError(41, "repwin", 194, __DATE__);
+        internalError(41, "repwin", LoggedLine::kRepwinScreenPlan, __DATE__);
     screenPlan->SetupPage(screenDc, screenWidth, screenHeight);
     applyZoom();
     placeOnScreen();

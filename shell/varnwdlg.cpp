@@ -10,6 +10,7 @@
 #include "jlib/detail.h"
 #include "jlib/guard.h"
 #include "jlib/interr.h"
+#include "jlib/loggedline.h"
 #include "jlib/replfile.h"
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr unsigned kGuardStyle = kBoxTaskModal | kBoxIconExclamation;
 
 // The parameter dialogs work on the application's transfer areas and need it running (the
-// application installs itself as the windows' host while it runs). The line numbers name
-// each check in the internal error's message.
+// application installs itself as the windows' host while it runs). The line (of
+// jlib/loggedline.h) names each check in the internal error's message.
 void requireApplication(int line)
 {
     if (!windowHost())
@@ -127,7 +128,7 @@ void MarginDlg::setTransferBuffer(MarginDlgXfer* record)
 
 void MarginDlg::TransferData(TransferDirection direction)
 {
-    requireApplication(566);
+    requireApplication(LoggedLine::kVarnwMarginTransfer);
     if (!record_)
         return;
     ReportParameters& p = currentReportParameters();
@@ -180,7 +181,7 @@ void MarginDlg::cmDefault()
 
 TextDlg::TextDlg(QWidget* parent, uint16_t resourceId) : ParameterDlg(parent, resourceId)
 {
-    requireApplication(603);
+    requireApplication(LoggedLine::kVarnwTextCreate);
     responses_.add(CtlId::TextHelp, [this] { cmHelp(); });
     responses_.add(CtlId::TextSave, [this] { cmSave(); });
 }
@@ -197,7 +198,7 @@ void TextDlg::setTransferBuffer(TextDlgXfer* record)
 
 void TextDlg::TransferData(TransferDirection direction)
 {
-    requireApplication(632);
+    requireApplication(LoggedLine::kVarnwTextTransfer);
     if (!record_)
         return;
     ReportParameters& p = currentReportParameters();
@@ -223,7 +224,7 @@ void TextDlg::TransferData(TransferDirection direction)
 
 AgentDlg::AgentDlg(QWidget* parent, uint16_t resourceId) : ParameterDlg(parent, resourceId)
 {
-    requireApplication(717);
+    requireApplication(LoggedLine::kVarnwAgentCreate);
     responses_.add(CtlId::AgentHelp, [this] { cmHelp(); });
     responses_.add(CtlId::AgentSave, [this] { cmSave(); });
 }
@@ -238,7 +239,7 @@ void AgentDlg::setTransferBuffer(AgentDlgXfer* record)
 
 void AgentDlg::TransferData(TransferDirection direction)
 {
-    requireApplication(742);
+    requireApplication(LoggedLine::kVarnwAgentTransfer);
     if (!record_)
         return;
     ReportParameters& p = currentReportParameters();
@@ -256,7 +257,7 @@ void AgentDlg::TransferData(TransferDirection direction)
 
 AgentCompanyDlg::AgentCompanyDlg(QWidget* parent, uint16_t resourceId) : ParameterDlg(parent, resourceId)
 {
-    requireApplication(772);
+    requireApplication(LoggedLine::kVarnwAgentCompanyCreate);
     responses_.add(CtlId::CompanyHelp, [this] { cmHelp(); });
     responses_.add(CtlId::CompanySave, [this] { cmSave(); });
 }
@@ -270,7 +271,7 @@ void AgentCompanyDlg::setTransferBuffer(AgentCompanyDlgXfer* record)
 
 void AgentCompanyDlg::TransferData(TransferDirection direction)
 {
-    requireApplication(795);
+    requireApplication(LoggedLine::kVarnwAgentCompanyTransfer);
     if (!record_)
         return;
     ReportParameters& p = currentReportParameters();

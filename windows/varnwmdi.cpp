@@ -23,6 +23,7 @@
 #include "jlib/delay.h"
 #include "jlib/guard.h"
 #include "jlib/interr.h"
+#include "jlib/loggedline.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
 #include "platform/msgbox.h"
@@ -580,10 +581,10 @@ void VarnWMDIClient::evTimer()
     for (QMdiSubWindow* w : subWindowList()) {
         auto* child = dynamic_cast<VarnWMDIChild*>(w);
         if (!child)
-            internalError(41, "varnwmdi", 162, __DATE__);
+            internalError(41, "varnwmdi", LoggedLine::kVarnwmdiChild, __DATE__);
         MortgageDlg* dlg = child->clientDialog();
         if (!dlg)
-            internalError(41, "varnwmdi", 165, __DATE__);
+            internalError(41, "varnwmdi", LoggedLine::kVarnwmdiForm, __DATE__);
         dlg->animateMinimized();
         if (dlg->minimized())
             child->update();
