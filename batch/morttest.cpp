@@ -83,18 +83,23 @@ std::string lastErrorText()
     return text;
 }
 
-CaseRefusal refusal(int code)
+// A case's failure whose message the step that found it has shown (the batch shows every
+// failure at once, on standard error); the summary line takes the message as shown.
+Outcome refusal(int code) { return Outcome{static_cast<uint16_t>(code), {}}; }
+
+// The reason a summary line gives for a case that was not compared: the message with its
+// detail, or, for a failure shown by the step that found it, the message as shown (the text
+// of its code when it showed nothing).
+std::string reasonText(const Outcome& r)
 {
-    CaseRefusal r;
-    r.code = code;
-    r.message = lastErrorText();
-    if (r.message.empty())  // a failure that showed nothing: the text of its code
-        r.message = theTexts().text(static_cast<uint16_t>(code));
-    return r;
+    if (!r.detail.empty())
+        return outcomeText(r);
+    const std::string shown = lastErrorText();
+    return shown.empty() ? theTexts().text(r.id) : shown;
 }
 
 // A FlawTag of a case: its message, and the exit code of the kind of failure.
-CaseRefusal tagRefusal(const FlawTag& tag)
+Outcome tagRefusal(const FlawTag& tag)
 {
     tag.show(theTexts(), kBoxTaskModal | kBoxIconExclamation);
     return refusal(tag.code == FileWriteError || tag.code == FolderNotFile ? tag.code : 41);
@@ -194,10 +199,10 @@ void MortTest::run(const char* listName, int16_t mode)
     ReplacingFile summary(kSummaryName);
     std::FILE* rep = summary.stream();
     std::fprintf(rep, "%s %s\n\n", texts.text(BatchSummaryTitle), dateTimeText());
-    auto fail = [&](const CaseRefusal& r) {
-        std::fprintf(rep, "%s: %s\n", texts.text(NotCompared), r.message.c_str());
+    auto fail = [&](const Outcome& r) {
+        std::fprintf(rep, "%s: %s\n", texts.text(NotCompared), reasonText(r).c_str());
         if (exitCode == 0)
-            exitCode = r.code;
+            exitCode = r.exitCode();
     };
 
     for (const Entry& e : entries) {
@@ -213,7 +218,7 @@ void MortTest::run(const char* listName, int16_t mode)
         changeExtension(resultName, "out");
         const std::string expectedName = expectedFileName(caseName);
 
-        const CaseRefusal r = oneCase(caseName, resultName.text(), mode, e.hasExpected ? &e.expected : nullptr);
+        const Outcome r = oneCase(caseName, resultName.text(), mode, e.hasExpected ? &e.expected : nullptr);
         if (r) {
             fail(r);
             continue;
@@ -241,7 +246,7 @@ void MortTest::run(const char* listName, int16_t mode)
         endProgram(FileWriteError);
 }
 
-CaseRefusal MortTest::outputClash(const char* output, const OutputPlace& place, const FileIdentity* expected) const
+Outcome MortTest::outputClash(const char* output, const OutputPlace& place, const FileIdentity* expected) const
 {
     const FileIdentity id = identityOf(place.st);
     if (place.found && (inputs_.count(id) != 0 || (expected && id == *expected))) {
@@ -251,7 +256,7 @@ CaseRefusal MortTest::outputClash(const char* output, const OutputPlace& place, 
     return {};
 }
 
-CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int16_t mode, const FileIdentity* expected)
+Outcome MortTest::oneCase(const char* caseName, const char* resultName, int16_t mode, const FileIdentity* expected)
 {
     status = 0;
     if (lastError)
@@ -266,14 +271,14 @@ CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int1
         changeExtension(normalised, "dat");
         // The look at each output serves its check and its writing.
         const OutputPlace result = lookAtOutput(resultName);
-        if (CaseRefusal r = outputClash(resultName, result, expected))
+        if (Outcome r = outputClash(resultName, result, expected))
             return r;
         const OutputPlace normalisedPlace = lookAtOutput(normalised.text());
-        if (CaseRefusal r = outputClash(normalised.text(), normalisedPlace, expected))
+        if (Outcome r = outputClash(normalised.text(), normalisedPlace, expected))
             return r;
 
         caseRecord = *theDefaultData();
-        if (CaseRefusal r = readCase(caseName, normalised.text(), normalisedPlace))
+        if (Outcome r = readCase(caseName, normalised.text(), normalisedPlace))
             return r;
         calculator.clear();
         calculator.Render(mode);
@@ -290,15 +295,17 @@ CaseRefusal MortTest::oneCase(const char* caseName, const char* resultName, int1
     return {};
 }
 
-CaseRefusal MortTest::readCase(const char* caseName, const char* normalisedName, const OutputPlace& normalisedPlace)
+Outcome MortTest::readCase(const char* caseName, const char* normalisedName, const OutputPlace& normalisedPlace)
 {
-    if (CaseRefusal r = readCaseFile(caseName, caseRecord, highestAnniversary, CaseUse::Batch, &casePlan))
+    if (Outcome r = readCaseFile(caseName, caseRecord, highestAnniversary, CaseUse::Batch, &casePlan)) {
+        showOutcome(r, kBoxOk);
         return r;
+    }
     calculator.plan = &casePlan;
     return writeNormalisedCaseFile(normalisedName, normalisedPlace);
 }
 
-CaseRefusal MortTest::writeNormalisedCaseFile(const char* fileName, const OutputPlace& place)
+Outcome MortTest::writeNormalisedCaseFile(const char* fileName, const OutputPlace& place)
 {
     ReplacingFile out(fileName, place);
     writeNormalisedCase(out.stream(), caseRecord, highestAnniversary);

@@ -21,16 +21,16 @@ public:
     // Reads, computes and writes one case; the refusal when it could not be computed or
     // written (its message already shown). expected: the identity of the case's expected
     // file as the run found it at its start, or none when it was not there.
-    CaseRefusal oneCase(const char* caseName, const char* resultName, int16_t mode, const FileIdentity* expected);
+    Outcome oneCase(const char* caseName, const char* resultName, int16_t mode, const FileIdentity* expected);
     // Reads the case and writes its normalised file.
     // normalisedPlace: the look at the normalised file's name its check made.
-    CaseRefusal readCase(const char* caseName, const char* normalisedName, const OutputPlace& normalisedPlace);
-    CaseRefusal writeNormalisedCaseFile(const char* fileName, const OutputPlace& place);
+    Outcome readCase(const char* caseName, const char* normalisedName, const OutputPlace& normalisedPlace);
+    Outcome writeNormalisedCaseFile(const char* fileName, const OutputPlace& place);
     // Refuses (message 191) an output that is the same file as an input of the run: a case
     // file of the list, the list, the case's expected file (expected, when there is one),
     // the summary or a start-up file.
     // place: the look at the output (lookAtOutput).
-    CaseRefusal outputClash(const char* output, const OutputPlace& place, const FileIdentity* expected) const;
+    Outcome outputClash(const char* output, const OutputPlace& place, const FileIdentity* expected) const;
 
     CoreData caseRecord;
     TermPlan casePlan;  // the case's changes of terms (empty when it gives none)

@@ -31,17 +31,11 @@ enum Field { kRateField, kYearsField, kPerYearField, kFurtherField, kCompounding
 constexpr uint16_t kFieldKeyword[kFieldCount] = {KeyRate, KeyYears, KeyPaymentsPerYear, KeyFurtherPayments,
                                                  KeyCompoundingPerYear, KeyPrincipal, KeyPayment};
 
-// A refusal: the message shown with its detail, and returned with its code.
-CaseRefusal refuse(int code, uint16_t id, const std::string& detail, unsigned style = kBoxOk)
+// A refusal: the message with its detail and the exit code, which rides along only where it
+// is not the text id.
+Outcome refuse(int code, uint16_t id, const std::string& detail)
 {
-    const TextString& texts = theTexts();
-    texts.errorBox(id, detail, style);
-    CaseRefusal r;
-    r.code = code;
-    r.message = texts.text(id);
-    if (!detail.empty())
-        r.message += ": " + detail;
-    return r;
+    return Outcome{id, detail, 0, code == id ? 0 : code};
 }
 
 // A number as the whole of text (blanks around it allowed): an optional sign, digits with
@@ -196,7 +190,7 @@ struct FieldLines {
 // The checks of the whole record: each value by its rule, the further payments against the
 // payments of a year, the anniversary payments. A field with a line in lines is shown by
 // that line, any other by its value.
-CaseRefusal checkRecord(const MORTGAGE_DATA& d, CaseUse use, const FieldLines* lines)
+Outcome checkRecord(const MORTGAGE_DATA& d, CaseUse use, const FieldLines* lines)
 {
     for (int f = 0; f < kFieldCount; ++f) {
         const Field field = static_cast<Field>(f);
@@ -285,7 +279,7 @@ bool allBlank(const std::string& text)
 
 bool readCaseNumber(const std::string& text, double& value) { return parseNumber(text, value); }
 
-CaseRefusal checkCaseValues(const MORTGAGE_DATA& record, CaseUse use) { return checkRecord(record, use, nullptr); }
+Outcome checkCaseValues(const MORTGAGE_DATA& record, CaseUse use) { return checkRecord(record, use, nullptr); }
 
 namespace {
 // The client's title and names: the rest of the line without the blanks around it, refused
@@ -304,8 +298,8 @@ char* clientField(const std::string& word, MORTGAGE_DATA& d, size_t& size)
 }
 
 // lineNumber becomes the number of a refused line, 0 when the whole case is refused.
-CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
-                          TermPlan* plan, int& lineNumber)
+Outcome readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
+                      TermPlan* plan, int& lineNumber)
 {
     if (plan)
         *plan = TermPlan{};
@@ -341,7 +335,7 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
             continue;
         }
         if (caseCount == 0)
-            return refuse(3, KeywordMissing, texts.text(KeyMortgage), kBoxTaskModal | kBoxIconExclamation);
+            return refuse(3, KeywordMissing, texts.text(KeyMortgage));
 
         int field = -1;
         for (int f = 0; f < kFieldCount; ++f)
@@ -403,15 +397,15 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
                 return refuse(TextTooLong, TextTooLong, shown());
             std::memcpy(field, value.c_str(), value.size() + 1);
         } else if (plan && isPlanKeyword(word)) {
-            if (const PlanLineRefusal r = readPlanLine(word, rest, shown(), *plan, parseNumber))
-                return refuse(r.code, r.id, r.detail);
+            if (Outcome r = readPlanLine(word, rest, shown(), *plan, parseNumber))
+                return r;
         } else {
             return refuse(2, WrongKeyword, shown());
         }
     }
     lineNumber = 0;  // what follows concerns the whole case
     if (caseCount == 0)
-        return refuse(3, KeywordMissing, texts.text(KeyMortgage), kBoxTaskModal | kBoxIconExclamation);
+        return refuse(3, KeywordMissing, texts.text(KeyMortgage));
     if (use == CaseUse::Batch)
         for (Field f : {kRateField, kYearsField, kPrincipalField, kPaymentField})
             if (!given[f])
@@ -420,11 +414,11 @@ CaseRefusal readCaseLines(const char* fileName, MORTGAGE_DATA& d, uint16_t& high
 }
 }  // namespace
 
-CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
-                         TermPlan* plan)
+Outcome readCaseFile(const char* fileName, MORTGAGE_DATA& d, uint16_t& highestAnniversary, CaseUse use,
+                     TermPlan* plan)
 {
     int lineNumber = 0;
-    CaseRefusal r = readCaseLines(fileName, d, highestAnniversary, use, plan, lineNumber);
+    Outcome r = readCaseLines(fileName, d, highestAnniversary, use, plan, lineNumber);
     if (r)
         r.line = lineNumber;
     return r;

@@ -10,6 +10,7 @@
 
 #include "engine/mortdata.h"
 #include "engine/termplan.h"
+#include "jlib/outcome.h"
 
 // What the case is read for: the keywords it must give and the values that must be above 0.
 enum class CaseUse {
@@ -19,18 +20,11 @@ enum class CaseUse {
     Defaults,  // the values every new mortgage starts from; any of them may be 0
 };
 
-// Why a case was refused: the exit code, and the message as shown ("Wrong number: Rate x").
-// Code 0: the case was read and every value is good.
-struct CaseRefusal {
-    int code = 0;
-    std::string message;
-    int line = 0;  // the number of the refused line, from 1; 0 when the whole case was refused
-    explicit operator bool() const { return code != 0; }
-};
-
 // Reads the first case of a case file into record (values not given keep theirs) and checks
 // every value of the record. highestAnniversary becomes the highest anniversary year read
-// (0 at the case keyword). A refused case has its message shown and returned with its code:
+// (0 at the case keyword). A refused case returns why, not shown (the caller shows it as its
+// mode shows messages), with the number of the refused line (from 1; 0 when the whole case
+// was refused) and its exit code:
 //   3  a line too long (171), a keyword before the case keyword or no case keyword (26)
 //   2  a keyword not in the table, or of 64 characters or more (25)
 //   9  an anniversary index outside 1 to 99 (80)
@@ -41,12 +35,12 @@ struct CaseRefusal {
 // A file that cannot be opened (or a folder) throws the file's FlawTag.
 // With plan, the lines of a plan of changing terms are read into it (cases/termlines.h; it
 // starts empty); without, their keywords are wrong keywords.
-CaseRefusal readCaseFile(const char* fileName, MORTGAGE_DATA& record, uint16_t& highestAnniversary, CaseUse use,
-                         TermPlan* plan = nullptr);
+Outcome readCaseFile(const char* fileName, MORTGAGE_DATA& record, uint16_t& highestAnniversary, CaseUse use,
+                     TermPlan* plan = nullptr);
 
 // Checks every value of a record by the rules of the case file (for values that did not come
-// from a file: the detail names the keyword and the value). Shows and returns the refusal.
-CaseRefusal checkCaseValues(const MORTGAGE_DATA& record, CaseUse use);
+// from a file: the detail names the keyword and the value). Returns the refusal, not shown.
+Outcome checkCaseValues(const MORTGAGE_DATA& record, CaseUse use);
 
 // A value as the case file reads it: an optional sign, digits with thousands separators in
 // groups of three, decimals, an exponent; nothing else (no blanks inside, no trailing text).

@@ -15,10 +15,11 @@ namespace {
 
 using namespace TextId;
 
-PlanLineRefusal refusal(int code, uint16_t id, const std::string& detail) { return {code, id, detail}; }
+// The exit code rides along only where it is not the text id.
+Outcome refusal(int code, uint16_t id, const std::string& detail) { return Outcome{id, detail, 0, code == id ? 0 : code}; }
 
 // "TEXT: LINE; REASON", the line cut so that the whole stays within a message.
-PlanLineRefusal planRefusal(const std::string& shown, uint16_t reason)
+Outcome planRefusal(const std::string& shown, uint16_t reason)
 {
     const TextString& texts = theTexts();
     const std::string tail = std::string("; ") + texts.text(reason);
@@ -65,7 +66,7 @@ bool isPlanKeyword(const std::string& word)
     return false;
 }
 
-PlanLineRefusal readPlanLine(const std::string& word, const std::string& restText, const std::string& shown,
+Outcome readPlanLine(const std::string& word, const std::string& restText, const std::string& shown,
                              TermPlan& plan, CaseNumberReader readNumber)
 {
     const TextString& texts = theTexts();

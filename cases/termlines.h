@@ -14,14 +14,7 @@
 #include <string>
 
 #include "engine/termplan.h"
-
-// Why a plan line was refused: the exit code, the text id and the message's detail.
-struct PlanLineRefusal {
-    int code = 0;
-    uint16_t id = 0;
-    std::string detail;
-    explicit operator bool() const { return code != 0; }
-};
+#include "jlib/outcome.h"
 
 // Reads numbers the way the case file reads its values.
 using CaseNumberReader = bool (*)(const std::string& text, double& value);
@@ -36,5 +29,5 @@ bool isPlanKeyword(const std::string& word);
 //   230 a plan entry that cannot be (the line; the reason): a payment number below 1, a
 //       33rd rate change or a second one at the same payment, a word other than payment or
 //       period, a date that is not a day YYYY-MM-DD of 1900 to 2199
-PlanLineRefusal readPlanLine(const std::string& word, const std::string& rest, const std::string& shown,
+Outcome readPlanLine(const std::string& word, const std::string& rest, const std::string& shown,
                              TermPlan& plan, CaseNumberReader readNumber);

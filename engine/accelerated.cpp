@@ -4,7 +4,7 @@
 
 #include "engine/mortcalc.h"
 
-int16_t compareAccelerated(const MORTGAGE_DATA& terms, int16_t perYear, AcceleratedComparison& r)
+Outcome compareAccelerated(const MORTGAGE_DATA& terms, int16_t perYear, AcceleratedComparison& r)
 {
     r = AcceleratedComparison{};
     r.paymentsPerYear = perYear;
@@ -22,14 +22,14 @@ int16_t compareAccelerated(const MORTGAGE_DATA& terms, int16_t perYear, Accelera
         CoreData record;
         static_cast<MORTGAGE_DATA&>(record) = monthly;
         MortCalc calc(record);
-        if (const int16_t status = calc.solve())
-            return status;
+        if (Outcome outcome = calc.solveMissing())
+            return outcome;
         monthly.payment = record.payment;
     }
     r.monthlyPayment = monthly.payment;
     r.monthlyTerms = monthly;
-    if (const int16_t status = payoffSummary(monthly, r.monthly))
-        return status;
+    if (Outcome outcome = payoffSummary(monthly, r.monthly))
+        return outcome;
 
     // Half of the monthly payment 26 times a year, or a quarter of it 52 times: thirteen
     // monthly payments a year. An odd cent goes up, so the plan never pays less. The
@@ -43,10 +43,10 @@ int16_t compareAccelerated(const MORTGAGE_DATA& terms, int16_t perYear, Accelera
     fast.payment = std::ceil(share * 100 - 1e-6) / 100;
     r.acceleratedPayment = fast.payment;
     r.acceleratedTerms = fast;
-    if (const int16_t status = payoffSummary(fast, r.accelerated))
-        return status;
+    if (Outcome outcome = payoffSummary(fast, r.accelerated))
+        return outcome;
 
     r.interestSaved = r.monthly.totalInterest - r.accelerated.totalInterest;
     r.yearsSooner = static_cast<double>(r.monthly.payments) / 12 - static_cast<double>(r.accelerated.payments) / perYear;
-    return 0;
+    return {};
 }

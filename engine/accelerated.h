@@ -21,5 +21,5 @@ struct AcceleratedComparison {
 
 // terms: a solved mortgage (principal, rate, compounding and period; its own payment and
 // frequency are not used; its anniversary payments apply to both plans). paymentsPerYear
-// is 26 or 52. Returns 0, or the solver's or schedule builder's result (its message shown).
-int16_t compareAccelerated(const MORTGAGE_DATA& terms, int16_t paymentsPerYear, AcceleratedComparison& result);
+// is 26 or 52. Returns nothing, or why the solver or the schedule refused (not shown).
+Outcome compareAccelerated(const MORTGAGE_DATA& terms, int16_t paymentsPerYear, AcceleratedComparison& result);

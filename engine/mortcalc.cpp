@@ -48,10 +48,14 @@ double setPeriod(MORTGAGE_DATA& d, long double payments)
     return T;
 }
 
-void showSolveMessage(uint16_t id, const char* detail = nullptr, unsigned style = kBoxTaskModal | kBoxIconExclamation)
-{
-    theTexts().errorBox(id, detail, style);
-}
+// The box styles of the solver's messages: the inputs' checks ask for attention, the
+// solver's and the schedule's own answers are plain.
+constexpr unsigned kInputStyle = kBoxTaskModal | kBoxIconExclamation;
+constexpr unsigned kAnswerStyle = kBoxOk;
+// The exit code of a mortgage the solver or the schedule refuses.
+constexpr int kNotSolved = 46;
+
+Outcome refused(uint16_t id, std::string detail = {}) { return Outcome{id, std::move(detail), 0, kNotSolved}; }
 
 // "Maximum N years", the detail of the messages of a period beyond the parameters' maximum.
 std::string yearsMaximumDetail()
@@ -64,10 +68,9 @@ std::string yearsMaximumDetail()
 
 }  // namespace
 
-void MortCalc::showYearsOverMaximum()
-{
-    showSolveMessage(TextId::PeriodExceedsMaximum, yearsMaximumDetail().c_str());
-}
+Outcome MortCalc::yearsOverMaximum() { return refused(TextId::PeriodExceedsMaximum, yearsMaximumDetail()); }
+
+void MortCalc::showYearsOverMaximum() { showOutcome(yearsOverMaximum(), kInputStyle); }
 
 double MortCalc::roundCents(double x)
 {
@@ -85,41 +88,36 @@ double MortCalc::periodicRate(const MORTGAGE_DATA& d)
     return static_cast<double>(std::pow(base, exponent) - 1.0L);
 }
 
-int MortCalc::validate()
+Outcome MortCalc::checkInputs() const
 {
     const MORTGAGE_DATA& d = record;
-    if (d.compoundingPerYear == 0) {
-        showSolveMessage(TextId::CompoundingZero);
-        return 0;
-    }
-    if (d.paymentsPerYear == 0) {
-        showSolveMessage(TextId::PaymentsPerYearZero);
-        return 0;
-    }
-    if (d.rate == 0) {
-        showSolveMessage(TextId::RateZero);
-        return 0;
-    }
-    if (d.years > yearsLimit().most) {
-        showYearsOverMaximum();
-        return 0;
-    }
+    if (d.compoundingPerYear == 0) 
+        return refused(TextId::CompoundingZero);
+    if (d.paymentsPerYear == 0) 
+        return refused(TextId::PaymentsPerYearZero);
+    if (d.rate == 0) 
+        return refused(TextId::RateZero);
+    if (d.years > yearsLimit().most)
+        return yearsOverMaximum();
     const bool payment = d.payment != 0;
     const bool principal = d.principal != 0;
     const bool period = d.years != 0 || d.furtherPayments != 0;
-    if (!((payment || (principal && period)) && (principal || (period && payment)))) {
-        showSolveMessage(TextId::MissingData);
-        return 0;
-    }
-    return 1;
+    if (!((payment || (principal && period)) && (principal || (period && payment)))) 
+        return refused(TextId::MissingData);
+    return {};
 }
 
-int16_t MortCalc::solve()
+int MortCalc::validate()
 {
-    if (status != 0)
-        return status;
-    if (!validate())
-        return 46;
+    const Outcome outcome = checkInputs();
+    showOutcome(outcome, kInputStyle);
+    return outcome ? 0 : 1;
+}
+
+Outcome MortCalc::solveMissing()
+{
+    if (Outcome outcome = checkInputs())
+        return outcome;
     MORTGAGE_DATA& d = record;
     const int maxYears = static_cast<int>(yearsLimit().most);
     const int F = d.paymentsPerYear;
@@ -142,10 +140,8 @@ int16_t MortCalc::solve()
         } else if (d.principal == 0) {
             d.principal = roundCents(static_cast<double>(static_cast<long double>(d.payment) * a));
         } else {
-            if (static_cast<long double>(d.principal) * i >= d.payment) {
-                showSolveMessage(TextId::PaymentBelowInterest, nullptr, kBoxOk);
-                return 46;
-            }
+            if (static_cast<long double>(d.principal) * i >= d.payment)
+                return refused(TextId::PaymentBelowInterest);
             const long double ratio = static_cast<long double>(d.principal) / d.payment;
             const long double payments = i == 0 ? ratio : -std::log1p(-ratio * i) / li;
             T = setPeriod(d, payments);
@@ -159,10 +155,8 @@ int16_t MortCalc::solve()
         d.principal = roundCents(x);
     } else {
         T = 0;
-        if (static_cast<long double>(d.principal) * i >= d.payment) {
-            showSolveMessage(TextId::PaymentBelowInterest, nullptr, kBoxOk);
-            return 46;
-        }
+        if (static_cast<long double>(d.principal) * i >= d.payment)
+            return refused(TextId::PaymentBelowInterest);
         const long double nPrime = std::log(1.0L - (static_cast<long double>(d.principal) / d.payment) * g) /
                                    std::log(1.0L + static_cast<long double>(i));
         T = setPeriod(d, -nPrime);
@@ -172,58 +166,52 @@ int16_t MortCalc::solve()
         if (!(roundCents(value) <= Limits::kAmount.most)) {
             char detail[96];
             std::snprintf(detail, sizeof detail, "%s %.2f", theTexts().text(keyword), value);
-            showSolveMessage(TextId::AmountNotValid, detail, kBoxOk);
-            return 46;
+            return refused(TextId::AmountNotValid, detail);
         }
     if (maxYears >= T)
-        return 0;
-    showSolveMessage(TextId::PeriodOverMaximum, yearsMaximumDetail().c_str(), kBoxOk);
-    return 46;
+        return {};
+    return refused(TextId::PeriodOverMaximum, yearsMaximumDetail());
 }
 
-int16_t MortCalc::ComputeSchedule()
+int16_t MortCalc::solve()
 {
     if (status != 0)
         return status;
+    if (!validate())
+        return kNotSolved;
+    const Outcome outcome = solveMissing();
+    showOutcome(outcome, kAnswerStyle);
+    return outcome ? static_cast<int16_t>(outcome.exitCode()) : 0;
+}
+
+Outcome MortCalc::buildSchedule()
+{
     CoreData& d = record;
     const int F = d.paymentsPerYear;
     const long N = (static_cast<long>(d.years) + 1) * F;
 
     // Counts the vectors cannot hold end here with a message instead of wrapping around.
-    if (F <= 0 || d.years < 0) {
-        theTexts().errorBox(TextId::DataNotValid, nullptr, kBoxOk);
-        status = 46;
-        return status;
-    }
-    if (N > kMaxSchedulePayments) {
-        theTexts().errorBox(TextId::PeriodOverMaximum, nullptr, kBoxOk);
-        status = 46;
-        return status;
-    }
+    if (F <= 0 || d.years < 0)
+        return refused(TextId::DataNotValid);
+    if (N > kMaxSchedulePayments)
+        return refused(TextId::PeriodOverMaximum);
     if (plan && plan->changesSchedule()) {
-        // The engine's answer is shown here as the schedule's other messages are.
-        if (const EngineError e = computeTermSchedule(d, *plan, scheduleLength, terms)) {
-            theTexts().errorBox(e.id, e.detail, kBoxOk);
-            status = 46;
-        }
-        return status;
+        Outcome outcome = computeTermSchedule(d, *plan, scheduleLength, terms);
+        if (outcome)
+            outcome.code = kNotSolved;
+        return outcome;
     }
     scheduleLength = static_cast<int32_t>(N);
     const uint16_t slots = static_cast<uint16_t>(N + 1);
     for (Jvect<double>* v : {&d.balance, &d.principalPart, &d.interestPart, &d.accumulatedInterest}) {
         v->resize(0);
-        if (v->resize(slots) != 0) {
-            status = v->status();
-            return status;
-        }
+        if (v->resize(slots) != 0)
+            return Outcome{TextId::NotEnoughMemory, {}, 0, v->status()};
     }
 
     const double i = periodicRate(d);
-    if (d.principal * i >= d.payment) {
-        theTexts().errorBox(TextId::PaymentBelowFirstInterest, nullptr, kBoxOk);
-        status = 46;
-        return status;
-    }
+    if (d.principal * i >= d.payment)
+        return refused(TextId::PaymentBelowFirstInterest);
     // Every index below lies in 0 .. N, inside the N + 1 slots just allocated.
     double* balance = d.balance.data();
     double* interestPart = d.interestPart.data();
@@ -241,10 +229,18 @@ int16_t MortCalc::ComputeSchedule()
     run.rows = {balance, principalPart, interestPart, accumulated};
     runPayments(run, 1, static_cast<int32_t>(N), i, payment, F, d.anniversary);
     const double largest = std::max({run.largest, run.yearInterest, run.yearPrincipal, run.interestSoFar});
-    if (!(roundCents(largest) <= Limits::kAmount.most)) {
-        theTexts().errorBox(TextId::ScheduleAmountTooLarge, nullptr, kBoxOk);
-        status = 46;
+    if (!(roundCents(largest) <= Limits::kAmount.most))
+        return refused(TextId::ScheduleAmountTooLarge);
+    return {};
+}
+
+int16_t MortCalc::ComputeSchedule()
+{
+    if (status != 0)
         return status;
+    if (const Outcome outcome = buildSchedule()) {
+        showOutcome(outcome, kAnswerStyle);
+        status = static_cast<int16_t>(outcome.exitCode());
     }
-    return 0;
+    return status;
 }

@@ -13,11 +13,20 @@ public:
 
     void clearStatus() { status = 0; }
 
+    // What the three steps below find, returned without showing it (the batch and the tools
+    // show it as their modes show messages; its exit code is 46 for a mortgage that cannot be
+    // solved or scheduled): why the inputs allow no solution; the solving of the missing
+    // quantity (the inputs checked first); the schedule in the four vectors.
+    Outcome checkInputs() const;
+    Outcome solveMissing();
+    Outcome buildSchedule();
+
     // 1 when the inputs allow a solution; otherwise shows why and returns 0.
     int validate();
 
-    // The message of whole years above the parameters' maximum (yearsLimit), naming it: the
-    // solver's, and the form's for years typed beyond it.
+    // Whole years above the parameters' maximum (yearsLimit), naming it: the solver's
+    // refusal, and the form's for years typed beyond it (the message shown).
+    static Outcome yearsOverMaximum();
     static void showYearsOverMaximum();
 
     // Solves the quantity that is missing (with payment and principal both given, the
@@ -30,7 +39,8 @@ public:
     // Periodic rate per payment: (1 + R/C)^(C/F) - 1.
     static double periodicRate(const MORTGAGE_DATA& data);
 
-    // Fills the four vectors. Returns 0, the existing status, or the failure stored.
+    // Fills the four vectors. Returns 0, the existing status, or the failure stored after its
+    // message.
     int16_t ComputeSchedule();
 
     int16_t status = 0;

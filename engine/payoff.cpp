@@ -26,32 +26,32 @@ PayoffSummary summarizeRows(const std::vector<PaymentRow>& rows, double payment)
 
 namespace {
 // The schedule rows of terms, built on a private record.
-int16_t rowsOf(const MORTGAGE_DATA& terms, std::vector<PaymentRow>& rows)
+Outcome rowsOf(const MORTGAGE_DATA& terms, std::vector<PaymentRow>& rows)
 {
     CoreData record;
     static_cast<MORTGAGE_DATA&>(record) = terms;
     MortCalc calc(record);
-    if (const int16_t status = calc.ComputeSchedule())
-        return status;
+    if (Outcome outcome = calc.buildSchedule())
+        return outcome;
     rows = scheduleRows(record);
-    return 0;
+    return {};
 }
 }  // namespace
 
-int16_t payoffSummary(const MORTGAGE_DATA& terms, PayoffSummary& summary)
+Outcome payoffSummary(const MORTGAGE_DATA& terms, PayoffSummary& summary)
 {
     std::vector<PaymentRow> rows;
-    if (const int16_t status = rowsOf(terms, rows))
-        return status;
+    if (Outcome outcome = rowsOf(terms, rows))
+        return outcome;
     summary = summarizeRows(rows, terms.payment);
 
     MORTGAGE_DATA plain = terms;
     for (int32_t& amount : plain.anniversary)
         amount = 0;
     std::vector<PaymentRow> plainRows;
-    if (const int16_t status = rowsOf(plain, plainRows))
-        return status;
+    if (Outcome outcome = rowsOf(plain, plainRows))
+        return outcome;
     summary.interestWithoutAnniversary = summarizeRows(plainRows, terms.payment).totalInterest;
     summary.interestSaved = summary.interestWithoutAnniversary - summary.totalInterest;
-    return 0;
+    return {};
 }

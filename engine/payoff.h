@@ -7,6 +7,7 @@
 
 #include "engine/mortdata.h"
 #include "engine/schedrows.h"
+#include "jlib/outcome.h"
 
 struct PayoffSummary {
     bool paidOff = false;         // the balance reaches 0 within the schedule
@@ -30,6 +31,6 @@ struct PayoffSummary {
 PayoffSummary summarizeRows(const std::vector<PaymentRow>& rows, double payment);
 
 // The summary of a solved mortgage: its schedule and that of the same terms without
-// anniversary payments are built here. Returns 0, or the schedule builder's status (its
-// message shown) when the terms have no schedule.
-int16_t payoffSummary(const MORTGAGE_DATA& terms, PayoffSummary& summary);
+// anniversary payments are built here. Returns nothing, or why the terms have no schedule
+// (not shown).
+Outcome payoffSummary(const MORTGAGE_DATA& terms, PayoffSummary& summary);

@@ -29,9 +29,9 @@ std::string shortNumber(double value)
     return s;
 }
 
-EngineError planError(const std::string& entry, uint16_t reason)
+Outcome planError(const std::string& entry, uint16_t reason)
 {
-    return EngineError{PlanCannotWork, entry + "; " + theTexts().text(reason)};
+    return Outcome{PlanCannotWork, entry + "; " + theTexts().text(reason)};
 }
 
 // Interest of an interest-only payment, up to the next cent (a cent's rounding noise below
@@ -82,7 +82,7 @@ std::string firstDateText(const TermPlan& plan)
     return std::string(theTexts().text(KeyFirstPaymentDate)) + " " + planDateText(plan.firstPaymentDate);
 }
 
-EngineError checkPlanEntries(const TermPlan& plan)
+Outcome checkPlanEntries(const TermPlan& plan)
 {
     for (size_t k = 0; k < plan.rateChanges.size(); ++k) {
         const RateChange& c = plan.rateChanges[k];
@@ -113,9 +113,9 @@ double solvedPayment(double balance, double i, int32_t n)
     return MortCalc::roundCents(static_cast<double>(static_cast<long double>(balance) / annuity + 0.005L));
 }
 
-EngineError computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& scheduleLength, TermSchedule& t)
+Outcome computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& scheduleLength, TermSchedule& t)
 {
-    if (EngineError e = checkPlanEntries(plan))
+    if (Outcome e = checkPlanEntries(plan))
         return e;
     const int F = d.paymentsPerYear;
     const int32_t period = static_cast<int32_t>(d.years) * F + d.furtherPayments;
@@ -144,7 +144,7 @@ EngineError computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& sche
     for (Jvect<double>* v : vectors) {
         v->resize(0);
         if (const int16_t status = v->resize(static_cast<uint16_t>(base + 1)))
-            return EngineError{static_cast<uint16_t>(status), {}};
+            return Outcome{static_cast<uint16_t>(status), {}};
     }
     double* balance = d.balance.data();
     double* principalPart = d.principalPart.data();
@@ -219,7 +219,7 @@ EngineError computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& sche
             if (!(payment + extra > previous * i)) {
                 if (inForce)
                     return planError(rateChangeText(*inForce), PlanInterestNotCovered);
-                return EngineError{PaymentBelowFirstInterest, {}};
+                return Outcome{PaymentBelowFirstInterest, {}};
             }
             end = room;
             if (nextChange < changes.size())
@@ -239,7 +239,7 @@ EngineError computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& sche
     const double interestSoFar = run.interestSoFar;
     double largest = std::max({run.largest, run.yearInterest, run.yearPrincipal});
     if (last == 0)
-        return EngineError{PlanCannotWork, std::string(theTexts().text(PlanNotPaidOff)) + " (" +
+        return Outcome{PlanCannotWork, std::string(theTexts().text(PlanNotPaidOff)) + " (" +
                                                theTexts().text(Maximum) + " " + std::to_string(maxYears) + " " +
                                                theTexts().text(YearsUnit) + ")"};
     for (const RateChange* c : changes)
@@ -249,7 +249,7 @@ EngineError computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& sche
         return planError(extraPaymentText(plan), PlanPastEnd);
     largest = std::max(largest, interestSoFar);
     if (!(MortCalc::roundCents(largest) <= Limits::kAmount.most))
-        return EngineError{ScheduleAmountTooLarge, {}};
+        return Outcome{ScheduleAmountTooLarge, {}};
 
     // The slots: whole years, at least the record's years + 1 as without a plan.
     const int32_t years = std::max<int32_t>(d.years + 1, (last + F - 1) / F);
@@ -259,7 +259,7 @@ EngineError computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& sche
         for (int v = 0; v < 4; ++v) {
             vectors[v]->resize(0);
             if (const int16_t status = vectors[v]->resize(static_cast<uint16_t>(slots + 1)))
-                return EngineError{static_cast<uint16_t>(status), {}};
+                return Outcome{static_cast<uint16_t>(status), {}};
             std::copy_n(t.work[v].data(), last + 1, vectors[v]->data());
         }
     t.finalPayment = last;

@@ -11,6 +11,7 @@
 
 #include "engine/mortdata.h"
 #include "engine/plandate.h"
+#include "jlib/outcome.h"
 
 // The most rate changes a plan holds.
 inline constexpr int kMostRateChanges = 32;
@@ -32,14 +33,6 @@ struct TermPlan {
     bool empty() const { return !changesSchedule() && !firstPaymentDate.given(); }
     // Anything that changes the figures (a first payment date alone only dates them).
     bool changesSchedule() const { return !rateChanges.empty() || interestOnly > 0 || extraPayment > 0; }
-};
-
-// What went wrong in the engine: the text id of the message and its detail. The engine
-// returns it; its callers show it as their road shows messages.
-struct EngineError {
-    uint16_t id = 0;
-    std::string detail;
-    explicit operator bool() const { return id != 0; }
 };
 
 // A stretch of payments on equal terms: from payment `from` until the next stretch (or the
@@ -80,7 +73,7 @@ std::string firstDateText(const TermPlan& plan);
 // The checks of each entry by itself (no mortgage needed): payment numbers from 1, rates 0 to
 // 100 %, at most kMostRateChanges changes and no two at the same payment, an extra amount 0
 // to the largest amount. The error's detail names the entry.
-EngineError checkPlanEntries(const TermPlan& plan);
+Outcome checkPlanEntries(const TermPlan& plan);
 
 // The payment of a loan of balance over n payments at periodic rate i, rounded up to the cent
 // as the solver rounds it (n at least 1).
@@ -91,7 +84,7 @@ double solvedPayment(double balance, double i, int32_t n);
 // year the plan needs beyond them, up to the maximum years of the report settings.
 // scheduleLength becomes the number of payment slots N. Returns no error, or why the plan
 // cannot work, or 202 when an amount is too large to show (the vectors then hold no schedule).
-EngineError computeTermSchedule(CoreData& record, const TermPlan& plan, int32_t& scheduleLength, TermSchedule& terms);
+Outcome computeTermSchedule(CoreData& record, const TermPlan& plan, int32_t& scheduleLength, TermSchedule& terms);
 
 // Writes the plan's entries as case-file lines (nothing for an empty plan), after the case's
 // values in the normalised case.

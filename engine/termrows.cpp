@@ -63,19 +63,19 @@ namespace {
 // The rows and total interest of terms under plan, built on a private record; no message.
 // fullPayment, when given, becomes what the final payment was due to be: the regular payment
 // then in force and the extra payment made with it.
-EngineError rowsUnder(const MORTGAGE_DATA& terms, const TermPlan& plan, TermRows& rows, double* fullPayment = nullptr)
+Outcome rowsUnder(const MORTGAGE_DATA& terms, const TermPlan& plan, TermRows& rows, double* fullPayment = nullptr)
 {
     CoreData record;
     static_cast<MORTGAGE_DATA&>(record) = terms;
     TermSchedule schedule;
     if (plan.changesSchedule()) {
         int32_t length = 0;
-        if (EngineError e = computeTermSchedule(record, plan, length, schedule))
+        if (Outcome e = computeTermSchedule(record, plan, length, schedule))
             return e;
     } else {
         MortCalc calc(record);
-        if (const int16_t status = calc.ComputeSchedule())
-            return EngineError{static_cast<uint16_t>(status), {}};
+        if (Outcome outcome = calc.buildSchedule())
+            return outcome;
     }
     rows = termRows(record, schedule, plan);
     if (fullPayment)
@@ -87,12 +87,12 @@ EngineError rowsUnder(const MORTGAGE_DATA& terms, const TermPlan& plan, TermRows
 
 }  // namespace
 
-EngineError termSummary(const MORTGAGE_DATA& terms, const TermPlan& plan, TermSummary& s)
+Outcome termSummary(const MORTGAGE_DATA& terms, const TermPlan& plan, TermSummary& s)
 {
     s = TermSummary{};
     TermRows rows;
     double fullPayment = 0;
-    if (EngineError e = rowsUnder(terms, plan, rows, &fullPayment))
+    if (Outcome e = rowsUnder(terms, plan, rows, &fullPayment))
         return e;
     // The payment due at the end; the final row shows what was paid.
     s.payoff = summarizeRows(rows.rows, fullPayment);

@@ -39,4 +39,4 @@ struct TermSummary {
 // The summary of a solved mortgage under plan: its schedule, and those of the same mortgage
 // without the extra payments and without the anniversary payments. Returns no error, or why
 // the plan's own schedule cannot be built (nothing shown here).
-EngineError termSummary(const MORTGAGE_DATA& terms, const TermPlan& plan, TermSummary& summary);
+Outcome termSummary(const MORTGAGE_DATA& terms, const TermPlan& plan, TermSummary& summary);

@@ -10,23 +10,23 @@
 #include "platform/progexit.h"
 #include "resources/textids.h"
 
-GuardOutcome guardCommand(const std::function<void()>& command, const char* module, int line, const char* buildDate,
+Outcome guardCommand(const std::function<void()>& command, const char* module, int line, const char* buildDate,
                           unsigned style)
 {
     try {
         command();
-        return GuardOutcome::Done;
+        return {};
     } catch (const FlawTag& tag) {
         tag.show(theTexts(), style);
-        return GuardOutcome::Flaw;
+        return Outcome{static_cast<uint16_t>(tag.code), tag.detail, 0, kFlawExitCode};
     } catch (const ProgramExit&) {
         throw;
     } catch (const std::bad_alloc& e) {
         showError(theTexts(), TextId::NotEnoughMemory, TextId::ErrorCaption, style, "%s %d", e.what(), 0);
-        return GuardOutcome::OutOfMemory;
+        return Outcome{TextId::NotEnoughMemory, e.what()};
     } catch (const std::exception& e) {
         showError(theTexts(), TextId::SystemException, TextId::ErrorCaption, style, "%s", e.what());
-        return GuardOutcome::Exception;
+        return Outcome{TextId::SystemException, e.what()};
     } catch (...) {
         internalError(TextId::SystemException, module, line, buildDate);
     }

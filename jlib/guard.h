@@ -7,12 +7,14 @@
 
 #include <functional>
 
-enum class GuardOutcome {
-    Done,         // the command finished
-    Flaw,         // a FlawTag was shown
-    OutOfMemory,  // message 27 was shown
-    Exception,    // message 38 was shown
-};
+#include "jlib/outcome.h"
 
-GuardOutcome guardCommand(const std::function<void()>& command, const char* module, int line, const char* buildDate,
+// The exit code that goes with a FlawTag the guard caught: a run of the window application
+// that a FlawTag ends ends with it.
+inline constexpr int kFlawExitCode = 11;
+
+// Returns what it showed: nothing when the command finished; a FlawTag's code and detail
+// (exit code kFlawExitCode); "Not enough memory" (27); "System exception" (38) with the
+// exception's text.
+Outcome guardCommand(const std::function<void()>& command, const char* module, int line, const char* buildDate,
                           unsigned style);

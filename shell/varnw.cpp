@@ -517,19 +517,19 @@ int RunApplication(int argc, char** argv)
 
     int16_t code = 0;
     VarnW* object = nullptr;
-    const GuardOutcome outcome = guardCommand(
+    const Outcome outcome = guardCommand(
         [&] {
             object = new VarnW;
             setTheApplication(object);
             code = static_cast<int16_t>(object->run());
         },
         "varnw", __LINE__, __DATE__, kGuardStyle);
-    switch (outcome) {
-    case GuardOutcome::Flaw: endProgram(11);
-    case GuardOutcome::OutOfMemory: code = TextId::NotEnoughMemory; break;
-    case GuardOutcome::Exception: code = TextId::SystemException; break;
-    case GuardOutcome::Done: break;
-    }
+    // A FlawTag that reached the application ends it at once; another failure ends it after
+    // the clean-up below, with the id of its message.
+    if (outcome.exitCode() == kFlawExitCode)
+        endProgram(kFlawExitCode);
+    if (outcome)
+        code = static_cast<int16_t>(outcome.exitCode());
     delete object;
     setTheApplication(nullptr);
     setMessageBackend(previous);

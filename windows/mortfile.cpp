@@ -80,13 +80,12 @@ std::string valueNotKept(const MORTGAGE_DATA& d)
 
 bool readMortgageFile(const QString& path, MORTGAGE_DATA& record, TermPlan* plan)
 {
-    const TextString& texts = theTexts();
     // The file holds every anniversary payment of the mortgage (those that are not 0).
     MORTGAGE_DATA read = record;
     std::fill(std::begin(read.anniversary), std::end(read.anniversary), 0);
     uint16_t highest = 0;
     TermPlan readPlan;
-    CaseRefusal refusal;
+    Outcome refusal;
     std::vector<RecordingMessageBackend::Box> said;
     {
         // The reader's own messages are kept, to be shown as one that names the file.
@@ -95,13 +94,12 @@ bool readMortgageFile(const QString& path, MORTGAGE_DATA& record, TermPlan* plan
             refusal = readCaseFile(path.toLocal8Bit().constData(), read, highest, CaseUse::Report,
                                    plan ? &readPlan : nullptr);
         } catch (const FlawTag& tag) {
-            refusal.code = tag.code;
-            refusal.message = texts.text(tag.code);
+            refusal = Outcome{static_cast<uint16_t>(tag.code), {}};
         }
         said = reader.boxes;
     }
     if (refusal) {
-        refuseFile(TextId::MortgageFileNotRead, path, refusal.message);
+        refuseFile(TextId::MortgageFileNotRead, path, outcomeText(refusal));
         return false;
     }
     if (const std::string notKept = valueNotKept(read); !notKept.empty()) {

@@ -83,8 +83,8 @@ bool TermsDlg::readEntry(uint16_t keyword, const std::string& rest, int focusId,
     const std::string word = theTexts().text(keyword);
     // The entry as a message names it: the line the case file would hold.
     const std::string shown = word + (rest.empty() || rest[0] == '[' ? "" : " ") + rest;
-    if (const PlanLineRefusal r = readPlanLine(word, rest, shown, plan, readCaseNumber)) {
-        theTexts().errorBox(r.id, r.detail, kStyle);
+    if (const Outcome refused = readPlanLine(word, rest, shown, plan, readCaseNumber)) {
+        showOutcome(refused, kStyle);
         if (auto* edit = controlAs<QLineEdit>(focusId)) {
             edit->setFocus();
             edit->selectAll();

@@ -13,7 +13,7 @@ namespace {
 class CaseFileTest : public EngineTest {
 protected:
     // Reads text as a case file for vrnw-report (nothing must be given, zeros are solved).
-    CaseRefusal read(const std::string& text)
+    Outcome read(const std::string& text)
     {
         writeFile(path("c.cas"), text);
         record = MORTGAGE_DATA{};
@@ -67,8 +67,8 @@ TEST_F(CaseFileTest, EveryLimitHoldsOnBothSides)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const CaseRefusal r = read(std::string("Mortgage\n") + c.line + "\n");
-        EXPECT_EQ(c.code, r.code) << r.message;
+        const Outcome r = read(std::string("Mortgage\n") + c.line + "\n");
+        EXPECT_EQ(c.code, r.exitCode()) << outcomeText(r);
     }
     read("Mortgage\nPrincipal 99,999,999.99\nAnniversary[1] 99,999,999\n");
     EXPECT_EQ(99999999.99, record.principal);
@@ -89,12 +89,12 @@ TEST_F(CaseFileTest, ThousandsSeparatorsOnlyBetweenGroupsOfThree)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        const CaseRefusal r = read(std::string("Mortgage\nPrincipal ") + c.number + "\n");
+        const Outcome r = read(std::string("Mortgage\nPrincipal ") + c.number + "\n");
         if (c.value < 0) {
-            EXPECT_EQ(29, r.code);
-            EXPECT_EQ(std::string("Wrong number: line 2: Principal ") + c.number, r.message);
+            EXPECT_EQ(29, r.exitCode());
+            EXPECT_EQ(std::string("Wrong number: line 2: Principal ") + c.number, outcomeText(r));
         } else {
-            EXPECT_EQ(0, r.code) << r.message;
+            EXPECT_EQ(0, r.exitCode()) << outcomeText(r);
             EXPECT_EQ(c.value, record.principal);
         }
     }
@@ -131,12 +131,12 @@ TEST_F(CaseFileTest, LinesAreKeywordsCommentsOrBlankAndNothingElse)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const CaseRefusal r = read(c.text);
-        EXPECT_EQ(c.code, r.code);
+        const Outcome r = read(c.text);
+        EXPECT_EQ(c.code, r.exitCode());
         if (c.code == 0)
-            EXPECT_DOUBLE_EQ(0.075, record.rate) << r.message;
+            EXPECT_DOUBLE_EQ(0.075, record.rate) << outcomeText(r);
         else
-            EXPECT_EQ(c.message, r.message);
+            EXPECT_EQ(c.message, outcomeText(r));
     }
     recorder.boxes.clear();
     read("Mortgage\rRate 7.5\rYears 3\rPrincipal 1,000\r");
@@ -171,14 +171,14 @@ TEST_F(CaseFileTest, ValueBeyondItsRuleFromTheDefaultsNamesTheirFile)
     MORTGAGE_DATA defaults;
     defaults.rate = 5;  // 500 %
     uint16_t highest = 0;
-    CaseRefusal r = readCaseFile("c.cas", defaults, highest, CaseUse::Report);
-    EXPECT_EQ(197, r.code);
-    EXPECT_EQ("The annual interest rate must be from 0 to 100 %: mortgage.v: Rate 500", r.message);
+    Outcome r = readCaseFile("c.cas", defaults, highest, CaseUse::Report);
+    EXPECT_EQ(197, r.exitCode());
+    EXPECT_EQ("The annual interest rate must be from 0 to 100 %: mortgage.v: Rate 500", outcomeText(r));
     defaults.rate = 0.05;
     defaults.anniversary[7] = -3;
     r = readCaseFile("c.cas", defaults, highest, CaseUse::Report);
-    EXPECT_EQ(196, r.code);
-    EXPECT_EQ("An amount must be from 0 to 99,999,999.99: mortgage.v: Anniversary[07] -3", r.message);
+    EXPECT_EQ(196, r.exitCode());
+    EXPECT_EQ("An amount must be from 0 to 99,999,999.99: mortgage.v: Anniversary[07] -3", outcomeText(r));
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ protected:
         std::memcpy(base.agentLastName, written.agentLastName, sizeof base.agentLastName);
         std::memcpy(base.agentCompany, written.agentCompany, sizeof base.agentCompany);
         uint16_t highest = 0;
-        const CaseRefusal r = readCaseFile(path("m.cas").c_str(), base, highest, CaseUse::Report);
-        EXPECT_FALSE(r) << r.message;
+        const Outcome r = readCaseFile(path("m.cas").c_str(), base, highest, CaseUse::Report);
+        EXPECT_FALSE(r) << outcomeText(r);
         return base;
     }
     static std::array<unsigned char, MORTGAGE_DATA::kSize> bytes(const MORTGAGE_DATA& d)
@@ -123,8 +123,8 @@ TEST_F(CaseWriteTest, RefusalsNameTheirLine)
         d.setDefaults();
         std::strcpy(d.clientTitle, "Ms.");
         uint16_t highest = 0;
-        const CaseRefusal r = readCaseFile(path("c.cas").c_str(), d, highest, CaseUse::Report);
-        EXPECT_EQ(c.code, r.code) << c.text;
+        const Outcome r = readCaseFile(path("c.cas").c_str(), d, highest, CaseUse::Report);
+        EXPECT_EQ(c.code, r.exitCode()) << c.text;
         EXPECT_EQ(c.line, r.line) << c.text;
         if (c.code == 10) {
             EXPECT_STREQ("Ms.", d.clientTitle);

@@ -28,7 +28,7 @@ protected:
         TempDirTest::SetUp();
         loadProgramTexts();
     }
-    CaseRefusal read(const std::string& lines, TermPlan* plan)
+    Outcome read(const std::string& lines, TermPlan* plan)
     {
         writeFile(path("plan.cas"), kCase + lines);
         CoreData record;
@@ -112,14 +112,17 @@ TEST_F(PlanLinesTest, BadLinesAreRefusedNamingTheLine)
         SCOPED_TRACE(c.lines);
         TermPlan plan;
         recorder.boxes.clear();
-        const CaseRefusal r = read(c.lines, &plan);
+        const Outcome r = read(c.lines, &plan);
         // The bad line is the last: the case's 7 lines come before the plan's.
         std::string message = c.message;
         const size_t at = message.find('@');
         const long line = 7 + static_cast<long>(std::count(c.lines.begin(), c.lines.end(), '\n'));
         message.replace(at, 1, "line " + std::to_string(line) + ": ");
-        EXPECT_EQ(c.code, r.code);
-        EXPECT_EQ(message, r.message);
+        EXPECT_EQ(c.code, r.exitCode());
+        EXPECT_EQ(message, outcomeText(r));
+        // The reader shows nothing; its caller shows the outcome, which fits a message box.
+        EXPECT_TRUE(recorder.boxes.empty());
+        showOutcome(r, kBoxOk);
         ASSERT_EQ(1u, recorder.boxes.size());
         EXPECT_EQ(message, recorder.boxes[0].text);
     }
@@ -128,14 +131,16 @@ TEST_F(PlanLinesTest, BadLinesAreRefusedNamingTheLine)
     // (before, the whole line made the message too long: an internal error).
     recorder.boxes.clear();
     TermPlan plan;
-    const CaseRefusal r = read("FirstPaymentDate 2024" + std::string(220, '\x15') + "-01-31\n", &plan);
+    const Outcome r = read("FirstPaymentDate 2024" + std::string(220, '\x15') + "-01-31\n", &plan);
     const std::string reason = "...; the date must be YYYY-MM-DD, a day from 1900-01-01 to 2199-12-31";
-    EXPECT_EQ(230, r.code);
-    EXPECT_EQ(0u, r.message.rfind("This plan of changing terms cannot work: line 8: FirstPaymentDate 2024\\x15", 0))
-        << r.message;
-    ASSERT_GE(r.message.size(), reason.size());
-    EXPECT_EQ(reason, r.message.substr(r.message.size() - reason.size()));
-    EXPECT_LE(r.message.size(), 254u);
+    EXPECT_EQ(230, r.exitCode());
+    EXPECT_EQ(0u, outcomeText(r).rfind("This plan of changing terms cannot work: line 8: FirstPaymentDate 2024\\x15", 0))
+        << outcomeText(r);
+    ASSERT_GE(outcomeText(r).size(), reason.size());
+    EXPECT_EQ(reason, outcomeText(r).substr(outcomeText(r).size() - reason.size()));
+    EXPECT_LE(outcomeText(r).size(), 254u);
+    showOutcome(r, kBoxOk);
+    EXPECT_EQ(1u, recorder.boxes.size());
 }
 
 // The batch test follows the plan: a renewal keeping the payment runs the text schedule past

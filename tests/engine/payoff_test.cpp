@@ -69,7 +69,7 @@ TEST_F(PayoffTest, TotalsOfAnExampleCaseMatchAnIndependentLoop)
     for (int year = 1; year <= 10; ++year)
         d.anniversary[year] = 5000;
     PayoffSummary s;
-    ASSERT_EQ(0, payoffSummary(d, s));
+    ASSERT_FALSE(payoffSummary(d, s));
     const LoopTotals with = independentLoop(d);
     MORTGAGE_DATA plain = d;
     for (int32_t& a : plain.anniversary)
@@ -100,7 +100,7 @@ TEST_F(PayoffTest, PeriodSolvedFromAPublishedPaymentEndsWithASmallFinalPayment)
     EXPECT_EQ(30, d.years);
     EXPECT_EQ(1, d.furtherPayments);
     PayoffSummary s;
-    ASSERT_EQ(0, payoffSummary(d, s));
+    ASSERT_FALSE(payoffSummary(d, s));
     EXPECT_EQ(361, s.payments);
     EXPECT_EQ(31, s.year);
     EXPECT_EQ(1, s.paymentInYear);
@@ -132,7 +132,7 @@ TEST_F(PayoffTest, FinalPaymentIsTheRegularPartWhenAnAnniversaryPaymentFallsOnTh
     d.anniversary[5] = 50000;
     d.anniversary[10] = 40000;
     PayoffSummary s;
-    ASSERT_EQ(0, payoffSummary(d, s));
+    ASSERT_FALSE(payoffSummary(d, s));
     const LoopTotals loop = independentLoop(d);
     EXPECT_EQ(120, s.payments);
     EXPECT_NEAR(1068.29, s.finalPayment, 1e-9);       // the regular payment, due in full
@@ -177,7 +177,7 @@ TEST_F(PayoffTest, RowsEndAtTheFirstBalanceBelowHalfACent)
             repaid += r.principal + r.anniversary;
         EXPECT_NEAR(d.principal, repaid, 1e-6);
         PayoffSummary s;
-        ASSERT_EQ(0, payoffSummary(d, s));
+        ASSERT_FALSE(payoffSummary(d, s));
         EXPECT_TRUE(s.paidOff);
         EXPECT_EQ(c.payments, s.payments);
         EXPECT_NEAR(d.principal + s.totalInterest, s.totalPaid, 1e-6);
@@ -233,7 +233,7 @@ TEST_F(PayoffTest, SolvedRateAsWrittenGivesTheSameFiguresWhenTheCaseIsReadBack)
         ASSERT_EQ(RateFailure::None, rate.failure);
         d.rate = rateAsWritten(rate.rate);
         PayoffSummary first;
-        if (MortCalc(d).solve() != 0 || payoffSummary(d, first) != 0)
+        if (MortCalc(d).solve() != 0 || payoffSummary(d, first))
             continue;
         SCOPED_TRACE(n);
         ++solved;
@@ -248,7 +248,7 @@ TEST_F(PayoffTest, SolvedRateAsWrittenGivesTheSameFiguresWhenTheCaseIsReadBack)
         ASSERT_FALSE(readCaseFile(file.c_str(), again, highest, CaseUse::Report));
         ASSERT_EQ(0, MortCalc(again).solve());
         PayoffSummary second;
-        ASSERT_EQ(0, payoffSummary(again, second));
+        ASSERT_FALSE(payoffSummary(again, second));
         EXPECT_EQ(d.rate, again.rate);
         EXPECT_EQ(d.years, again.years);
         EXPECT_EQ(d.furtherPayments, again.furtherPayments);
@@ -274,7 +274,7 @@ TEST_F(PayoffTest, NoRateGivesThePaymentOrTheTermsAreMissing)
 TEST_F(PayoffTest, AcceleratedBiWeeklyPaysOffInAboutTwentyOneAndAHalfYears)
 {
     AcceleratedComparison c;
-    ASSERT_EQ(0, compareAccelerated(terms(350000, 5, 2, 12, 25, 0), 26, c));
+    ASSERT_FALSE(compareAccelerated(terms(350000, 5, 2, 12, 25, 0), 26, c));
     EXPECT_DOUBLE_EQ(2035.62, c.monthlyPayment);
     EXPECT_DOUBLE_EQ(1017.81, c.acceleratedPayment);
     EXPECT_EQ(300, c.monthly.payments);
@@ -285,7 +285,7 @@ TEST_F(PayoffTest, AcceleratedBiWeeklyPaysOffInAboutTwentyOneAndAHalfYears)
     EXPECT_NEAR(21.5, c.accelerated.payments / 26.0, 0.05);
     EXPECT_NEAR(independentLoop(terms(350000, 5, 2, 12, 25, 2035.62)).interest - loop.interest, c.interestSaved, 0.01);
 
-    ASSERT_EQ(0, compareAccelerated(terms(350000, 5, 2, 12, 25, 0), 52, c));
+    ASSERT_FALSE(compareAccelerated(terms(350000, 5, 2, 12, 25, 0), 52, c));
     EXPECT_DOUBLE_EQ(508.91, c.acceleratedPayment);  // a quarter of 2,035.62, up to the cent
     EXPECT_EQ(independentLoop(terms(350000, 5, 2, 52, 25, 508.91)).payments, c.accelerated.payments);
 }

@@ -211,7 +211,7 @@ TEST_F(TermPlanTest, PlansThatCannotWorkAreRefusedNamingTheEntry)
     TermPlan many;
     for (int k = 1; k <= kMostRateChanges + 1; ++k)
         many.rateChanges.push_back({k * 2, 0.05, false});
-    const EngineError e = checkPlanEntries(many);
+    const Outcome e = checkPlanEntries(many);
     EXPECT_EQ(230, e.id);
     EXPECT_EQ("RateChange[66] 5 payment; a plan holds at most 32 rate changes", e.detail);
 }

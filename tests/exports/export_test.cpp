@@ -67,7 +67,7 @@ TEST_F(ExportTest, JsonHoldsTermsTotalsAndEveryRow)
     shortCase(d);
     ASSERT_EQ(0, MortCalc(d).ComputeSchedule());
     PayoffSummary s;
-    ASSERT_EQ(0, payoffSummary(d, s));
+    ASSERT_FALSE(payoffSummary(d, s));
     const std::string json = scheduleJson("short \"one\"", d, s, scheduleRows(d));
     EXPECT_NE(json.find("\"case\": \"short \\\"one\\\"\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"anniversaryPayments\": [{\"year\": 1, \"amount\": 300.00}]"), std::string::npos);
@@ -96,7 +96,7 @@ TEST_F(ExportTest, JsonTotalsNamePaymentsMadeAndThePayoffsPlaceInItsYear)
     d.years = 31;
     ASSERT_EQ(0, MortCalc(d).ComputeSchedule());
     PayoffSummary s;
-    ASSERT_EQ(0, payoffSummary(d, s));
+    ASSERT_FALSE(payoffSummary(d, s));
     const std::string json = scheduleJson("published", d, s, scheduleRows(d));
     EXPECT_NE(json.find("\"payments\": 361,\n    \"payoffYear\": 31,\n    \"payoffPaymentInYear\": 1,\n"),
               std::string::npos)
@@ -123,7 +123,7 @@ TEST_F(ExportTest, CaseNamesKeepTheirCharactersEverywhere)
         sc.terms.paymentsPerYear = 12;
         sc.terms.years = 3;
         sc.terms.payment = 7598.12;
-        ASSERT_EQ(0, payoffSummary(sc.terms, sc.summary));
+        ASSERT_FALSE(payoffSummary(sc.terms, sc.summary));
     }
     const TextTable table = comparisonTable(scenarios);
     const std::vector<std::string> text = splitLines(terminalText(table));
@@ -179,7 +179,7 @@ TEST_F(ExportTest, InterestSavedAgainstTheFirstScenarioIsTheDifferenceOfTheTotal
     for (int year = 1; year <= 10; ++year)
         scenarios[1].terms.anniversary[year] = 5000;
     for (Scenario& s : scenarios)
-        ASSERT_EQ(0, payoffSummary(s.terms, s.summary));
+        ASSERT_FALSE(payoffSummary(s.terms, s.summary));
     const double difference = scenarios[0].summary.totalInterest - scenarios[1].summary.totalInterest;
     EXPECT_GT(difference, 10000);
     EXPECT_DOUBLE_EQ(difference, interestSavedAgainstFirst(scenarios, 1));

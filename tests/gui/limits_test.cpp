@@ -25,8 +25,8 @@ protected:
         writeFile(path("one.cas"), "Mortgage\n" + line + "\n");
         MORTGAGE_DATA record = *theDefaultData();
         uint16_t highest = 0;
-        const CaseRefusal r = readCaseFile(path("one.cas").c_str(), record, highest, CaseUse::Report);
-        return r ? r.message : std::string();
+        const Outcome r = readCaseFile(path("one.cas").c_str(), record, highest, CaseUse::Report);
+        return r ? outcomeText(r) : std::string();
     }
     // The form's verdict on one typed value; the message when refused.
     std::string formRefusal(int field, const std::string& typed)

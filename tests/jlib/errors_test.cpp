@@ -84,17 +84,18 @@ TEST_F(ErrorsTest, CommandGuardShowsWhatACommandThrows)
     loadProgramTexts();
     const struct {
         std::function<void()> command;
-        GuardOutcome outcome;
+        int exitCode;  // of the outcome the guard returns; 0 for none
         const char* message;
     } cases[] = {
-        {[] {}, GuardOutcome::Done, nullptr},
-        {[] { throw FlawTag("detailbu", 30, "Jul 23 1994", 27, "detailButton"); }, GuardOutcome::Flaw, "detailButton"},
-        {[] { throw std::bad_alloc(); }, GuardOutcome::OutOfMemory, "Not enough memory"},
-        {[] { throw std::runtime_error("schedule"); }, GuardOutcome::Exception, "schedule"},
+        {[] {}, 0, nullptr},
+        {[] { throw FlawTag("detailbu", 30, "Jul 23 1994", 27, "detailButton"); }, kFlawExitCode, "detailButton"},
+        {[] { throw std::bad_alloc(); }, 27, "Not enough memory"},
+        {[] { throw std::runtime_error("schedule"); }, 38, "schedule"},
     };
     for (const auto& c : cases) {
         recorder.boxes.clear();
-        EXPECT_EQ(c.outcome, guardCommand(c.command, "mortdlg", 215, "Jul 23 1994", 0));
+        const Outcome outcome = guardCommand(c.command, "mortdlg", 215, "Jul 23 1994", 0);
+        EXPECT_EQ(c.exitCode, outcome ? outcome.exitCode() : 0);
         if (c.message) {
             ASSERT_FALSE(recorder.boxes.empty());
             EXPECT_NE(std::string::npos, recorder.boxes.back().text.find(c.message)) << recorder.boxes.back().text;

@@ -98,8 +98,10 @@ int main(int argc, char** argv)
     loadTextTable();
     uint16_t highest = 0;
     try {
-        if (const CaseRefusal r = readCaseFile(caseFile, record, highest, CaseUse::Defaults))
-            return r.code;
+        if (const Outcome refused = readCaseFile(caseFile, record, highest, CaseUse::Defaults)) {
+            showOutcome(refused, kBoxOk);
+            return refused.exitCode();
+        }
     } catch (const FlawTag& tag) {
         tag.show(theTexts(), kBoxOk);
         return tag.code == 199 ? 199 : 41;

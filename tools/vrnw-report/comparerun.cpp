@@ -58,31 +58,29 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
         record = *theDefaultData();
         uint16_t highestAnniversary = 0;
         TermPlan plan;
-        if (const CaseRefusal refusal =
-                readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report, &plan))
-            return refusal.code;
+        if (const Outcome refused = readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report, &plan))
+            return shownExitCode(refused, refused.exitCode());
         MortCalc calc(record);
-        if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
-            return -1;
+        if (const Outcome refused = calc.solveMissing())
+            return shownExitCode(refused, refused.id);
+        if (const Outcome refused = calc.buildSchedule())
+            return shownExitCode(refused, refused.id);
         Scenario s;
         s.name = caseNameOf(file);
         s.terms = record;
-        if (payoffSummary(record, s.summary) != 0)
-            return -1;
+        if (const Outcome refused = payoffSummary(record, s.summary))
+            return shownExitCode(refused, refused.id);
         if (plan.changesSchedule()) {
             // A case with a plan of changing terms: the case without it, then with it.
             Scenario planned = s;
             s.name += " without plan";
             planned.name += " with plan";
             calc.plan = &plan;
-            calc.clearStatus();
             TermSummary summary;
-            if (calc.ComputeSchedule() != 0)
-                return -1;
-            if (const EngineError e = termSummary(record, plan, summary)) {
-                theTexts().errorBox(e.id, e.detail, kBoxTaskModal | kBoxIconExclamation);
-                return -1;
-            }
+            if (const Outcome refused = calc.buildSchedule())
+                return shownExitCode(refused, refused.id);
+            if (const Outcome refused = termSummary(record, plan, summary))
+                return shownExitCode(refused, refused.id);
             planned.summary = summary.payoff;
             // The rates the payments are made at, up to the final payment.
             const TermSchedule& t = calc.terms;

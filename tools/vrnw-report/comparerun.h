@@ -5,6 +5,6 @@
 #include <string>
 
 // vrnw-report --compare A.cas B.cas ... [-o FILE.pdf] [--csv FILE] [--dpi N], after the
-// start-up. Returns 0, or -1 after a message whose id is the exit code.
+// start-up. Returns 0, or the exit code after a message.
 // refuseInputAsOutput(output, caseFile) ends the program when an output is an input.
 int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::string&, const std::string&));

@@ -111,7 +111,7 @@ void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
     }
 }
 
-int computeExtras(const ExtraOptions& o, const CoreData& record, const std::string& caseFile, ExtraResults& r,
+Outcome computeExtras(const ExtraOptions& o, const CoreData& record, const std::string& caseFile, ExtraResults& r,
                   const TermPlan* plan, const TermSchedule* terms)
 {
     r.options = &o;
@@ -125,20 +125,19 @@ int computeExtras(const ExtraOptions& o, const CoreData& record, const std::stri
             r.rows = r.planRows.rows;
         }
         if (o.summary || !o.jsonFile.empty())
-            if (const EngineError e = termSummary(record, *plan, r.planSummary)) {
-                theTexts().errorBox(e.id, e.detail, kBoxTaskModal | kBoxIconExclamation);
-                return -1;
-            }
+            if (Outcome refused = termSummary(record, *plan, r.planSummary))
+                return refused;
     } else {
         if (needRows)
             r.rows = scheduleRows(record);
         if (o.summary || !o.jsonFile.empty())
-            if (payoffSummary(record, r.summary) != 0)
-                return -1;
+            if (Outcome refused = payoffSummary(record, r.summary))
+                return refused;
     }
     AcceleratedComparison accelerated;
-    if (o.accelerated != 0 && compareAccelerated(record, o.accelerated, accelerated) != 0)
-        return -1;
+    if (o.accelerated != 0)
+        if (Outcome refused = compareAccelerated(record, o.accelerated, accelerated))
+            return refused;
 
     if (o.solveRate)
         std::printf("\nSolved annual rate: %.6f %% (compounded %d times a year, %d payments a year)\n",
@@ -148,7 +147,7 @@ int computeExtras(const ExtraOptions& o, const CoreData& record, const std::stri
     if (o.accelerated != 0)
         std::printf("\n%s", acceleratedText(accelerated).c_str());
     std::fflush(stdout);
-    return 0;
+    return {};
 }
 
 void writeExtraFiles(const ExtraResults& r, OutputSet& outputs)

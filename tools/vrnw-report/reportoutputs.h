@@ -14,6 +14,7 @@
 #include "engine/payoff.h"
 #include "engine/schedrows.h"
 #include "engine/termrows.h"
+#include "jlib/outcome.h"
 #include "jlib/replfile.h"
 #include "tools/vrnw-report/reportoptions.h"
 
@@ -36,9 +37,9 @@ struct ExtraResults {
 };
 
 // Computes the results and prints the text ones (solved rate, summary, accelerated plan) on
-// standard output. Returns 0, or -1 after a message.
+// standard output. Returns nothing, or why the case has no such results (not shown).
 // plan and terms: the case's plan and what its schedule made of it (MortCalc's), or none.
-int computeExtras(const ExtraOptions& options, const CoreData& record, const std::string& caseFile,
+Outcome computeExtras(const ExtraOptions& options, const CoreData& record, const std::string& caseFile,
                   ExtraResults& results, const TermPlan* plan = nullptr, const TermSchedule* terms = nullptr);
 // The files the options write (CSV, JSON, chart), to be checked against the inputs.
 std::vector<std::string> extraOutputs(const ExtraOptions& options);

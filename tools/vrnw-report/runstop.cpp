@@ -25,6 +25,12 @@ std::string lower(std::string s)
     endProgram(id);
 }
 
+int shownExitCode(const Outcome& outcome, int code)
+{
+    showOutcome(outcome, kBoxTaskModal | kBoxIconExclamation);
+    return code;
+}
+
 // A message holds at most 254 characters.
 [[noreturn]] void stopWithUsage(const std::string& what)
 {

@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "jlib/outcome.h"
 #include "jlib/replfile.h"
 
 // A long detail (a path) keeps its end, where the file's name is.
 [[noreturn]] void stopRun(uint16_t id, const std::string& detail);
+
+// Shows an outcome on standard error and gives back the exit code the run ends with.
+int shownExitCode(const Outcome& outcome, int code);
 
 // The usage message (42): the detail names the option and points to the help.
 [[noreturn]] void stopWithUsage(const std::string& what);

@@ -37,6 +37,7 @@
 #include "engine/repparam.h"
 #include "jlib/fileplace.h"
 #include "jlib/flawtag.h"
+#include "jlib/outcome.h"
 #include "jlib/detail.h"
 #include "jlib/replfile.h"
 #include "jlib/tempfile.h"
@@ -50,44 +51,13 @@
 #include "tools/vrnw-report/pngpages.h"
 #include "tools/vrnw-report/reportoptions.h"
 #include "tools/vrnw-report/reportoutputs.h"
+#include "tools/vrnw-report/runstop.h"
 #include "resources/textids.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]";
-
-// Messages go to standard error as on the batch path; the last one is kept so that the
-// program can end with the id of the text it showed.
-class RememberingBackend : public StderrMessageBackend {
-public:
-    int show(const std::string& text, const std::string& caption, unsigned style) override
-    {
-        last = text;
-        return StderrMessageBackend::show(text, caption, style);
-    }
-    std::string last;
-};
-
-// The id of the table text a message starts with ("text: detail" or "text  "): the
-// longest text that matches; fallback when none does.
-int messageId(const std::string& message, int fallback)
-{
-    const TextString& texts = theTexts();
-    int best = fallback;
-    size_t bestLength = 0;
-    for (uint16_t id = 1; id < texts.count(); ++id) {
-        const char* t = texts.text(id);
-        const size_t n = std::strlen(t);
-        if (n <= bestLength || message.compare(0, n, t) != 0)
-            continue;
-        if (message.size() == n || message[n] == ':' || message[n] == ' ') {
-            best = id;
-            bestLength = n;
-        }
-    }
-    return best;
-}
 
 // A long detail is shortened to what a message holds: a usage error keeps the start (the
 // argument), every other message the end (a path's file name).
@@ -287,8 +257,8 @@ int run(int argc, char** argv)
     record = *defaults;
     uint16_t highestAnniversary = 0;
     static TermPlan termPlan;
-    if (const CaseRefusal r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report, &termPlan))
-        return r.code;
+    if (const Outcome r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report, &termPlan))
+        return shownExitCode(r, r.exitCode());
     refuseAcceleratedPlan(extras, termPlan);
     // No output may replace the case file or a file the start-up read.
     refuseInputAsOutput(o.pdfFile, o.caseFile);
@@ -298,15 +268,18 @@ int run(int argc, char** argv)
 
     MortCalc calc(record);
     calc.plan = &termPlan;
-    if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
-        return -1;  // the message is shown; the caller ends with its id
+    // A mortgage that cannot be solved or scheduled ends with the id of the message.
+    if (const Outcome refused = calc.solveMissing())
+        return shownExitCode(refused, refused.id);
+    if (const Outcome refused = calc.buildSchedule())
+        return shownExitCode(refused, refused.id);
     writeNormalisedCase(stdout, record, highestAnniversary);
     writePlanLines(stdout, termPlan);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(TextId::FileWriteError, "standard output");
     ExtraResults extraResults;
-    if (computeExtras(extras, record, o.caseFile, extraResults, &termPlan, &calc.terms) != 0)
-        return -1;
+    if (const Outcome refused = computeExtras(extras, record, o.caseFile, extraResults, &termPlan, &calc.terms))
+        return shownExitCode(refused, refused.id);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(TextId::FileWriteError, "standard output");
 
@@ -393,7 +366,8 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
 
     removeTemporariesOnSignals();
-    static RememberingBackend messages;
+    // Messages go to standard error as on the batch path.
+    static StderrMessageBackend messages;
     setMessageBackend(&messages);
     int code = 0;
     try {
@@ -402,7 +376,5 @@ int main(int argc, char** argv)
         tag.show(theTexts(), kBoxTaskModal | kBoxIconExclamation);
         code = tag.code;
     }
-    if (code < 0)
-        code = messageId(messages.last, 46);
     return code;
 }
