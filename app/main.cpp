@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "jlib/tempfile.h"
+#include "jlib/textstr.h"
+#include "resources/textids.h"
 
 #include "app/entry.h"
 #ifdef VRNW_WINDOW_APPLICATION
@@ -11,12 +13,11 @@
 
 namespace {
 // The window road of a build without the window application (such as the sanitizer build);
-// with it, the window road never reaches programEntry here.
+// with it, the window road never reaches programEntry here. The start-up has loaded the text
+// table by then.
 int windowApplicationNotBuilt(int, char**)
 {
-    std::fprintf(stderr,
-                 "vrnw: the window application is not built yet; run the batch test with "
-                 "-a, -p or -fLISTFILE, or write the model parameter file with -P\n");
+    std::fprintf(stderr, "vrnw: %s\n", theTexts().text(TextId::WindowApplicationNotBuilt));
     return 1;
 }
 }  // namespace

@@ -17,6 +17,8 @@ std::string windowLibraryPath()
     return (exe.parent_path() / VRNW_WINDOW_LIBRARY_FROM_EXE / VRNW_WINDOW_LIBRARY_NAME).lexically_normal().string();
 }
 
+// Its messages stay built in: the text table is loaded by the start-up inside the library, so
+// none of its texts is in memory yet when the library cannot be opened.
 int runWindowLibrary(int argc, char** argv)
 {
     const std::string path = windowLibraryPath();

@@ -8,6 +8,7 @@
 
 #include "jlib/interr.h"
 #include "jlib/loggedline.h"
+#include "jlib/textfill.h"
 #include "jlib/textstr.h"
 #include "platform/dc/qtdc.h"
 #include "platform/msgbox.h"
@@ -60,10 +61,34 @@ private:
     bool started_ = false;
 };
 
+std::string local8Bit(const QString& s) { return s.toLocal8Bit().toStdString(); }
+
+// The error box of a job that was not printed: the report's title and why.
 void notPrinted(const QString& title, const QString& reason)
 {
-    const QByteArray text = QStringLiteral("'%1' not printed. %2.").arg(title, reason).toLocal8Bit();
-    showMessageBox(text.constData(), "Print Error", kPrintErrorStyle);
+    const TextString& texts = theTexts();
+    const std::string text = fillText(texts.text(TextId::NotPrinted), {local8Bit(title), local8Bit(reason)});
+    showMessageBox(text.c_str(), texts.text(TextId::PrintErrorCaption), kPrintErrorStyle);
+}
+
+QString tableText(uint16_t id, const QString& value = {})
+{
+    return QString::fromLocal8Bit(fillText(theTexts().text(id), {local8Bit(value)}));
+}
+
+// Why the output of a job failed, in the table's words; a queue's refusal in its own.
+QString failureReason(const PrintOutput& output)
+{
+    using Failure = PrintOutput::Failure;
+    switch (output.failure) {
+    case Failure::NoOutputFile: return tableText(TextId::NoOutputFileChosen);
+    case Failure::PrinterNotAvailable: return tableText(TextId::PrinterNotAvailable);
+    case Failure::CannotWriteBeside: return tableText(TextId::CannotWriteBeside, output.errorDetail);
+    case Failure::CannotWrite: return tableText(TextId::CannotWrite, output.errorDetail);
+    case Failure::QueueRefused:
+    case Failure::None: break;
+    }
+    return output.errorDetail;
 }
 
 }  // namespace
@@ -165,7 +190,7 @@ PrintResult JPrinter::runJob(QWidget* parent, const PrintedReport& report, JPrin
     const QPageLayout counted = report.countedPage();
     PrintOutput output(printer_, counted.isValid() ? &counted : nullptr);
     if (!output.begin()) {
-        notPrinted(printout.title(), output.error);
+        notPrinted(printout.title(), failureReason(output));
         return PrintResult::Failed;
     }
     ProgressWindow progress(parent, printout.title(), output.destination());
@@ -176,16 +201,16 @@ PrintResult JPrinter::runJob(QWidget* parent, const PrintedReport& report, JPrin
     progress.hide();
     if (drawn == PagesResult::Cancelled) {
         output.abort();
-        notPrinted(printout.title(), QStringLiteral("Printing canceled"));
+        notPrinted(printout.title(), tableText(TextId::PrintingCanceled));
         return PrintResult::Cancelled;
     }
     if (drawn == PagesResult::Failed) {
         output.abort();
-        notPrinted(printout.title(), QStringLiteral("cannot write %1").arg(output.destination()));
+        notPrinted(printout.title(), tableText(TextId::CannotWrite, output.destination()));
         return PrintResult::Failed;
     }
     if (!output.finish()) {
-        notPrinted(printout.title(), output.error);
+        notPrinted(printout.title(), failureReason(output));
         return PrintResult::Failed;
     }
     lastJobId = output.jobId;

@@ -26,6 +26,8 @@ QString& lastFolder()
     return folder;
 }
 
+QString tableText(uint16_t id) { return QString::fromLocal8Bit(theTexts().text(id)); }
+
 QString chooseFile(QWidget* parent, const QString& caption, const QString& name, const QString& filter)
 {
     const QString folder = lastFolder().isEmpty() ? QDir::currentPath() : lastFolder();
@@ -74,15 +76,15 @@ void setSaveFileHook(SaveFileHook hook) { saveHook = std::move(hook); }
 
 bool exportReportPdf(ReportWindow& window)
 {
-    const QString file = chooseFile(&window, QStringLiteral("Export PDF"), fileStem(window.title) + ".pdf",
-                                    QStringLiteral("PDF files (*.pdf)"));
+    const QString file = chooseFile(&window, tableText(TextId::ExportPdfCaption), fileStem(window.title) + ".pdf",
+                                    tableText(TextId::PdfFilesFilter));
     return !file.isEmpty() && writeReportPdf(window, file);
 }
 
 bool exportReportCsv(ReportWindow& window)
 {
-    const QString file = chooseFile(&window, QStringLiteral("Export CSV"), fileStem(window.title) + ".csv",
-                                    QStringLiteral("CSV files (*.csv)"));
+    const QString file = chooseFile(&window, tableText(TextId::ExportCsvCaption), fileStem(window.title) + ".csv",
+                                    tableText(TextId::CsvFilesFilter));
     return !file.isEmpty() && writeReportCsv(window, file);
 }
 

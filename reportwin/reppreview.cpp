@@ -6,16 +6,21 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "jlib/textfill.h"
+#include "jlib/textstr.h"
 #include "platform/qt/screenfit.h"
 #include "reportwin/jprinter.h"
 #include "reportwin/repwin.h"
 #include "reportwin/sheetpages.h"
+#include "resources/textids.h"
 
 ReportPreview::ReportPreview(ReportWindow* report)
     : QDialog(report, Qt::Window), report_(report), printer_(new QPrinter(QPrinter::HighResolution))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Print Preview - %1").arg(report->title));
+    const TextString& texts = theTexts();
+    setWindowTitle(QString::fromLocal8Bit(
+        fillText(texts.text(TextId::PrintPreviewCaption), {report->title.toLocal8Bit().toStdString()})));
 
     // The preview's sheets are the page the report was counted for, at its resolution.
     printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -29,25 +34,25 @@ ReportPreview::ReportPreview(ReportWindow* report)
     connect(view_, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintPages);
 
     auto* bar = new QToolBar(this);
-    const auto add = [this, bar](const QString& text, QKeySequence key, auto slot) {
-        QAction* action = bar->addAction(text);
+    const auto add = [this, bar, &texts](uint16_t textId, QKeySequence key, auto slot) {
+        QAction* action = bar->addAction(QString::fromLocal8Bit(texts.text(textId)));
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add(QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
+    add(TextId::PreviewPrint, QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
     bar->addSeparator();
-    add(QStringLiteral("Pre&vious"), QKeySequence(Qt::Key_PageUp),
+    add(TextId::PreviewPrevious, QKeySequence(Qt::Key_PageUp),
         [this] { view_->setCurrentPage(view_->currentPage() - 1); });
-    add(QStringLiteral("&Next"), QKeySequence(Qt::Key_PageDown),
+    add(TextId::PreviewNext, QKeySequence(Qt::Key_PageDown),
         [this] { view_->setCurrentPage(view_->currentPage() + 1); });
     bar->addSeparator();
-    add(QStringLiteral("Fit &width"), QKeySequence(), [this] { view_->fitToWidth(); });
-    add(QStringLiteral("Fit p&age"), QKeySequence(), [this] { view_->fitInView(); });
-    add(QStringLiteral("Zoom &in"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { view_->zoomIn(); });
-    add(QStringLiteral("Zoom &out"), QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { view_->zoomOut(); });
+    add(TextId::PreviewFitWidth, QKeySequence(), [this] { view_->fitToWidth(); });
+    add(TextId::PreviewFitPage, QKeySequence(), [this] { view_->fitInView(); });
+    add(TextId::PreviewZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { view_->zoomIn(); });
+    add(TextId::PreviewZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { view_->zoomOut(); });
     bar->addSeparator();
-    add(QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] { close(); });
+    add(TextId::PreviewClose, QKeySequence(Qt::Key_Escape), [this] { close(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -252,4 +252,52 @@ inline constexpr uint16_t PlanAmountNotValid = 581;
 inline constexpr uint16_t KeepPaymentChoice = 584;
 inline constexpr uint16_t NewPaymentChoice = 585;
 
+// Printing from the report window: the error box of a job that was not printed and its
+// reasons, the preview's window and buttons, the export dialogs.
+inline constexpr uint16_t PrintErrorCaption = 600;
+inline constexpr uint16_t NotPrinted = 601;           // %1 the report's title, %2 the reason
+inline constexpr uint16_t PrintingCanceled = 602;
+inline constexpr uint16_t CannotWrite = 603;          // %1 the file
+inline constexpr uint16_t PrintPreviewCaption = 604;  // %1 the report's title
+inline constexpr uint16_t PreviewPrint = 605;
+inline constexpr uint16_t PreviewPrevious = 606;
+inline constexpr uint16_t PreviewNext = 607;
+inline constexpr uint16_t PreviewFitWidth = 608;
+inline constexpr uint16_t PreviewFitPage = 609;
+inline constexpr uint16_t PreviewZoomIn = 610;
+inline constexpr uint16_t PreviewZoomOut = 611;
+inline constexpr uint16_t PreviewClose = 612;
+inline constexpr uint16_t ExportPdfCaption = 613;
+inline constexpr uint16_t PdfFilesFilter = 614;
+inline constexpr uint16_t ExportCsvCaption = 615;
+inline constexpr uint16_t CsvFilesFilter = 616;
+inline constexpr uint16_t NoOutputFileChosen = 617;
+inline constexpr uint16_t PrinterNotAvailable = 618;
+inline constexpr uint16_t CannotWriteBeside = 619;    // %1 the destination
+// Messages of vrnw-params and vrnw-defaults (after the program's name), the labels of
+// vrnw-params --show, and vrnw's batch road in a build without the window application.
+inline constexpr uint16_t NothingWritten = 620;       // %1 the problem
+inline constexpr uint16_t OptionNeedsValue = 621;     // %1 the option
+inline constexpr uint16_t OptionMostCharacters = 622; // %1 the option, %2 the number
+inline constexpr uint16_t OptionDigitsOnly = 623;     // %1 the option
+inline constexpr uint16_t OptionMostDigits = 624;     // %1 the option, %2 the number
+inline constexpr uint16_t UnknownOption = 625;        // %1 the option
+inline constexpr uint16_t MarginTakenAs = 626;        // %1 the option, %2 the value given, %3 the value kept
+inline constexpr uint16_t CreatedWithModelHeader = 627;  // %1 the file
+inline constexpr uint16_t WroteFile = 628;               // %1 the file
+inline constexpr uint16_t ShowLeftMargin = 629;
+inline constexpr uint16_t ShowRightMargin = 630;
+inline constexpr uint16_t ShowTopMargin = 631;
+inline constexpr uint16_t ShowBottomMargin = 632;
+inline constexpr uint16_t ShowHeadline = 633;
+inline constexpr uint16_t ShowEndNote = 634;
+inline constexpr uint16_t ShowLastLine = 635;
+inline constexpr uint16_t ShowAgentFirst = 636;
+inline constexpr uint16_t ShowAgentLast = 637;
+inline constexpr uint16_t ShowCompany = 638;
+inline constexpr uint16_t OptionCutTo = 639;             // %1 the option, %2 the number
+inline constexpr uint16_t ExactBytesEndFile = 640;       // %1 the adjustment
+inline constexpr uint16_t ByteEndsFile = 641;            // %1 the value, %2 the file
+inline constexpr uint16_t WindowApplicationNotBuilt = 642;
+
 }  // namespace TextId

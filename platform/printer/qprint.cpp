@@ -145,7 +145,7 @@ bool PrintOutput::begin()
     toFile_ = printer_.outputFormat() == QPrinter::PdfFormat;
     if (toFile_) {
         if (printer_.outputFileName().isEmpty()) {
-            error = QStringLiteral("no output file chosen");
+            fail(Failure::NoOutputFile, {});
             return false;
         }
         // The program's one writer: the PDF is written beside its name and renamed over it when
@@ -158,7 +158,7 @@ bool PrintOutput::begin()
         }
     } else {
         if (!printer_.isValid() || printer_.printerName().isEmpty()) {
-            error = QStringLiteral("the printer is not available");
+            fail(Failure::PrinterNotAvailable, printer_.printerName());
             return false;
         }
         // The job's PDF in the temporary folder: removed after the hand-over, at exit and on
@@ -173,7 +173,7 @@ bool PrintOutput::begin()
         }
     }
     if (spool_.isEmpty()) {
-        error = QStringLiteral("cannot write beside %1").arg(destination());
+        fail(Failure::CannotWriteBeside, destination());
         return false;
     }
     pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -183,7 +183,7 @@ bool PrintOutput::begin()
     pdf_->setOutputFileName(spool_);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(pdf_.get())) {
-        error = QStringLiteral("cannot write %1").arg(spool_);
+        fail(Failure::CannotWrite, spool_);
         removeSpool();
         return false;
     }
@@ -198,7 +198,7 @@ bool PrintOutput::finish()
     open_ = false;
     const bool drawn = painter_->end() && pdf_->printerState() != QPrinter::Error;
     if (!drawn) {
-        error = QStringLiteral("cannot write %1").arg(destination());
+        fail(Failure::CannotWrite, destination());
         removeSpool();
         return false;
     }
@@ -208,7 +208,7 @@ bool PrintOutput::finish()
         file_.reset();
         spool_.clear();
         if (!renamed) {
-            error = QStringLiteral("cannot write %1").arg(destination());
+            fail(Failure::CannotWrite, destination());
             return false;
         }
         return true;
@@ -228,7 +228,7 @@ bool PrintOutput::finish()
     cupsFreeOptions(count, options);
     removeSpool();
     if (jobId == 0) {
-        error = QString::fromLocal8Bit(cupsLastErrorString());
+        fail(Failure::QueueRefused, QString::fromLocal8Bit(cupsLastErrorString()));
         return false;
     }
     return true;

@@ -80,19 +80,25 @@ public:
     PrintOutput(const PrintOutput&) = delete;
     PrintOutput& operator=(const PrintOutput&) = delete;
 
-    // Starts the job; false with error set when it cannot start.
+    // Starts the job; false with failure set when it cannot start.
     bool begin();
     QPainter& painter() { return *painter_; }
     // The printer that pages are drawn on (PDF mode, laid out like the chosen printer).
     QPrinter& device() { return *pdf_; }
     bool newPage();
     // Completes the job: the PDF renamed onto its name (jlib/replfile: a link is followed, an
-    // existing file keeps its mode), or the spool file handed to the queue. False with error set when that fails; nothing is left behind then.
+    // existing file keeps its mode), or the spool file handed to the queue. False with failure set when that fails; nothing is left behind then.
     bool finish();
     // Drops the job: nothing is written or queued.
     void abort();
 
-    QString error;
+    // Why the job failed, for the caller to say in its own words (the platform holds no texts):
+    // no output file chosen, the printer not available, no file beside the destination
+    // (errorDetail), errorDetail could not be written, or the queue refused the job
+    // (errorDetail: the print system's own message).
+    enum class Failure { None, NoOutputFile, PrinterNotAvailable, CannotWriteBeside, CannotWrite, QueueRefused };
+    Failure failure = Failure::None;
+    QString errorDetail;
     // The queue's job id of a printed system job (0 for a PDF file).
     int jobId = 0;
     // Where the job goes, for messages: the file or the printer's name.
@@ -109,4 +115,9 @@ private:
     bool open_ = false;
 
     void removeSpool();
+    void fail(Failure why, const QString& detail)
+    {
+        failure = why;
+        errorDetail = detail;
+    }
 };

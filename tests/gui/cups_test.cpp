@@ -265,7 +265,7 @@ TEST_F(CupsTest, PagesTwoToThreeReachThePdfQueueAsDrawn)
     direct.setOutputFileName(QString::fromStdString(path("direct.pdf")));
     {
         PrintOutput out(direct);
-        ASSERT_TRUE(out.begin()) << out.error.toStdString();
+        ASSERT_TRUE(out.begin()) << out.errorDetail.toStdString();
         for (int32_t p = 1; p <= 4; ++p) {
             if (p > 1) {
                 ASSERT_TRUE(out.newPage());
@@ -273,7 +273,7 @@ TEST_F(CupsTest, PagesTwoToThreeReachThePdfQueueAsDrawn)
             QtDeviceContext dc(out.painter());
             DrawReportPage(*report->printerPlan, dc, p);
         }
-        ASSERT_TRUE(out.finish()) << out.error.toStdString();
+        ASSERT_TRUE(out.finish()) << out.errorDetail.toStdString();
     }
     const QImage queued2 = render(outputPdf, 1, "queued2"), queued3 = render(outputPdf, 2, "queued3");
     const QImage direct2 = render(path("direct.pdf"), 2, "direct2"), direct3 = render(path("direct.pdf"), 3, "direct3");

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "jlib/textfill.h"
 #include "jlib/textpack.h"
 #include "jlib/textstr.h"
+#include "resources/textids.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -107,6 +109,54 @@ TEST_F(TextTableTest, UnloadedTableIsAnInternalError)
 {
     TextString texts;
     EXPECT_EXIT((setMessageBackend(nullptr), texts.text(0)), ::testing::ExitedWithCode(41), "Unexpected error");
+}
+
+// A text is data: it names values by number, in any order, and can never reach past them.
+TEST(TextFill, FillsNumberedPlaceholdersOnceAndKeepsTheRest)
+{
+    const struct {
+        const char* text;
+        const char* filled;  // with the values "A" and "B"
+    } cases[] = {
+        {"'%1' not printed. %2.", "'A' not printed. B."},
+        {"%2 before %1", "B before A"},
+        {"%1 and %1", "A and A"},
+        {"%1 %2 %3", "A B %3"},                  // beyond the values: as written
+        {"from 0 to 100 %", "from 0 to 100 %"},  // a '%' before a blank
+        {"%0 %a %s %", "%0 %a %s %"},            // no placeholder
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.filled, fillText(c.text, {"A", "B"}));
+    }
+    EXPECT_EQ("%2 stays", fillText("%1", {"%2 stays", "B"}));  // a value is not filled again
+    EXPECT_TRUE(placeholdersFit("%2 before %1", 2));
+    EXPECT_TRUE(placeholdersFit("100 %", 0));
+    EXPECT_FALSE(placeholdersFit("%1 %3", 2));  // one the code does not give
+    EXPECT_FALSE(placeholdersFit("%1", 2));     // a value left out
+}
+
+// The shipped table's texts name exactly the values their code fills in.
+TEST(TextFill, ShippedTextsHoldThePlaceholdersTheirCodeFills)
+{
+    TextString texts((std::string(VRNW_RUNDIR) + "/morttxte.t").c_str());
+    ASSERT_EQ(0, texts.status());
+    const struct {
+        uint16_t id;
+        size_t values;
+    } filled[] = {
+        {TextId::NotPrinted, 2},       {TextId::CannotWrite, 1},          {TextId::CannotWriteBeside, 1},
+        {TextId::PrintPreviewCaption, 1}, {TextId::NothingWritten, 1},    {TextId::OptionNeedsValue, 1},
+        {TextId::OptionMostCharacters, 2}, {TextId::OptionDigitsOnly, 1}, {TextId::OptionMostDigits, 2},
+        {TextId::UnknownOption, 1},    {TextId::MarginTakenAs, 3},        {TextId::CreatedWithModelHeader, 1},
+        {TextId::WroteFile, 1},        {TextId::OptionCutTo, 2},          {TextId::ExactBytesEndFile, 1},
+        {TextId::ByteEndsFile, 2},
+    };
+    for (const auto& f : filled) {
+        SCOPED_TRACE(f.id);
+        EXPECT_TRUE(placeholdersFit(texts.text(f.id), f.values)) << texts.text(f.id);
+    }
 }
 
 }  // namespace

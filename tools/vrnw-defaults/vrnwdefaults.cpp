@@ -16,7 +16,9 @@
 // codes (2, 3, 9, 29, 192 to 197).
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "cases/casefile.h"
 #include "startup/startup.h"
@@ -27,6 +29,7 @@
 #include "jlib/replfile.h"
 #include "jlib/tempfile.h"
 #include "jlib/sprintfx.h"
+#include "jlib/textfill.h"
 #include "jlib/textstr.h"
 #include "jlib/thisyr.h"
 #include "platform/msgbox.h"
@@ -34,6 +37,7 @@
 
 namespace {
 
+// The usage and the help's message stay built in: both come before the text table is loaded.
 const char* const kUsage =
     "usage: vrnw-defaults CASEFILE [--title T] [--client-first F] [--client-last L] [-o FILE]\n";
 
@@ -51,6 +55,13 @@ int help()
         return 0;
     std::fprintf(stderr, "vrnw-defaults: the help could not be written to standard output\n");
     return 45;
+}
+
+// A text of the table with its placeholders filled (jlib/textfill), on standard error after
+// the program's name.
+void tell(uint16_t id, std::initializer_list<std::string_view> values)
+{
+    std::fprintf(stderr, "vrnw-defaults: %s\n", fillText(theTexts().text(id), values).c_str());
 }
 
 }  // namespace
@@ -115,7 +126,7 @@ int main(int argc, char** argv)
     for (const Name& n : names)
         if (n.value) {
             if (std::strlen(n.value) >= n.size)
-                std::fprintf(stderr, "vrnw-defaults: %s cut to %zu characters\n", n.option, n.size - 1);
+                tell(TextId::OptionCutTo, {n.option, std::to_string(n.size - 1)});
             boundedCopy(n.field, n.value, n.size);
         }
 
@@ -125,12 +136,9 @@ int main(int argc, char** argv)
     boundedCopy(header.created, dateTimeText(), sizeof header.created);
     const DefaultsEncoding encoded = encodeDefaultsFile(header, record);
     for (const std::string& a : encoded.adjustments)
-        std::fprintf(stderr, "vrnw-defaults: %s (its exact bytes would end the file)\n", a.c_str());
+        tell(TextId::ExactBytesEndFile, {a});
     if (!encoded.ok) {
-        std::fprintf(stderr,
-                     "vrnw-defaults: the %s cannot be stored in %s: one of its bytes is 26, which ends "
-                     "the file for every reader; nothing was written\n",
-                     encoded.problem.c_str(), output);
+        tell(TextId::ByteEndsFile, {encoded.problem, output});
         return 1;
     }
     // Standard output is written before the new file replaces the old one, so that a full
@@ -139,7 +147,7 @@ int main(int argc, char** argv)
         ReplacingFile file(output);
         if (std::fwrite(encoded.bytes.data(), 1, encoded.bytes.size(), file.stream()) == encoded.bytes.size() &&
             file.close()) {
-            std::printf("Wrote %s\n", output);
+            std::printf("%s\n", fillText(theTexts().text(TextId::WroteFile), {output}).c_str());
             if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
                 showWriteError("standard output");
                 return 45;

@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "startup/startup.h"
 #include "engine/repparam.h"
@@ -25,6 +27,7 @@
 #include "jlib/replfile.h"
 #include "jlib/tempfile.h"
 #include "jlib/sprintfx.h"
+#include "jlib/textfill.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
 #include "pages/mortpage.h"
@@ -32,15 +35,23 @@
 
 namespace {
 
+// The usage stays built in: --help prints it before the text table is loaded, and a run
+// whose table cannot be loaded still answers --help.
 const char* const kUsage =
     "usage: vrnw-params [--left N] [--right N] [--top N] [--bottom N] [--default-margins]\n"
     "                   [--headline T] [--end-note T] [--last-line T]\n"
     "                   [--agent-first F] [--agent-last L] [--company C] [--show]\n";
 
+// A text of the table with its placeholders filled (jlib/textfill).
+std::string text(uint16_t id, std::initializer_list<std::string_view> values)
+{
+    return fillText(theTexts().text(id), values);
+}
+
 int usage(const std::string& problem)
 {
     if (!problem.empty())
-        std::fprintf(stderr, "vrnw-params: %s; nothing was written\n", problem.c_str());
+        std::fprintf(stderr, "vrnw-params: %s\n", text(TextId::NothingWritten, {problem}).c_str());
     std::fputs(kUsage, stderr);
     return 42;
 }
@@ -65,13 +76,24 @@ struct MarginOption {
     int16_t* field;
 };
 
+// One line of --show: the label, padded to the values' column, and the value.
+void showLine(uint16_t labelId, const std::string& value)
+{
+    std::printf("%-15s %s\n", theTexts().text(labelId), value.c_str());
+}
+
 void show(const ReportParameters& p)
 {
-    std::printf("left margin     %d\nright margin    %d\ntop margin      %d\nbottom margin   %d\n", p.leftMargin,
-                p.rightMargin, p.topMargin, p.bottomMargin);
-    std::printf("headline        %s\nend note        %s\nlast line       %s\n", p.headline, p.endNote, p.lastLine);
-    std::printf("agent first     %s\nagent last      %s\ncompany         %s\n", p.agentFirstName, p.agentLastName,
-                p.agentCompany);
+    showLine(TextId::ShowLeftMargin, std::to_string(p.leftMargin));
+    showLine(TextId::ShowRightMargin, std::to_string(p.rightMargin));
+    showLine(TextId::ShowTopMargin, std::to_string(p.topMargin));
+    showLine(TextId::ShowBottomMargin, std::to_string(p.bottomMargin));
+    showLine(TextId::ShowHeadline, p.headline);
+    showLine(TextId::ShowEndNote, p.endNote);
+    showLine(TextId::ShowLastLine, p.lastLine);
+    showLine(TextId::ShowAgentFirst, p.agentFirstName);
+    showLine(TextId::ShowAgentLast, p.agentLastName);
+    showLine(TextId::ShowCompany, p.agentCompany);
 }
 
 int run(int argc, char** argv)
@@ -80,6 +102,7 @@ int run(int argc, char** argv)
         if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
             std::fputs(kUsage, stdout);
             if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+                // Built in, as the usage: the text table is not loaded yet.
                 std::fprintf(stderr, "vrnw-params: the help could not be written to standard output\n");
                 return 45;
             }
@@ -133,31 +156,32 @@ int run(int argc, char** argv)
         for (const TextOption& t : textOptions)
             if (arg == t.option) {
                 if (k + 1 >= argc)
-                    return usage(arg + " needs a value");
+                    return usage(text(TextId::OptionNeedsValue, {arg}));
                 const char* value = argv[++k];
                 if (std::strlen(value) >= t.size)
-                    return usage(arg + " takes at most " + std::to_string(t.size - 1) + " characters");
+                    return usage(text(TextId::OptionMostCharacters, {arg, std::to_string(t.size - 1)}));
                 boundedCopy(t.field, value, t.size);
                 known = true;
             }
         for (const MarginOption& m : marginOptions)
             if (arg == m.option) {
                 if (k + 1 >= argc)
-                    return usage(arg + " needs a value");
+                    return usage(text(TextId::OptionNeedsValue, {arg}));
                 const char* value = argv[++k];
                 const size_t digits = std::strspn(value, "0123456789");
                 if (digits != std::strlen(value))
-                    return usage(arg + " takes decimal digits only");
+                    return usage(text(TextId::OptionDigitsOnly, {arg}));
                 if (digits > static_cast<size_t>(Limits::kMarginDigits))
-                    return usage(arg + " takes at most " + std::to_string(Limits::kMarginDigits) + " digits");
+                    return usage(text(TextId::OptionMostDigits, {arg, std::to_string(Limits::kMarginDigits)}));
                 *m.field = marginFromText(value);
                 marginGiven = true;
                 if (std::strtod(value, nullptr) > Limits::kMargin.most)
-                    std::fprintf(stderr, "vrnw-params: %s %s is taken as %d\n", arg.c_str(), value, *m.field);
+                    std::fprintf(stderr, "vrnw-params: %s\n",
+                                 text(TextId::MarginTakenAs, {arg, value, std::to_string(*m.field)}).c_str());
                 known = true;
             }
         if (!known)
-            return usage("unknown option " + arg);
+            return usage(text(TextId::UnknownOption, {arg}));
         change = true;
     }
     if (!change && !showAfter)
@@ -181,7 +205,8 @@ int run(int argc, char** argv)
     applyReportParameters();
     bool created = false;
     return saveReportParameters(0, &created, [&] {
-        std::printf(created ? "Created %s with the model header\n" : "Wrote %s\n", currentParameterFileName());
+        std::printf("%s\n", text(created ? TextId::CreatedWithModelHeader : TextId::WroteFile,
+                                 {currentParameterFileName()}).c_str());
         if (showAfter)
             show(p);
         return standardOutputWritten();
