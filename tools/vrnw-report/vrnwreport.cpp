@@ -245,7 +245,7 @@ void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportTyp
         base.erase(dot);
     PngPages job;
     job.record = &record;
-    job.termPlan = plan.plan;
+    job.changingTerms = plan.changingTerms;
     job.terms = plan.terms;
     job.reportType = reportType;
     job.pageStarts = &pageStarts;
@@ -286,10 +286,11 @@ int run(int argc, char** argv)
     static CoreData record;
     record = *defaults;
     uint16_t highestAnniversary = 0;
-    static TermPlan termPlan;
-    if (const CaseRefusal r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report, &termPlan))
+    static TermPlan changingTerms;
+    if (const CaseRefusal r =
+            readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report, &changingTerms))
         return r.code;
-    refuseAcceleratedPlan(extras, termPlan);
+    refuseAcceleratedWithChangingTerms(extras, changingTerms);
     // No output may replace the case file or a file the start-up read.
     refuseInputAsOutput(o.pdfFile, o.caseFile);
     for (const std::string& output : extraOutputs(extras))
@@ -297,15 +298,15 @@ int run(int argc, char** argv)
     solveCaseRate(extras, record);
 
     MortCalc calc(record);
-    calc.plan = &termPlan;
+    calc.plan = &changingTerms;
     if (calc.solve() != 0 || calc.ComputeSchedule() != 0)
         return -1;  // the message is shown; the caller ends with its id
     writeNormalisedCase(stdout, record, highestAnniversary);
-    writePlanLines(stdout, termPlan);
+    writePlanLines(stdout, changingTerms);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(TextId::FileWriteError, "standard output");
     ExtraResults extraResults;
-    if (computeExtras(extras, record, o.caseFile, extraResults, &termPlan, &calc.terms) != 0)
+    if (computeExtras(extras, record, o.caseFile, extraResults, &changingTerms, &calc.terms) != 0)
         return -1;
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(TextId::FileWriteError, "standard output");
@@ -329,7 +330,7 @@ int run(int argc, char** argv)
     Jvect<int32_t> pageStarts;
     int32_t pageCount = 0;
     MortPagePlan plan(&record, reportType, &pageStarts, &pageCount);
-    plan.plan = &termPlan;
+    plan.changingTerms = &changingTerms;
     plan.terms = &calc.terms;
     {
         QtDeviceContext measure(printer);
