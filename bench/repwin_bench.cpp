@@ -52,7 +52,7 @@ void BM_OpenToFirstPaintedPage(benchmark::State& state)
         MortReport& report = *report_;
         report.Create();
         paintPage(report);
-        if (report.pageCount < 50) {
+        if (report.pageCount() < 50) {
             state.SkipWithError("the report was not counted");
             break;
         }
@@ -72,9 +72,9 @@ void BM_NextPage(benchmark::State& state)
     report.Create();
     paintPage(report);
     for (auto _ : state) {
-        if (report.currentPage == report.pageCount)
+        if (report.currentPage() == report.pageCount())
             report.GoToPage(1);
-        report.GoToPage(report.currentPage + 1);
+        report.GoToPage(report.currentPage() + 1);
         paintPage(report);
     }
 }

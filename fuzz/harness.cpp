@@ -201,7 +201,7 @@ void fuzzReport(const uint8_t* data, size_t size)
         int32_t count = 0;
         RecordingDeviceContext dc(2550, 3300, 300);
         MortPagePlan plan(&record, static_cast<int16_t>(size % 2), &starts, &count);
-        plan.plan = &termPlan;
+        plan.changingTerms = &termPlan;
         plan.terms = &calc.terms;
         plan.SetupPage(dc, 2550, 3300);
         if (plan.status != 0)

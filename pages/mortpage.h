@@ -52,7 +52,7 @@ public:
     // A plan of changing terms and what the schedule made of it (pages/mortpageterms.cpp):
     // the first payment and payoff dates under the summary, a line before the row where the
     // rate changes. None by default.
-    const TermPlan* plan = nullptr;
+    const TermPlan* changingTerms = nullptr;
     const TermSchedule* terms = nullptr;
     char text[255] = {};
     int16_t reportType;
@@ -106,7 +106,8 @@ private:
     void UnpaidLine(DeviceContext& dc);
     void NoteLine(DeviceContext& dc);
     void LastLine(DeviceContext& dc);
-    void PlanDates(DeviceContext& dc);
+    // Under the summary: the first payment date the changing terms give, and the payoff date.
+    void PaymentDates(DeviceContext& dc);
     // Before the row of payments first..last: a line for each rate change among them.
     void RateChangeLines(DeviceContext& dc, int32_t first, int32_t last);
     int32_t rateChangeLineCount(int32_t first, int32_t last) const;

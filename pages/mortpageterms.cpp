@@ -9,30 +9,32 @@
 #include "pages/mortpage.h"
 #include "resources/textids.h"
 
-void MortPagePlan::PlanDates(DeviceContext& dc)
+void MortPagePlan::PaymentDates(DeviceContext& dc)
 {
-    if (!plan || !plan->firstPaymentDate.given())
+    if (!changingTerms || !changingTerms->firstPaymentDate.given())
         return;
     // The summary's value column, one line each.
     DcRect label = frequencyLabelRect, value = frequencyRect;
-    SummaryLine(dc, label, TextId::FirstPaymentDateCaption, value, planDateText(plan->firstPaymentDate).c_str());
+    SummaryLine(dc, label, TextId::FirstPaymentDateCaption, value,
+                planDateText(changingTerms->firstPaymentDate).c_str());
     int32_t last = terms ? terms->finalPayment : 0;
     if (last == 0) {
-        // Without a plan that changes the figures: the first payment whose balance is paid.
+        // Without changing terms that change the figures: the first payment whose balance is paid.
         const int32_t n = record->balance.count();
         for (int32_t k = 1; k < n && last == 0; ++k)
             if (!(record->balance.at(static_cast<uint16_t>(k)) > 0))
                 last = k;
     }
     if (last > 0) {
-        const std::string payoff = planDateText(paymentDate(plan->firstPaymentDate, record->paymentsPerYear, last));
+        const std::string payoff =
+            planDateText(paymentDate(changingTerms->firstPaymentDate, record->paymentsPerYear, last));
         SummaryLine(dc, label, TextId::PayoffDateCaption, value, payoff.c_str());
     }
 }
 
 int32_t MortPagePlan::rateChangeLineCount(int32_t first, int32_t last) const
 {
-    if (!plan || !terms || plan->rateChanges.empty())
+    if (!changingTerms || !terms || changingTerms->rateChanges.empty())
         return 0;
     // Changes after the final payment never come: the table ends with it.
     const int32_t end = std::min(last, terms->finalPayment);

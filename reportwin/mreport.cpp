@@ -10,59 +10,60 @@
 #include "exports/schedexport.h"
 #include "resources/textids.h"
 
-MortReport::MortReport(CoreData* data, std::shared_ptr<JPrinter> printer, int16_t type, QWidget* parent,
-                       const QString& windowTitle, const TermPlan* termPlan, const TermSchedule* termSchedule)
-    : ReportWindow(std::move(printer), parent, windowTitle), record(data), plan(termPlan), terms(termSchedule),
-      reportType(type)
+MortReport::MortReport(const CoreData* data, std::shared_ptr<JPrinter> printer, int16_t type, QWidget* parent,
+                       const QString& windowTitle, const TermPlan* changingTerms, const TermSchedule* termSchedule)
+    : ReportWindow(std::move(printer), parent, windowTitle), record_(data), changingTerms_(changingTerms),
+      terms_(termSchedule), reportType_(type)
 {
     TakeContent();
 }
 
 void MortReport::TakeContent()
 {
-    if (record)
-        shown_ = *record;
-    shownPlan_ = plan ? *plan : TermPlan{};
-    // What the schedule made of the plan counts only for a plan that changes the payments
-    // (the form's schedule keeps it from an earlier plan otherwise); its work rows stay behind.
+    if (record_)
+        shown_ = *record_;
+    shownChangingTerms_ = changingTerms_ ? *changingTerms_ : TermPlan{};
+    // What the schedule made of the changing terms counts only for those that change the
+    // payments (the form's schedule keeps it from earlier ones otherwise); its work rows stay
+    // behind.
     shownTerms_.stretches.clear();
     shownTerms_.finalPayment = 0;
-    if (terms && shownPlan_.changesSchedule()) {
-        shownTerms_.stretches = terms->stretches;
-        shownTerms_.finalPayment = terms->finalPayment;
+    if (terms_ && shownChangingTerms_.changesSchedule()) {
+        shownTerms_.stretches = terms_->stretches;
+        shownTerms_.finalPayment = terms_->finalPayment;
     }
 }
 
-void MortReport::showPlanOn(MortPagePlan& pagePlan)
+void MortReport::showChangingTermsOn(MortPagePlan& pagePlan)
 {
-    if (shownPlan_.empty())
+    if (shownChangingTerms_.empty())
         return;
-    pagePlan.plan = &shownPlan_;
+    pagePlan.changingTerms = &shownChangingTerms_;
     pagePlan.terms = &shownTerms_;
 }
 
 MortReport::~MortReport()
 {
-    printerPlan = screenPlan = nullptr;
+    usePlans(nullptr, nullptr);
 }
 
 void MortReport::CreatePlans()
 {
-    printerPlan_.reset(new (std::nothrow) MortPagePlan(&shown_, reportType, &pageStarts, &pageCount));
-    if (!printerPlan_)
+    printerPagePlan_.reset(new (std::nothrow) MortPagePlan(&shown_, reportType_, &pageStarts_, &pageCount_));
+    if (!printerPagePlan_)
         throw FlawTag("mreport", 36, __DATE__, TextId::SystemError, "MortPagePlan");
-    showPlanOn(*printerPlan_);
-    printerPlan = printerPlan_.get();
-    screenPlan_.reset(new (std::nothrow) MortPagePlan(&shown_, reportType, &pageStarts, &pageCount));
-    if (!screenPlan_)
+    showChangingTermsOn(*printerPagePlan_);
+    usePlans(printerPagePlan_.get(), screenPagePlan_.get());
+    screenPagePlan_.reset(new (std::nothrow) MortPagePlan(&shown_, reportType_, &pageStarts_, &pageCount_));
+    if (!screenPagePlan_)
         throw FlawTag("mreport", 40, __DATE__, TextId::SystemError, "MortPagePlan");
-    showPlanOn(*screenPlan_);
-    screenPlan = screenPlan_.get();
+    showChangingTermsOn(*screenPagePlan_);
+    usePlans(printerPagePlan_.get(), screenPagePlan_.get());
 }
 
 std::string MortReport::paymentRowsCsv() const
 {
-    if (!shownPlan_.empty())
-        return planScheduleCsv(termRows(shown_, shownTerms_, shownPlan_));
-    return record ? scheduleCsv(scheduleRows(*record)) : std::string();
+    if (!shownChangingTerms_.empty())
+        return planScheduleCsv(termRows(shown_, shownTerms_, shownChangingTerms_));
+    return record_ ? scheduleCsv(scheduleRows(*record_)) : std::string();
 }

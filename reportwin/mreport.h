@@ -14,24 +14,19 @@ class MortReport : public ReportWindow {
 public:
     // record belongs to the mortgage form and must outlive the window (the form owns it).
     // The window shows a copy of it, taken now and at every Repaginate, so that its pages
-    // always show one mortgage, also while the form's record is being changed. plan and terms,
-    // when given, are the form's plan of changing terms and what its schedule made of it; the
-    // window copies them with the record.
-    MortReport(CoreData* record, std::shared_ptr<JPrinter> printer, int16_t reportType, QWidget* parent,
-               const QString& title, const TermPlan* plan = nullptr, const TermSchedule* terms = nullptr);
+    // always show one mortgage, also while the form's record is being changed. changingTerms
+    // and terms, when given, are the form's plan of changing terms and what its schedule made
+    // of it; the window copies them with the record.
+    MortReport(const CoreData* record, std::shared_ptr<JPrinter> printer, int16_t reportType, QWidget* parent,
+               const QString& title, const TermPlan* changingTerms = nullptr, const TermSchedule* terms = nullptr);
     ~MortReport() override;
 
     // The mortgage the pages show, and its plan of changing terms.
     const CoreData& shown() const { return shown_; }
-    const TermPlan& shownPlan() const { return shownPlan_; }
-
-    CoreData* record;
-    const TermPlan* plan;
-    const TermSchedule* terms;
-    int16_t reportType;
+    const TermPlan& shownChangingTerms() const { return shownChangingTerms_; }
 
     // Every payment row of the record's schedule, as vrnw-report --csv writes them (with the
-    // plan's columns when the mortgage has a plan).
+    // columns of the changing terms when the mortgage has any).
     std::string paymentRowsCsv() const override;
 
 protected:
@@ -39,12 +34,18 @@ protected:
     void TakeContent() override;
 
 private:
-    // Points a page plan at the shown plan of changing terms (none when it is empty).
-    void showPlanOn(MortPagePlan& pagePlan);
+    // Points a page plan at the shown changing terms (none when there are none).
+    void showChangingTermsOn(MortPagePlan& pagePlan);
+
+    // The form's record and changing terms, read at every TakeContent.
+    const CoreData* record_;
+    const TermPlan* changingTerms_;
+    const TermSchedule* terms_;
+    int16_t reportType_;
 
     CoreData shown_;
-    TermPlan shownPlan_;
+    TermPlan shownChangingTerms_;
     TermSchedule shownTerms_;
-    std::unique_ptr<MortPagePlan> printerPlan_;
-    std::unique_ptr<MortPagePlan> screenPlan_;
+    std::unique_ptr<MortPagePlan> printerPagePlan_;
+    std::unique_ptr<MortPagePlan> screenPagePlan_;
 };

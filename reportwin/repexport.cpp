@@ -76,14 +76,14 @@ void setSaveFileHook(SaveFileHook hook) { saveHook = std::move(hook); }
 
 bool exportReportPdf(ReportWindow& window)
 {
-    const QString file = chooseFile(&window, tableText(TextId::ExportPdfCaption), fileStem(window.title) + ".pdf",
+    const QString file = chooseFile(&window, tableText(TextId::ExportPdfCaption), fileStem(window.title()) + ".pdf",
                                     tableText(TextId::PdfFilesFilter));
     return !file.isEmpty() && writeReportPdf(window, file);
 }
 
 bool exportReportCsv(ReportWindow& window)
 {
-    const QString file = chooseFile(&window, tableText(TextId::ExportCsvCaption), fileStem(window.title) + ".csv",
+    const QString file = chooseFile(&window, tableText(TextId::ExportCsvCaption), fileStem(window.title()) + ".csv",
                                     tableText(TextId::CsvFilesFilter));
     return !file.isEmpty() && writeReportCsv(window, file);
 }
@@ -91,7 +91,7 @@ bool exportReportCsv(ReportWindow& window)
 bool writeReportPdf(ReportWindow& window, const QString& file)
 {
     window.ensureCounted();
-    if (window.pageCount <= 0 || !window.printerPlan || refusedAsInput(file))
+    if (window.pageCount() <= 0 || !window.printerPlan() || refusedAsInput(file))
         return false;
     // Qt writes the PDF into a private scratch file; the complete bytes then replace the
     // file's content in one step.
@@ -113,13 +113,13 @@ bool writeReportPdf(ReportWindow& window, const QString& file)
             printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setFullPage(true);
         printer.setResolution(kFallbackDpi);
-        printer.setDocName(window.title);
+        printer.setDocName(window.title());
         printer.setCreator(QStringLiteral("Varnholt"));
         QPainter painter;
         if (painter.begin(&printer)) {
             SheetPages pages(painter, [&printer] { return printer.newPage(); });
-            PlanPages source(*window.printerPlan);
-            drawn = DrawReportPages(source, pages, clampRange(1, window.pageCount, window.pageCount)) ==
+            PlanPages source(*window.printerPlan());
+            drawn = DrawReportPages(source, pages, clampRange(1, window.pageCount(), window.pageCount())) ==
                     PagesResult::Done;
             drawn = painter.end() && drawn && printer.printerState() != QPrinter::Error;
         }

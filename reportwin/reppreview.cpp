@@ -20,7 +20,7 @@ ReportPreview::ReportPreview(ReportWindow* report)
     setAttribute(Qt::WA_DeleteOnClose);
     const TextString& texts = theTexts();
     setWindowTitle(QString::fromLocal8Bit(
-        fillText(texts.text(TextId::PrintPreviewCaption), {report->title.toLocal8Bit().toStdString()})));
+        fillText(texts.text(TextId::PrintPreviewCaption), {report->title().toLocal8Bit().toStdString()})));
 
     // The preview's sheets are the page the report was counted for, at its resolution.
     printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -72,18 +72,18 @@ void ReportPreview::paintPages(QPrinter* printer)
 {
     pagesDrawn = 0;
     report_->ensureCounted();
-    if (!report_->printerPlan || report_->pageCount <= 0)
+    if (!report_->printerPlan() || report_->pageCount() <= 0)
         return;
     QPainter painter(printer);
     SheetPages pages(painter, [printer] { return printer->newPage(); });
-    PlanPages source(*report_->printerPlan);
-    DrawReportPages(source, pages, clampRange(1, report_->pageCount, report_->pageCount));
+    PlanPages source(*report_->printerPlan());
+    DrawReportPages(source, pages, clampRange(1, report_->pageCount(), report_->pageCount()));
     pagesDrawn = pages.pages;
 }
 
 void ReportPreview::print()
 {
     report_->cmPrint();
-    if (report_->printer && report_->printer->lastResult == PrintResult::Printed)
+    if (report_->printer() && report_->printer()->lastResult == PrintResult::Printed)
         close();
 }

@@ -68,7 +68,7 @@ private:
 ReportWindow::ReportWindow(std::shared_ptr<JPrinter> printerObject, QWidget* parent, const QString& windowTitle)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      printer(std::move(printerObject))
+      printer_(std::move(printerObject))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowTitle);
@@ -82,9 +82,9 @@ ReportWindow::ReportWindow(std::shared_ptr<JPrinter> printerObject, QWidget* par
 
     commands_.add(CmdId::ReportPrint, [this] { cmPrint(); });
     commands_.add(CmdId::ReportTop, [this] { GoToPage(1); });
-    commands_.add(CmdId::ReportPrevious, [this] { GoToPage(currentPage - 1); });
-    commands_.add(CmdId::ReportNext, [this] { GoToPage(currentPage + 1); });
-    commands_.add(CmdId::ReportBottom, [this] { GoToPage(pageCount); });
+    commands_.add(CmdId::ReportPrevious, [this] { GoToPage(currentPage_ - 1); });
+    commands_.add(CmdId::ReportNext, [this] { GoToPage(currentPage_ + 1); });
+    commands_.add(CmdId::ReportBottom, [this] { GoToPage(pageCount_); });
     commands_.add(CmdId::ReportDone, [this] { close(); });
     commands_.add(CmdId::ReportHelp, [this] { cmHelp(); });
     commands_.add(CmdId::ReportPreview, [this] { cmPreview(); });
@@ -99,6 +99,12 @@ ReportWindow::ReportWindow(std::shared_ptr<JPrinter> printerObject, QWidget* par
 
 ReportWindow::~ReportWindow() = default;
 
+void ReportWindow::usePlans(PagePlan* printerPlan, PagePlan* screenPlan)
+{
+    printerPlan_ = printerPlan;
+    screenPlan_ = screenPlan;
+}
+
 void ReportWindow::Create()
 {
     SetupWindow();
@@ -109,17 +115,17 @@ void ReportWindow::Create()
 
 void ReportWindow::SetupWindow()
 {
-    title = windowTitle().left(254);
+    title_ = windowTitle().left(254);
     scroller_->verticalScrollBar()->setSingleStep(kScrollUnit);
     scroller_->horizontalScrollBar()->setSingleStep(kScrollUnit);
     buildMenu();
-    if (!printer) {
+    if (!printer_) {
         // No printer yet: the window makes its own and lets the user set it up first.
-        printer = std::make_shared<JPrinter>();
-        printer->Setup(this);
+        printer_ = std::make_shared<JPrinter>();
+        printer_->Setup(this);
     }
-    if (printer && !printout)
-        printout = std::make_unique<JPrintout>(printer, title, this, true);
+    if (printer_ && !printout_)
+        printout_ = std::make_unique<JPrintout>(printer_, title_, this, true);
     LayoutPages();
     GoToPage(0);
 }
@@ -197,46 +203,46 @@ void ReportWindow::LayoutPages()
 {
     CreatePlans();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    screenWidth = screen ? screen->geometry().width() : 1024;
+    screenWidth_ = screen ? screen->geometry().width() : 1024;
 
     // The printer's page, when the printer can be used. A printer that cannot (a queue that
     // went away) gets the print dialog; if the user closes it, the report is laid out on
     // the Letter page at 300 dpi as without any printer.
-    onPrinterPage = false;
-    if (printer && printout) {
-        if (!printer->valid()) {
-            PrintDialogData data = printer->data();
-            if (runPrintDialog(this, printer->printer(), data))
-                onPrinterPage = printer->valid();
+    onPrinterPage_ = false;
+    if (printer_ && printout_) {
+        if (!printer_->valid()) {
+            PrintDialogData data = printer_->data();
+            if (runPrintDialog(this, printer_->printer(), data))
+                onPrinterPage_ = printer_->valid();
         } else {
-            onPrinterPage = true;
+            onPrinterPage_ = true;
         }
     }
     layoutDevice_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (onPrinterPage) {
-        printer->printer().setFullPage(true);
-        printer->printer().setResolution(kFallbackDpi);
-        copyLayout(printer->printer(), *layoutDevice_);
+    if (onPrinterPage_) {
+        printer_->printer().setFullPage(true);
+        printer_->printer().setResolution(kFallbackDpi);
+        copyLayout(printer_->printer(), *layoutDevice_);
     } else {
         layoutDevice_->setOutputFormat(QPrinter::PdfFormat);
         layoutDevice_->setPageSize(QPageSize(QPageSize::Letter));
         layoutDevice_->setFullPage(true);
         layoutDevice_->setResolution(kFallbackDpi);
     }
-    printerWidth = layoutDevice_->width();
-    printerHeight = layoutDevice_->height();
-    if (!printerPlan)
+    printerWidth_ = layoutDevice_->width();
+    printerHeight_ = layoutDevice_->height();
+    if (!printerPlan_)
         internalError(41, "repwin", LoggedLine::kRepwinPrinterPlan, __DATE__);
     {
         QtDeviceContext measure(*layoutDevice_);
-        printerPlan->SetupPage(measure, printerWidth, printerHeight);
+        printerPlan_->SetupPage(measure, printerWidth_, printerHeight_);
     }
 
     QtDeviceContext screenDc(*view_);
-    screenHeight = screenPageHeight(printerHeight, layoutDevice_->logicalDpiY(), screenDc.logicalPixelsY());
-    if (!screenPlan)
+    screenHeight_ = screenPageHeight(printerHeight_, layoutDevice_->logicalDpiY(), screenDc.logicalPixelsY());
+    if (!screenPlan_)
         internalError(41, "repwin", LoggedLine::kRepwinScreenPlan, __DATE__);
-    screenPlan->SetupPage(screenDc, screenWidth, screenHeight);
+    screenPlan_->SetupPage(screenDc, screenWidth_, screenHeight_);
     applyZoom();
     placeOnScreen();
 }
@@ -270,20 +276,21 @@ void ReportWindow::zoomBy(int steps)
 
 void ReportWindow::applyZoom()
 {
-    if (screenWidth <= 0 || screenHeight <= 0)
+    if (screenWidth_ <= 0 || screenHeight_ <= 0)
         return;
     const QSize room = scroller_->viewport()->size();
     switch (zoomMode_) {
     case Zoom::Actual: zoom_ = 1.0; break;
-    case Zoom::FitWidth: zoom_ = static_cast<double>(room.width()) / screenWidth; break;
+    case Zoom::FitWidth: zoom_ = static_cast<double>(room.width()) / screenWidth_; break;
     case Zoom::FitPage:
-        zoom_ = std::min(static_cast<double>(room.width()) / screenWidth, static_cast<double>(room.height()) / screenHeight);
+        zoom_ = std::min(static_cast<double>(room.width()) / screenWidth_,
+                         static_cast<double>(room.height()) / screenHeight_);
         break;
     case Zoom::Free: break;
     }
     zoom_ = std::clamp(zoom_, kZoomMin, kZoomMax);
-    view_->setFixedSize(static_cast<int>(std::lround(screenWidth * zoom_)),
-                        static_cast<int>(std::lround(screenHeight * zoom_)));
+    view_->setFixedSize(static_cast<int>(std::lround(screenWidth_ * zoom_)),
+                        static_cast<int>(std::lround(screenHeight_ * zoom_)));
     view_->update();
 }
 
@@ -312,51 +319,51 @@ void ReportWindow::countNow()
     // Pages are counted by the printer plan on the printer's layout device; the screen plan
     // takes what the count decided from that device.
     QtDeviceContext measure(*layoutDevice_);
-    CountReportPages(*printerPlan, measure);
-    if (screenPlan)
-        screenPlan->FollowCount(*printerPlan);
-    paginated = 1;
+    CountReportPages(*printerPlan_, measure);
+    if (screenPlan_)
+        screenPlan_->FollowCount(*printerPlan_);
+    paginated_ = 1;
 }
 
 void ReportWindow::Paint(QPainter& painter)
 {
-    ++paints;
+    ++paints_;
     ensureCounted();
-    if (!screenPlan || pageCount == 0)
+    if (!screenPlan_ || pageCount_ == 0)
         return;
     QtDeviceContext dc(painter);
-    DrawReportPage(*screenPlan, dc, currentPage);
+    DrawReportPage(*screenPlan_, dc, currentPage_);
 }
 
 void ReportWindow::ensureCounted()
 {
-    if (!paginated && printerPlan && layoutDevice_) {
+    if (!paginated_ && printerPlan_ && layoutDevice_) {
         countNow();
-        currentPage = 1;
+        currentPage_ = 1;
     }
 }
 
 void ReportWindow::GoToPage(int32_t n)
 {
-    if (pageCount < n)
+    if (pageCount_ < n)
         return;
-    currentPage = n < 1 ? 1 : n;
+    currentPage_ = n < 1 ? 1 : n;
     char caption[300];
-    const QByteArray base = title.toLocal8Bit();
+    const QByteArray base = title_.toLocal8Bit();
     boundedFormat(caption, sizeof caption - 1, "%s (%s %ld) ", base.constData(), theTexts().text(TextId::Page),
-                  static_cast<long>(currentPage));
+                  static_cast<long>(currentPage_));
     setWindowTitle(QString::fromLocal8Bit(caption));
-    ++invalidations;
+    ++invalidations_;
     view_->update();
 }
 
 void ReportWindow::cmPrint()
 {
     // The window keeps showing (and naming) the page it showed before printing.
-    if (!printer || !printout)
+    if (!printer_ || !printout_)
         return;
     printing_ = true;
-    printer->Print(this, *printout, true);
+    printer_->Print(this, *printout_, true);
     printing_ = false;
     if (repaginateAfterPrint_) {
         repaginateAfterPrint_ = false;
@@ -374,22 +381,22 @@ void ReportWindow::Repaginate()
     // New plans reset the shared page-start table; they are set up on the pages the report
     // was laid out on before, so the window neither asks for a printer nor moves.
     CreatePlans();
-    pageCount = 0;
-    paginated = 0;
-    if (!printerPlan || !screenPlan || !layoutDevice_)
+    pageCount_ = 0;
+    paginated_ = 0;
+    if (!printerPlan_ || !screenPlan_ || !layoutDevice_)
         return;
     {
         QtDeviceContext measure(*layoutDevice_);
-        printerPlan->SetupPage(measure, printerWidth, printerHeight);
+        printerPlan_->SetupPage(measure, printerWidth_, printerHeight_);
     }
     {
         QtDeviceContext screenDc(*view_);
-        screenPlan->SetupPage(screenDc, screenWidth, screenHeight);
+        screenPlan_->SetupPage(screenDc, screenWidth_, screenHeight_);
     }
     countNow();
-    const int32_t shown = currentPage;
-    currentPage = 1;
-    GoToPage(shown > pageCount ? pageCount : shown);
+    const int32_t shown = currentPage_;
+    currentPage_ = 1;
+    GoToPage(shown > pageCount_ ? pageCount_ : shown);
     if (auto* preview = qobject_cast<ReportPreview*>(preview_))
         preview->view()->updatePreview();
 }
@@ -397,19 +404,19 @@ void ReportWindow::Repaginate()
 
 void ReportWindow::PrintPage(DeviceContext& dc)
 {
-    PrintDialogData& data = printer->data();
+    PrintDialogData& data = printer_->data();
     data.minPage = 1;
-    data.maxPage = pageCount;
+    data.maxPage = pageCount_;
     const int from = data.fromPage == -1 ? 1 : data.fromPage;
     const int to = data.toPage == -1 ? 1 : data.toPage;
-    if (to < from || !printerPlan)
+    if (to < from || !printerPlan_)
         return;
-    DrawReportPage(*printerPlan, dc, from);
+    DrawReportPage(*printerPlan_, dc, from);
 }
 
 void ReportWindow::cmPreview()
 {
-    if (pageCount == 0 || !printerPlan)
+    if (pageCount_ == 0 || !printerPlan_)
         return;
     if (!preview_) {
         auto* preview = new ReportPreview(this);
@@ -427,7 +434,7 @@ void ReportWindow::cmExportCsv() { exportReportCsv(*this); }
 
 void ReportWindow::cmHelp()
 {
-    helpRequest(this, helpFile.c_str(), HelpCommand::Context, ResId::MenuReport);
+    helpRequest(this, helpFile_.c_str(), HelpCommand::Context, ResId::MenuReport);
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event) { event->accept(); }

@@ -58,7 +58,7 @@ public:
 
     // The page the report was laid out and counted for.
     QPageLayout countedPage() const override;
-    int32_t printedPageCount() const override { return pageCount; }
+    int32_t printedPageCount() const override { return pageCount_; }
 
     // Beside the menu's seven commands: the preview of the printed pages, the exports and
     // the zoom of the page shown.
@@ -81,28 +81,38 @@ public:
     // The screen page's height for a printer page: printerHeight × screen dpi / printer dpi.
     static int screenPageHeight(int printerHeight, int printerDpi, int screenDpi);
 
-    Jvect<int32_t> pageStarts;
-    std::shared_ptr<JPrinter> printer;
-    std::unique_ptr<JPrintout> printout;
-    PagePlan* printerPlan = nullptr;
-    PagePlan* screenPlan = nullptr;
-    QString title;
-    int32_t currentPage = 1;
-    int32_t pageCount = 0;
-    int printerHeight = 0, printerWidth = 0;
-    int screenHeight = 0, screenWidth = 0;
-    int16_t paginated = 0;
+    // The report's title (the window's title without the page), the page shown and the
+    // number of pages.
+    const QString& title() const { return title_; }
+    int32_t currentPage() const { return currentPage_; }
+    int32_t pageCount() const { return pageCount_; }
+    // The printer the window prints on (shared with the application until it replaces its
+    // own), and the printout that prints through the printer plan.
+    const std::shared_ptr<JPrinter>& printer() const { return printer_; }
+    JPrintout* printout() const { return printout_.get(); }
+    // The plan that counts and prints the pages, set up on the printer's page.
+    PagePlan* printerPlan() const { return printerPlan_; }
+    // The printer page and the screen page the report is laid out on, in their device units.
+    int printerWidth() const { return printerWidth_; }
+    int printerHeight() const { return printerHeight_; }
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    // Whether the pages have been counted.
+    bool paginated() const { return paginated_ != 0; }
     // Printer layout: false when the report is laid out on the Letter page at 300 dpi
     // because there was no usable printer.
-    bool onPrinterPage = false;
+    bool onPrinterPage() const { return onPrinterPage_; }
     // The help file of the Help command.
-    std::string helpFile = "varnwe.hlp";
+    void setHelpFile(std::string file) { helpFile_ = std::move(file); }
     // Paints of the page so far, and requests for one (GoToPage invalidates the page).
-    int paints = 0;
-    int invalidations = 0;
+    int paints() const { return paints_; }
+    int invalidations() const { return invalidations_; }
 
 protected:
+    // Makes the two page plans and hands them to the window (usePlans); they share the
+    // window's page-start table and page count.
     virtual void CreatePlans() = 0;
+    void usePlans(PagePlan* printerPlan, PagePlan* screenPlan);
     // Takes the report's new content before the pages are laid out again.
     virtual void TakeContent() {}
     void SetupWindow();
@@ -111,6 +121,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Jvect<int32_t> pageStarts_;
+    int32_t pageCount_ = 0;
 
 private:
     friend class ReportPageView;
@@ -121,6 +134,19 @@ private:
     void placeOnScreen();
     void applyZoom();
 
+    std::shared_ptr<JPrinter> printer_;
+    std::unique_ptr<JPrintout> printout_;
+    PagePlan* printerPlan_ = nullptr;
+    PagePlan* screenPlan_ = nullptr;
+    QString title_;
+    int32_t currentPage_ = 1;
+    int printerHeight_ = 0, printerWidth_ = 0;
+    int screenHeight_ = 0, screenWidth_ = 0;
+    int16_t paginated_ = 0;
+    bool onPrinterPage_ = false;
+    std::string helpFile_ = "varnwe.hlp";
+    int paints_ = 0;
+    int invalidations_ = 0;
     CommandTable commands_;
     QScrollArea* scroller_ = nullptr;
     QWidget* view_ = nullptr;

@@ -1,16 +1,13 @@
 #include "shell/varnw.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <iterator>
 #include <new>
@@ -22,10 +19,7 @@
 #include "jlib/sprintfx.h"
 #include "jlib/textstr.h"
 #include "platform/msgbox.h"
-#include "platform/printer/prnsetting.h"
-#include "platform/printer/prnwatch.h"
 #include "platform/progexit.h"
-#include "platform/qt/helpeng.h"
 #include "platform/qt/qtmsgbox.h"
 #include "platform/qt/qtres.h"
 #include "platform/qt/wsflush.h"
@@ -88,11 +82,7 @@ void setTheApplication(VarnW* app)
     setWindowHost(app);
 }
 
-const char* VarnW::helpFile() const
-{
-    const char* name = helpFileName();
-    return *name ? name : "varnwe.hlp";
-}
+const char* VarnW::helpFile() const { return applicationHelpFile(); }
 
 ShowRequest mainWindowShow(ShowRequest requested)
 {
@@ -108,8 +98,8 @@ VarnW::VarnW() : name_(QString::fromLocal8Bit(theTexts().text(TextId::Applicatio
     table_.add(CmdId::Client, [this] { cmClient(); }, noMortgageOpen);
     table_.add(CmdId::FileNew, [this] { cmFileNew(); }, noMortgageOpen);
     table_.add(CmdId::About, [this] { cmAbout(); });
-    table_.add(CmdId::HelpContents, [this] { cmHelpContents(); });
-    table_.add(CmdId::HelpUsing, [this] { cmHelpUsing(); });
+    table_.add(CmdId::HelpContents, [this] { help_.contents(frame_); });
+    table_.add(CmdId::HelpUsing, [this] { help_.helpOnHelp(frame_); });
     table_.add(CmdId::Margin, [this] { cmParameter<MarginDlg>(ResId::DialogMargin, &marginTexts); }, noMortgageOpen);
     table_.add(CmdId::Text, [this] { cmParameter<TextDlg>(ResId::DialogText, &reportTexts); }, noMortgageOpen);
     table_.add(CmdId::Agent, [this] { cmParameter<AgentDlg>(ResId::DialogAgent, &agentNames); }, noMortgageOpen);
@@ -128,50 +118,14 @@ VarnW::VarnW() : name_(QString::fromLocal8Bit(theTexts().text(TextId::Applicatio
 VarnW::~VarnW()
 {
     qApp->removeEventFilter(this);
-    if (helpCursor)
-        QApplication::restoreOverrideCursor();
     shuttingDown_ = true;
-    delete printerWatch_;
+    printerWatch_.stop();
     delete frame_;
     // Report windows that are still open keep their own share of the printer.
     thePrinter().reset();
 }
 
-void VarnW::cmPrintSetup()
-{
-    std::shared_ptr<JPrinter>& printer = thePrinter();
-    if (!printer) {
-        printer = std::make_shared<JPrinter>();
-        // A change of the default printer concerns the application's printer only: it is
-        // watched from now on, so no start-up waits for the print server.
-        if (!printerWatch_)
-            watchDefaultPrinter();
-    }
-    printer->Setup(frame_);
-}
-
-void VarnW::evWinIniChange(const char* section)
-{
-    std::shared_ptr<JPrinter>& printer = thePrinter();
-    if (std::strcmp(section, "windows") != 0 || !printer)
-        return;
-    const std::string entry = printerSettingsSource().defaultEntry().substr(0, 255);
-    if (!entry.empty()) {
-        const DeviceEntry e = splitDeviceEntry(entry);
-        if (!printer->hasError() && e.complete && e.device == printer->deviceName() &&
-            e.driver == printer->driverName() && e.port == printer->outputPort())
-            return;
-    }
-    // The default printer changed: a new printer object takes the system's new default.
-    // Report windows holding the old one keep it until they close.
-    printer = std::make_shared<JPrinter>();
-}
-
-void VarnW::watchDefaultPrinter(int intervalMs)
-{
-    delete printerWatch_;
-    printerWatch_ = new DefaultPrinterWatch([this](const char* section) { evWinIniChange(section); }, intervalMs);
-}
+void VarnW::cmPrintSetup() { printerWatch_.printSetup(frame_); }
 
 void VarnW::newClient()
 {
@@ -211,7 +165,7 @@ void VarnW::initMainWindow()
     client_ = new VarnWMDIClient(mortgageWindowNumber);
     frame_ = new DecoratedFrame(name_, startMenu, client_);
     frame_->setApplicationTable(&table_);
-    frame_->setCommandFilter([this](uint16_t id) { return processCommand(id); });
+    frame_->setCommandFilter([this](uint16_t id) { return help_.filterCommand(frame_, id); });
     frame_->setCloseQuery([this] {
         if (!canClose())
             return false;
@@ -359,8 +313,7 @@ bool VarnW::canClose()
                     return false;
     if (frame_)
         saveMainWindowGeometry(frame_->saveGeometry());
-    if (helpUsed)
-        helpRequest(frame_, helpFile(), HelpCommand::Quit, 0);
+    help_.quit(frame_);
     return true;
 }
 
@@ -426,75 +379,7 @@ void VarnW::cmAbout()
     dialog.execute();
 }
 
-void VarnW::cmHelpContents() { helpUsed = helpRequest(frame_, helpFile(), HelpCommand::Contents, 0); }
-
-void VarnW::cmHelpUsing() { helpUsed = helpRequest(frame_, helpFile(), HelpCommand::HelpOnHelp, 0); }
-
-void VarnW::leaveHelpMode()
-{
-    helpMode = false;
-    if (helpCursor) {
-        helpCursor.reset();
-        QApplication::restoreOverrideCursor();
-    }
-}
-
-bool VarnW::processCommand(uint16_t id)
-{
-    if (!(helpMode || f1Down_))
-        return false;
-    leaveHelpMode();
-    helpRequest(frame_, helpFile(), HelpCommand::Context, id);
-    return true;
-}
-
-bool VarnW::processAppMsg(QObject* receiver, QEvent* event)
-{
-    if (event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1 && !key->isAutoRepeat())
-            f1Down_ = false;
-        return false;
-    }
-    // A key reaches the window system's window first and then the widget it is for (the
-    // open menu, the focused field): only the widget tells whether a menu item is highlighted.
-    if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F1) {
-        f1Down_ = true;
-        if (key->isAutoRepeat())
-            return true;  // holding F1 asks once
-        // A highlighted menu item: context help for its command, chosen as Enter would.
-        if (auto* menu = qobject_cast<QMenu*>(receiver)) {
-            QAction* active = menu->activeAction();
-            if (!active || active->property("commandId").toUInt() == 0)
-                return false;
-            helpMode = true;
-            QApplication::postEvent(menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-            return true;
-        }
-        if (openMortgageDialogs() != 0)
-            return true;
-        if (!(key->modifiers() & Qt::ShiftModifier)) {
-            helpRequest(frame_, helpFile(), HelpCommand::Contents, 0);
-            return true;
-        }
-        helpMode = true;
-        if (!helpCursor) {
-            helpCursor = resourceCursor(ResId::CursorHelp);
-            QApplication::setOverrideCursor(*helpCursor);
-        }
-        return true;
-    }
-    if (key->key() == Qt::Key_Escape && helpMode) {
-        leaveHelpMode();
-        return true;
-    }
-    return false;
-}
-
-bool VarnW::eventFilter(QObject* receiver, QEvent* event) { return processAppMsg(receiver, event); }
+bool VarnW::eventFilter(QObject* receiver, QEvent* event) { return help_.filterEvent(frame_, receiver, event); }
 
 int RunApplication(int argc, char** argv)
 {

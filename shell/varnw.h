@@ -1,24 +1,23 @@
 // The window application: the application object VarnW with its main frame (menu, tool bar,
-// status bar, MDI client), its command table, context help, and the program-wide state of
-// the window mode.
+// status bar, MDI client), its command table, and the program-wide state of the window mode.
+// Its help is in shell/contexthelp, the watch of the default printer in shell/printerwatch.
 #pragma once
 
-#include <QCursor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/command.h"
 #include "platform/qt/frame.h"
 #include "platform/qt/xfer.h"
+#include "shell/contexthelp.h"
+#include "shell/printerwatch.h"
 #include "shell/varnwdlg.h"
 #include "windows/windowhost.h"
 
-class DefaultPrinterWatch;
 class QLabel;
 class VarnWMDIClient;
 
@@ -43,11 +42,6 @@ public:
     void initMainWindow();
 
     bool canClose();
-    // Context help and the F1 key: looks at every event before it is delivered; true
-    // consumes it.
-    bool processAppMsg(QObject* receiver, QEvent* event);
-    // Looks at every command before it is routed; true consumes it.
-    bool processCommand(uint16_t id);
     void updateControlBar(bool noMortgageOpen);
     void newClient();
 
@@ -57,6 +51,8 @@ public:
     VarnWMDIClient* mdiClient() const { return client_; }
     const CommandTable& commandTable() const { return table_; }
     bool shuttingDown() const { return shuttingDown_; }
+    const ContextHelp& contextHelp() const { return help_; }
+    PrinterSettingsWatch& printerWatch() { return printerWatch_; }
 
     // What the mortgage windows ask of the application.
     bool mainWindowMinimized() const override;
@@ -85,19 +81,9 @@ public:
     ControlBar::Gadget* separator1 = nullptr;
     ControlBar::Gadget* separator2 = nullptr;
     ControlBar::Gadget* separator3 = nullptr;
-    bool helpUsed = true;
-    bool helpMode = false;
-    std::optional<QCursor> helpCursor;
 
     // Print Setup: makes the application's printer on first use and sets it up.
     void cmPrintSetup();
-    // A section of the system settings changed: for "windows", keeps the application's
-    // printer if it still is the system's default printer (same device, driver and port),
-    // else replaces it.
-    void evWinIniChange(const char* section);
-    // Starts watching the system's default printer (every intervalMs and on activation);
-    // Print Setup starts it when it makes the application's printer.
-    void watchDefaultPrinter(int intervalMs = 5000);
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -113,19 +99,16 @@ private:
     // picture is gone and no menu is open (whose hints take its place).
     void updateBeginHint();
     void cmAbout();
-    void cmHelpContents();
-    void cmHelpUsing();
-    void leaveHelpMode();
 
     QString name_;
     DecoratedFrame* frame_ = nullptr;
     VarnWMDIClient* client_ = nullptr;
     QLabel* beginHint_ = nullptr;
     CommandTable table_;
-    bool f1Down_ = false;
     bool menuOpen_ = false;
     bool shuttingDown_ = false;
-    DefaultPrinterWatch* printerWatch_ = nullptr;
+    ContextHelp help_;
+    PrinterSettingsWatch printerWatch_;
 };
 
 // Program-wide state of the window mode.

@@ -32,7 +32,7 @@ check shell 'app/|batch/|tools/'
 check tools 'shell/|app/'
 # Inside a folder, two modules that would know each other: the printer side knows the window
 # it prints only as a PrintedReport, the application's dialogs know the application only as
-# the windows' host.
+# the windows' host, and its help and printer watch do not know it.
 check_files() {  # check_files PATTERN-OF-FORBIDDEN-INCLUDES FILE...
   local pattern=$1 hits
   shift
@@ -44,7 +44,8 @@ check_files() {  # check_files PATTERN-OF-FORBIDDEN-INCLUDES FILE...
   fi
 }
 check_files 'reportwin/(repwin|mreport)\.h' reportwin/jprinter.h reportwin/jprinter.cpp reportwin/jprintou.h reportwin/jprintou.cpp
-check_files 'shell/varnw\.h' shell/varnwdlg.h shell/varnwdlg.cpp
+check_files 'shell/varnw\.h' shell/varnwdlg.h shell/varnwdlg.cpp shell/contexthelp.h shell/contexthelp.cpp shell/printerwatch.h \
+  shell/printerwatch.cpp
 # A relative path out of its folder would go round the include paths the build gives each
 # folder.
 hits=$(grep -rnE '#include "\.\./' app batch cases engine exports fuzz jlib pages platform reportwin resources shell startup tools windows \

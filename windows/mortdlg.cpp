@@ -3,11 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QDir>
-#include <QFileInfo>
 #include <QMdiSubWindow>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +13,7 @@
 #include "jlib/commanum.h"
 #include "jlib/guard.h"
 #include "jlib/interr.h"
+#include "jlib/loggedline.h"
 #include "jlib/sprintfx.h"
 #include "jlib/str2dfc.h"
 #include "jlib/textnum.h"
@@ -30,14 +27,15 @@
 #include "resources/resourceids.h"
 #include "resources/textids.h"
 #include "cases/casewrite.h"
-#include "windows/logoicon.h"
+#include "windows/formvalues.h"
 #include "windows/mortfile.h"
+#include "windows/reportoptdlg.h"
 #include "windows/termsdlg.h"
 #include "windows/validate.h"
 #include "windows/windowhost.h"
 
 namespace {
-constexpr unsigned kStyle = kBoxTaskModal | kBoxIconExclamation;
+constexpr unsigned kStyle = kFormBoxStyle;
 
 // Report types: the number and the text id of their name, in list order.
 struct ReportType {
@@ -45,67 +43,6 @@ struct ReportType {
     uint16_t textId;
 };
 constexpr ReportType kReportTypes[] = {{0, TextId::RowPerYear}, {1, TextId::RowPerPayment}};
-
-// "message: what value (limitWords limit)" as an error box.
-void refuse(uint16_t message, const char* what, const char* value, uint16_t limitWords, const std::string& limit)
-{
-    const TextString& texts = theTexts();
-    char detail[200];
-    std::snprintf(detail, sizeof detail, "%.60s %.40s (%.60s %s)", what, value, texts.text(limitWords),
-                  limit.c_str());
-    texts.errorBox(message, detail, kStyle);
-}
-
-// "Wrong number: what value" as an error box: a thousands separator out of place ("7,5"
-// would otherwise be read as 75).
-void wrongNumber(const char* what, const char* value)
-{
-    char detail[200];
-    std::snprintf(detail, sizeof detail, "%.60s %.40s", what, value);
-    theTexts().errorBox(TextId::WrongNumber, detail, kStyle);
-}
-
-// Decimals of a number text that matter: those after the point, less trailing zeros.
-int decimalsOf(const char* text)
-{
-    const char* point = std::strchr(text, '.');
-    if (!point)
-        return 0;
-    int count = 0;
-    int significant = 0;
-    for (const char* p = point + 1; *p; ++p)
-        if (*p >= '0' && *p <= '9') {
-            ++count;
-            if (*p != '0')
-                significant = count;
-        }
-    return significant;
-}
-
-// A whole number of digits (separators skipped); false when it exceeds limit.
-bool wholeNumber(const char* text, long long limit, long long& value)
-{
-    value = 0;
-    for (const char* p = text; *p; ++p) {
-        if (*p < '0' || *p > '9')
-            continue;
-        value = value * 10 + (*p - '0');
-        if (value > limit)
-            return false;
-    }
-    return true;
-}
-
-bool amountFits(double x) { return std::fabs(x) <= Limits::kAmount.most; }
-bool rateFits(double percent) { return std::fabs(percent) <= Limits::kRatePercent.most; }
-
-// A value from outside the form, for a message.
-std::string valueText(double x)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", x);
-    return text;
-}
 }  // namespace
 
 MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(parent, resourceId, Use::Child)
@@ -151,16 +88,15 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
                   [this] { guardCommand([this] { scheduleAndReport(); }, "mortdlg", __LINE__, __DATE__, kStyle); });
     commands_.add(CmdId::SolveAndReport,
                   [this] { guardCommand([this] { solveAndReport(); }, "mortdlg", __LINE__, __DATE__, kStyle); });
-    logo_.setMinimizedQuery([] { return windowHost() && windowHost()->mainWindowMinimized(); });
 
     if (++openMortgageDialogs() == 1) {
         WindowHost* host = windowHost();
         if (!host)
-            internalError(41, "mortdlg", 88, __DATE__);
+            internalError(41, "mortdlg", LoggedLine::kMortdlgHost, __DATE__);
         host->mortgageFormsOpen(true);
     }
 
-    functions_.plan = &plan_;
+    functions_.plan = &changingTerms_;
     commands_.add(CmdId::FileSave, [this] { save(); });
     commands_.add(CmdId::FileSaveAs, [this] { saveAs(); });
 
@@ -170,10 +106,10 @@ MortgageDlg::MortgageDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(
     savedState_ = formState();
 }
 
-void MortgageDlg::openRecord(const MORTGAGE_DATA& data, const QString& path, const TermPlan& plan)
+void MortgageDlg::openRecord(const MORTGAGE_DATA& data, const QString& path, const TermPlan& changingTerms)
 {
     static_cast<MORTGAGE_DATA&>(record_) = data;
-    plan_ = plan;
+    changingTerms_ = changingTerms;
     transferData(TransferDirection::Set);
     evFrequencyChange();
     filePath_ = path;
@@ -190,7 +126,7 @@ std::string MortgageDlg::formState()
     state += std::to_string(xfer_.frequency.selection);
     for (int32_t amount : record_.anniversary)
         state += ' ' + std::to_string(amount);
-    return state + '\n' + planCaseText(plan_);
+    return state + '\n' + planCaseText(changingTerms_);
 }
 
 bool MortgageDlg::modified() { return formState() != savedState_; }
@@ -200,7 +136,7 @@ bool MortgageDlg::saveTo(const QString& path)
     // What is saved is what the fields show, checked as Calculate checks them.
     if (!validateAll() || !transferData(TransferDirection::Get))
         return false;
-    if (!writeCaseFile(path.toLocal8Bit().constData(), record_, &plan_))
+    if (!writeMortgageFile(path, record_, changingTerms_))
         return false;
     savedState_ = formState();
     filePath_ = path;
@@ -212,28 +148,20 @@ bool MortgageDlg::save() { return filePath_.isEmpty() ? saveAs() : saveTo(filePa
 
 bool MortgageDlg::saveAs()
 {
-    QString suggested = filePath_;
-    if (suggested.isEmpty())
-        if (QWidget* window = parentWidget())
-            suggested = QDir::current().filePath(window->windowTitle() + QStringLiteral(".cas"));
-    const QStringList chosen = askMortgageFiles(this, FileDialogKind::Save, suggested);
-    if (chosen.isEmpty())
-        return false;
-    return saveTo(QFileInfo(chosen.first()).absoluteFilePath());
+    const std::optional<QString> chosen = askSaveAsPath(this, filePath_, parentWidget());
+    return chosen && saveTo(*chosen);
 }
 
 bool MortgageDlg::canClose()
 {
     if (filePath_.isEmpty() || !modified())
         return true;
-    const TextString& texts = theTexts();
-    const QByteArray name = QFileInfo(filePath_).fileName().toLocal8Bit();
-    switch (texts.messageBox(TextId::SaveChangesQuestion, TextId::ApplicationTitle, name.constData(),
-                             kBoxSaveDiscardCancel | kBoxIconQuestion | kBoxTaskModal)) {
-    case kAnswerYes: return save();
-    case kAnswerNo: return true;
-    default: return false;
+    switch (askSaveChanges(filePath_)) {
+    case UnsavedChangesAnswer::Save: return save();
+    case UnsavedChangesAnswer::Discard: return true;
+    case UnsavedChangesAnswer::Cancel: break;
     }
+    return false;
 }
 
 MortgageDlg::~MortgageDlg()
@@ -288,7 +216,7 @@ bool MortgageDlg::transferData(TransferDirection direction)
                 file = slash + 1;
             char what[100];
             std::snprintf(what, sizeof what, "%.30s: %.60s", file, texts.text(field));
-            refuse(TextId::DefaultValueDoesNotFit, what, valueText(x).c_str(), limitWords, largestText(limit));
+            refuseValue(TextId::DefaultValueDoesNotFit, what, valueText(x).c_str(), limitWords, largestText(limit));
             text[0] = '\0';
         };
         if (rateFits(record_.rate * 100))
@@ -305,7 +233,7 @@ bool MortgageDlg::transferData(TransferDirection direction)
                 break;
             }
         if (xfer_.frequency.selection < 0)
-            internalError(41, "mortdlg", 344, __DATE__);
+            internalError(41, "mortdlg", LoggedLine::kMortdlgFrequency, __DATE__);
         integerText(xfer_.compounding, record_.compoundingPerYear, sizeof xfer_.compounding);
         if (amountFits(record_.payment))
             amountText(xfer_.payment, record_.payment, sizeof xfer_.payment, Limits::kAmount.decimals);
@@ -360,79 +288,10 @@ void MortgageDlg::focusField(int id)
 
 bool MortgageDlg::fieldsFit()
 {
-    const TextString& texts = theTexts();
-    long long whole = 0;
-    // The whole numbers are checked against the largest value only: a compounding of 0 is
-    // the solver's to refuse, with its own message.
-    const struct {
-        int id;
-        const char* text;
-        uint16_t name;
-        const ValueLimit& limit;
-    } wholes[] = {
-        {CtlId::Compounding, xfer_.compounding, TextId::CompoundingPerYear, Limits::kCompounding},
-        {CtlId::FurtherPayments, xfer_.furtherPayments, TextId::FurtherPaymentsWord, Limits::kFurtherPayments},
-    };
-    const struct {
-        int id;
-        const char* text;
-        uint16_t name;
-        const ValueLimit& limit;
-    } reals[] = {
-        {CtlId::Interest, xfer_.interest, TextId::AnnualRate, Limits::kRatePercent},
-        {CtlId::Payment, xfer_.payment, TextId::PaymentWord, Limits::kAmount},
-        {CtlId::Principal, xfer_.principal, TextId::PrincipalWord, Limits::kAmount},
-    };
-    // In the order of the fields on the form.
-    const auto checkWhole = [&](const auto& f) {
-        if (wholeNumber(f.text, static_cast<long long>(f.limit.most), whole))
-            return true;
-        refuse(TextId::NumberTooLarge, texts.text(f.name), f.text, TextId::LargestNumberAccepted,
-               largestText(f.limit));
-        focusField(f.id);
-        return false;
-    };
-    const auto checkReal = [&](const auto& f) {
-        if (!separatorsInGroups(f.text)) {
-            wrongNumber(texts.text(f.name), f.text);
-        } else if (decimalsOf(f.text) > f.limit.decimals) {
-            refuse(TextId::TooManyDecimals, texts.text(f.name), f.text, TextId::MostDecimalsAccepted,
-                   std::to_string(f.limit.decimals));
-        } else if (!(textToDouble(f.text) <= f.limit.most)) {
-            refuse(TextId::AmountTooLarge, texts.text(f.name), f.text, TextId::LargestAmountAccepted,
-                   largestText(f.limit));
-        } else {
-            return true;
-        }
-        focusField(f.id);
-        return false;
-    };
-    // Years beyond the parameters' maximum, however many: the solver's message, which names
-    // the maximum (the record's 16-bit field never sees them).
-    const auto checkYears = [&] {
-        if (wholeNumber(xfer_.years, static_cast<long long>(yearsLimit().most), whole))
-            return true;
-        MortCalc::showYearsOverMaximum();
-        focusField(CtlId::Years);
-        return false;
-    };
-    if (!checkWhole(wholes[0]) || !checkReal(reals[0]) || !checkYears() || !checkWhole(wholes[1]))
-        return false;
-    // Further payments of a whole year or more belong to the years.
-    const auto frequencies = PaymentFrequencies::all();
-    const int k = xfer_.frequency.selection;
-    const int perYear =
-        k >= 0 && k < static_cast<int>(frequencies.size()) ? frequencies[k].perYear : record_.paymentsPerYear;
-    wholeNumber(xfer_.furtherPayments, static_cast<long long>(Limits::kFurtherPayments.most), whole);
-    if (whole >= perYear) {
-        char detail[200];
-        std::snprintf(detail, sizeof detail, "%.60s %lld (%.40s %d)", texts.text(TextId::FurtherPaymentsWord), whole,
-                      texts.text(TextId::PaymentsPerYear), perYear);
-        texts.errorBox(TextId::FurtherPaymentsNotValid, detail, kStyle);
-        focusField(CtlId::FurtherPayments);
-        return false;
-    }
-    return checkReal(reals[1]) && checkReal(reals[2]);
+    const int refused = refusedField(xfer_, record_.paymentsPerYear);
+    if (refused != 0)
+        focusField(refused);
+    return refused == 0;
 }
 
 bool MortgageDlg::calculate()
@@ -445,9 +304,9 @@ bool MortgageDlg::calculate()
     const bool solved = functions_.solve() == 0;
     if (solved)
         transferData(TransferDirection::Set);
-    // A plan that changes the payments is applied at once, so that one that cannot work with
-    // these terms is said now, naming its entry.
-    if (solved && plan_.changesSchedule() && functions_.ComputeSchedule() != 0)
+    // Changing terms that change the payments are applied at once, so that ones that cannot
+    // work with these terms are said now, naming the entry.
+    if (solved && changingTerms_.changesSchedule() && functions_.ComputeSchedule() != 0)
         return false;
     followRecord(solved);
     return solved;
@@ -457,7 +316,7 @@ void MortgageDlg::cmTerms(QWidget* parent)
 {
     guardCommand(
         [this, parent] {
-            TermsDlg terms(parent ? parent : this, ResId::DialogTerms, plan_);
+            TermsDlg terms(parent ? parent : this, ResId::DialogTerms, changingTerms_);
             terms.execute();
         },
         "mortdlg", __LINE__, __DATE__, kStyle);
@@ -534,14 +393,14 @@ void MortgageDlg::openReport()
 {
     reportType_ = static_cast<int16_t>(reportTypes_.selection < 0 ? 0 : reportTypes_.selection);
     // Every Report opens a further window; earlier ones stay open. The window belongs to
-    // this form and reads its record whenever it draws.
+    // this form and draws its own copy of the record, taken again when the record changes.
     guardCommand(
         [this] {
             auto report = std::make_unique<MortReport>(&record_, thePrinter(), reportType_, this,
                                                        QString::fromLocal8Bit(theTexts().text(TextId::AmortizationReport)),
-                                                       &plan_, &static_cast<MortCalc&>(functions_).terms);
+                                                       &changingTerms_, &static_cast<MortCalc&>(functions_).terms);
             if (WindowHost* host = windowHost())
-                report->helpFile = host->helpFile();
+                report->setHelpFile(host->helpFile());
             report->Create();
             latestReport_ = report.release();
             reports_.push_back(latestReport_);
@@ -561,182 +420,7 @@ void MortgageDlg::cancelCommand()
 void MortgageDlg::evSize(bool minimized, QSize iconSize)
 {
     update();
-    minimized_ = minimized ? 1 : 0;
-    if (minimized) {
-        logo_.sizeTo(iconSize.width(), iconSize.height());
-        paintIcon(true);
-    } else if (QWidget* window = parentWidget(); window && !icon_.isNull()) {
-        // Restored: the window has no icon of its own again.
-        QPixmap blank(16, 16);
-        blank.fill(Qt::transparent);
-        window->setWindowIcon(QIcon(blank));
-        icon_ = QImage();
-    }
+    icon_.resize(parentWidget(), minimized, iconSize);
 }
 
-void MortgageDlg::paintIcon(bool whole)
-{
-    if (!paintLogoIcon(logo_, icon_, logo_.width(), logo_.height(), whole))
-        return;
-    if (QWidget* window = parentWidget())
-        window->setWindowIcon(QIcon(QPixmap::fromImage(icon_)));
-}
-
-void MortgageDlg::animateMinimized()
-{
-    if (minimized_)
-        paintIcon(false);
-}
-
-ReportOptionDlg::ReportOptionDlg(QWidget* parent, uint16_t resourceId)
-    : TemplateDialog(parent, resourceId, Use::Modal),
-      form_(qobject_cast<MortgageDlg*>(parent)),
-      detail_(*this, CtlId::AnniversaryDetail, theTexts().text(TextId::DetailButtonCaption))
-{
-    if (!form_)
-        return;
-    // Every opening starts on the default type, not on the one chosen last time.
-    ListData& types = form_->reportTypeList();
-    types.selection = reportSettings().defaultReportType;
-    transfer_.addList(control(CtlId::ReportTypeList), &types);
-    transfer_.transfer(TransferDirection::Set);
-    if (form_->record().lastAnniversaryYear() != 0)
-        detail_.setTicked(true);
-}
-
-void ReportOptionDlg::buttonCommand(int id)
-{
-    if (id == CtlId::AnniversaryDetail) {
-        cmAnniversary();
-    } else if (id == CtlId::ReportTerms) {
-        cmTerms();
-    } else if (id == CtlId::ReportOptionHelp) {
-        if (WindowHost* host = windowHost())
-            helpRequest(this, host->helpFile(), HelpCommand::Context, ResId::DialogReportOption);
-    }
-}
-
-void ReportOptionDlg::okCommand()
-{
-    if (!validateAll())
-        return;
-    transfer_.transfer(TransferDirection::Get);
-    accept();
-}
-
-void ReportOptionDlg::cmTerms()
-{
-    if (form_)
-        form_->cmTerms(this);
-}
-
-void ReportOptionDlg::cmAnniversary()
-{
-    if (!form_)
-        return;
-    // OK stores the amounts in the form's record itself; the result tells nothing more.
-    AnniversaryDlg anniversaries(this, ResId::DialogAnniversary);
-    anniversaries.execute();
-}
-
-namespace {
-// The mortgage form behind the report option dialog that opened an anniversary dialog.
-MortgageDlg* formOf(const QWidget* anniversaryDialog)
-{
-    const QWidget* options = anniversaryDialog->parentWidget();
-    return options ? qobject_cast<MortgageDlg*>(options->parentWidget()) : nullptr;
-}
-
-int anniversaryEditId(int entry)
-{
-    return entry == 0 ? CtlId::AnniversaryHidden : CtlId::anniversaryYear(entry);
-}
-}  // namespace
-
-AnniversaryDlg::AnniversaryDlg(QWidget* parent, uint16_t resourceId) : TemplateDialog(parent, resourceId, Use::Modal)
-{
-    MortgageDlg* form = formOf(this);
-    for (int k = 0; k < XArray<QLineEdit, 25>::size(); ++k) {
-        edits_[k] = controlAs<QLineEdit>(anniversaryEditId(k));
-        // The hidden entry is never typed in: nothing to check, and a refusal could not be
-        // mended there.
-        if (k != 0) {
-            char field[80];
-            std::snprintf(field, sizeof field, "%.60s %d", theTexts().text(TextId::YearWord), k);
-            attachValidator(anniversaryEditId(k), std::make_unique<NumericValidator>(0, 1, 0), field);
-        }
-        if (form)
-            transfer_.addText(edits_[k], form->anniversaryTexts()[k], sizeof form->anniversaryTexts()[k]);
-    }
-    transferData(TransferDirection::Set);
-}
-
-QLineEdit* AnniversaryDlg::edit(int year) const { return edits_[year]; }
-
-void AnniversaryDlg::transferData(TransferDirection direction)
-{
-    MortgageDlg* form = formOf(this);
-    if (!form)
-        internalError(41, "mortdlg", 399, __DATE__);
-    CoreData& record = form->record();
-    auto& texts = form->anniversaryTexts();
-    if (direction == TransferDirection::Set) {
-        for (int k = 0; k < 25; ++k)
-            integerText(texts[k], record.anniversary[k], sizeof texts[k]);
-        transfer_.transfer(TransferDirection::Set);
-    } else if (direction == TransferDirection::Get) {
-        transfer_.transfer(TransferDirection::Get);
-        for (int k = 0; k < 25; ++k)
-            record.anniversary[k] = textToLong(texts[k]);
-    } else {
-        transfer_.transfer(direction);
-    }
-    // The tick tells whether the record holds anniversary payments, including those of
-    // years 25 to 99 that this dialog cannot show.
-    if (auto* options = qobject_cast<ReportOptionDlg*>(parentWidget())) {
-        bool any = record.lastAnniversaryYear() != 0;
-        for (int k = 0; k < 25; ++k)
-            any = any || record.anniversary[k] != 0;
-        options->detailButton().setTicked(any);
-    }
-}
-
-bool AnniversaryDlg::amountsFit()
-{
-    for (int k = 1; k < 25; ++k) {
-        QLineEdit* field = edits_[k];
-        if (!field)
-            continue;
-        const QByteArray text = field->text().toLocal8Bit();
-        long long amount = 0;
-        const bool grouped = separatorsInGroups(text.constData());
-        if (grouped && wholeNumber(text.constData(), static_cast<long long>(Limits::kAnniversaryAmount.most), amount))
-            continue;
-        char what[80];
-        std::snprintf(what, sizeof what, "%.60s %d", theTexts().text(TextId::YearWord), k);
-        if (!grouped)
-            wrongNumber(what, text.constData());
-        else
-            refuse(TextId::AmountTooLarge, what, text.constData(), TextId::LargestAmountAccepted,
-                   largestText(Limits::kAnniversaryAmount));
-        field->setFocus();
-        field->selectAll();
-        return false;
-    }
-    return true;
-}
-
-void AnniversaryDlg::okCommand()
-{
-    if (!validateAll() || !amountsFit())
-        return;
-    transferData(TransferDirection::Get);
-    accept();
-}
-
-void AnniversaryDlg::buttonCommand(int id)
-{
-    if (id == CtlId::AnniversaryHelp)
-        if (WindowHost* host = windowHost())
-            helpRequest(this, host->helpFile(), HelpCommand::Context, ResId::DialogAnniversary);
-}
+void MortgageDlg::animateMinimized() { icon_.animate(parentWidget()); }

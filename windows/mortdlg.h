@@ -1,13 +1,15 @@
 // The mortgage form: the template dialog 900 inside one mortgage window. It holds the
 // window's mortgage record, keeps the count of open forms (switching the frame's tool bar
 // and menu at the first open and the last close), and shows the logo while its window is
-// minimized. Before a report it asks for the report type (ReportOptionDlg), from where the
-// yearly anniversary payments are entered (AnniversaryDlg).
+// minimized (MinimizedIcon). Before a report it asks for the report type (ReportOptionDlg),
+// from where the yearly anniversary payments are entered (AnniversaryDlg). Its file is read
+// and written through windows/mortfile.
 //
 // No value can end the program or change without a word: a field whose value the record or
 // the program cannot take, or that could not be shown again as it was entered, is refused
-// with a message naming the limit and gets the focus back; a value of the default mortgage
-// beyond the limits is reported when the form opens and its field left empty.
+// (windows/formvalues) with a message naming the limit and gets the focus back; a value of
+// the default mortgage beyond the limits is reported when the form opens and its field left
+// empty.
 #pragma once
 
 #include <QImage>
@@ -20,15 +22,11 @@
 #include "engine/mortdata.h"
 #include "engine/mortfunc.h"
 #include "engine/payfreq.h"
-#include "jlib/xarray.h"
 #include "platform/qt/command.h"
 #include "platform/qt/templdlg.h"
 #include "platform/qt/xfer.h"
 #include "reportwin/mreport.h"
-#include "windows/detailbu.h"
-#include "windows/logo.h"
-
-class QLineEdit;
+#include "windows/minimizedicon.h"
 
 // The transfer record of the form, in the order of its controls.
 struct MortgageDlgXfer {
@@ -41,8 +39,6 @@ struct MortgageDlgXfer {
     char principal[20] = {};
     char unitLabel[255] = {};
 };
-
-
 
 class MortgageDlg : public TemplateDialog, public CommandTarget {
     Q_OBJECT
@@ -73,8 +69,8 @@ public:
     // one made by New has none until it is saved.
     const QString& filePath() const { return filePath_; }
     // Shows the mortgage of a file that was read into data: its record takes data's values,
-    // its plan of changing terms the file's plan.
-    void openRecord(const MORTGAGE_DATA& data, const QString& path, const TermPlan& plan = {});
+    // its plan of changing terms the file's one.
+    void openRecord(const MORTGAGE_DATA& data, const QString& path, const TermPlan& changingTerms = {});
     // Save: into the form's file, or as Save As asks when it has none. Save As: asks for a
     // name first. The fields are checked first, as for Calculate; false when a field was
     // refused, the dialog cancelled or the write failed (its message was shown).
@@ -83,11 +79,12 @@ public:
     bool saveTo(const QString& path);
     // The plan of changing terms kept with the record (entered in the Terms dialog, read from
     // and saved into the form's file). Calculate and the schedule apply it.
-    TermPlan& plan() { return plan_; }
-    // The Terms dialog (over parent, the form itself when none); OK keeps its plan with the
-    // record.
+    TermPlan& changingTerms() { return changingTerms_; }
+    // The Terms dialog (over parent, the form itself when none); OK keeps its changing terms
+    // with the record.
     void cmTerms(QWidget* parent = nullptr);
-    // The fields, the anniversary payments or the plan differ from those last read or saved.
+    // The fields, the anniversary payments or the changing terms differ from those last read
+    // or saved.
     bool modified();
     // Closing: a form with a file and changes asks whether to save them (Save, Discard,
     // Cancel); false keeps the window open. A form without a file closes as it always has.
@@ -96,7 +93,7 @@ public:
 
     CoreData& record() { return record_; }
     ListData& reportTypeList() { return reportTypes_; }
-    bool minimized() const { return minimized_ != 0; }
+    bool minimized() const { return icon_.minimized(); }
     // The report windows this form opened that are still open, oldest first.
     std::vector<MortReport*> reportWindows() const;
     // The record changed: when it is solved (solved) and its schedule can be built, every
@@ -104,7 +101,7 @@ public:
     // cannot be reported changes no report: each keeps its own copy of the mortgage it shows.
     void followRecord(bool solved);
     // The picture shown as the minimized window's icon.
-    const QImage& icon() const { return icon_; }
+    const QImage& icon() const { return icon_.image(); }
 
 signals:
     // The form's file changed (Save As, or the first Save).
@@ -115,7 +112,6 @@ protected:
     void cancelCommand() override;
 
 private:
-    void paintIcon(bool whole);
     // The fields' texts and the anniversary payments, to tell whether the form changed.
     std::string formState();
     // Builds the schedule from the controls; false when it could not be built. taken, when
@@ -123,12 +119,12 @@ private:
     bool buildSchedule(bool* taken = nullptr);
     void openReport();
     // The texts of the transfer record fit the record's fields; else the first refusal is
-    // shown, its field gets the focus, and the answer is false.
+    // shown (refusedField), its field gets the focus, and the answer is false.
     bool fieldsFit();
     void focusField(int id);
 
     CoreData record_;
-    TermPlan plan_;
+    TermPlan changingTerms_;
     MortFunc functions_{record_};
     MortgageDlgXfer xfer_;
     Transfer transfer_;
@@ -136,59 +132,9 @@ private:
     CommandTable commands_;
     ListData reportTypes_;
     int16_t reportType_ = 0;
-    Logo logo_;
-    int16_t minimized_ = 0;
-    QImage icon_;
+    MinimizedIcon icon_;
     std::vector<QPointer<MortReport>> reports_;
     MortReport* latestReport_ = nullptr;
     QString filePath_;
     std::string savedState_;
-};
-
-// The report type for the next report, and the way to the anniversary payments. Its list
-// is the form's report-type list, set to the default type at every opening.
-class ReportOptionDlg : public TemplateDialog {
-    Q_OBJECT
-public:
-    // parent: the mortgage form whose list and record the dialog works on.
-    ReportOptionDlg(QWidget* parent, uint16_t resourceId);
-
-    void cmAnniversary();
-    // The form's Terms dialog, beside the anniversary payments.
-    void cmTerms();
-    DetailButton& detailButton() { return detail_; }
-
-protected:
-    void buttonCommand(int id) override;
-    void okCommand() override;
-
-private:
-    MortgageDlg* form_ = nullptr;
-    DetailButton detail_;
-    Transfer transfer_;
-};
-
-// The lump-sum payments at the end of years 1 to 24, as the form's 25 anniversary texts
-// (entry 0 rides along in a hidden field). OK stores them in the form's record.
-class AnniversaryDlg : public TemplateDialog {
-    Q_OBJECT
-public:
-    // parent: the report option dialog of a mortgage form.
-    AnniversaryDlg(QWidget* parent, uint16_t resourceId);
-
-    // Set: the record's amounts 0 to 24 into the texts and the edits; Get: the reverse.
-    // After either, the parent's detail button is ticked when an amount is not zero.
-    void transferData(TransferDirection direction);
-    QLineEdit* edit(int year) const;
-
-protected:
-    void buttonCommand(int id) override;
-    void okCommand() override;
-
-private:
-    // Every amount is within the program's largest amount; else a message and the focus.
-    bool amountsFit();
-
-    XArray<QLineEdit, 25> edits_;
-    Transfer transfer_;
 };

@@ -1,6 +1,8 @@
 #include "windows/mortfile.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <algorithm>
 #include <iterator>
 #include <cstdio>
@@ -78,13 +80,13 @@ std::string valueNotKept(const MORTGAGE_DATA& d)
 }
 }  // namespace
 
-bool readMortgageFile(const QString& path, MORTGAGE_DATA& record, TermPlan* plan)
+bool readMortgageFile(const QString& path, MORTGAGE_DATA& record, TermPlan* changingTerms)
 {
     // The file holds every anniversary payment of the mortgage (those that are not 0).
     MORTGAGE_DATA read = record;
     std::fill(std::begin(read.anniversary), std::end(read.anniversary), 0);
     uint16_t highest = 0;
-    TermPlan readPlan;
+    TermPlan readTerms;
     Outcome refusal;
     std::vector<RecordingMessageBackend::Box> said;
     {
@@ -92,7 +94,7 @@ bool readMortgageFile(const QString& path, MORTGAGE_DATA& record, TermPlan* plan
         ScopedMessageRecorder reader;
         try {
             refusal = readCaseFile(path.toLocal8Bit().constData(), read, highest, CaseUse::Report,
-                                   plan ? &readPlan : nullptr);
+                                   changingTerms ? &readTerms : nullptr);
         } catch (const FlawTag& tag) {
             refusal = Outcome{static_cast<uint16_t>(tag.code), {}};
         }
@@ -110,9 +112,14 @@ bool readMortgageFile(const QString& path, MORTGAGE_DATA& record, TermPlan* plan
     for (const RecordingMessageBackend::Box& box : said)
         showMessageBox(box.text.c_str(), box.caption.c_str(), box.style);
     record = read;
-    if (plan)
-        *plan = readPlan;
+    if (changingTerms)
+        *changingTerms = readTerms;
     return true;
+}
+
+bool writeMortgageFile(const QString& path, const MORTGAGE_DATA& record, const TermPlan& changingTerms)
+{
+    return writeCaseFile(path.toLocal8Bit().constData(), record, &changingTerms);
 }
 
 FileDialogHook setFileDialogHook(FileDialogHook hook)
@@ -140,4 +147,26 @@ QStringList askMortgageFiles(QWidget* parent, FileDialogKind kind, const QString
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();
+}
+
+std::optional<QString> askSaveAsPath(QWidget* parent, const QString& current, const QWidget* window)
+{
+    QString suggested = current;
+    if (suggested.isEmpty() && window)
+        suggested = QDir::current().filePath(window->windowTitle() + QStringLiteral(".cas"));
+    const QStringList chosen = askMortgageFiles(parent, FileDialogKind::Save, suggested);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return QFileInfo(chosen.first()).absoluteFilePath();
+}
+
+UnsavedChangesAnswer askSaveChanges(const QString& path)
+{
+    const QByteArray name = QFileInfo(path).fileName().toLocal8Bit();
+    switch (theTexts().messageBox(TextId::SaveChangesQuestion, TextId::ApplicationTitle, name.constData(),
+                                  kBoxSaveDiscardCancel | kBoxIconQuestion | kBoxTaskModal)) {
+    case kAnswerYes: return UnsavedChangesAnswer::Save;
+    case kAnswerNo: return UnsavedChangesAnswer::Discard;
+    default: return UnsavedChangesAnswer::Cancel;
+    }
 }

@@ -29,8 +29,8 @@ std::string trimmed(const std::string& text)
 }
 }  // namespace
 
-TermsDlg::TermsDlg(QWidget* parent, uint16_t resourceId, TermPlan& plan)
-    : TemplateDialog(parent, resourceId, Use::Modal), plan_(plan), entries_(plan)
+TermsDlg::TermsDlg(QWidget* parent, uint16_t resourceId, TermPlan& changingTerms)
+    : TemplateDialog(parent, resourceId, Use::Modal), formTerms_(changingTerms), entries_(changingTerms)
 {
     const TextString& texts = theTexts();
     if (auto* kind = controlAs<QComboBox>(CtlId::TermsChangeKind)) {
@@ -38,14 +38,14 @@ TermsDlg::TermsDlg(QWidget* parent, uint16_t resourceId, TermPlan& plan)
         kind->addItem(QString::fromLocal8Bit(texts.text(TextId::NewPaymentChoice)));
     }
     // The fields show the plan as its case-file lines write it.
-    if (plan.interestOnly > 0)
-        setFieldText(CtlId::TermsInterestOnly, std::to_string(plan.interestOnly));
-    if (plan.extraPayment > 0) {
-        setFieldText(CtlId::TermsExtraAmount, exactNumberText(plan.extraPayment));
-        setFieldText(CtlId::TermsExtraFrom, std::to_string(plan.extraFrom));
+    if (changingTerms.interestOnly > 0)
+        setFieldText(CtlId::TermsInterestOnly, std::to_string(changingTerms.interestOnly));
+    if (changingTerms.extraPayment > 0) {
+        setFieldText(CtlId::TermsExtraAmount, exactNumberText(changingTerms.extraPayment));
+        setFieldText(CtlId::TermsExtraFrom, std::to_string(changingTerms.extraFrom));
     }
-    if (plan.firstPaymentDate.given())
-        setFieldText(CtlId::TermsFirstDate, planDateText(plan.firstPaymentDate));
+    if (changingTerms.firstPaymentDate.given())
+        setFieldText(CtlId::TermsFirstDate, planDateText(changingTerms.firstPaymentDate));
     showRateChanges();
 }
 
@@ -78,12 +78,12 @@ void TermsDlg::showRateChanges()
     }
 }
 
-bool TermsDlg::readEntry(uint16_t keyword, const std::string& rest, int focusId, TermPlan& plan)
+bool TermsDlg::readEntry(uint16_t keyword, const std::string& rest, int focusId, TermPlan& changingTerms)
 {
     const std::string word = theTexts().text(keyword);
     // The entry as a message names it: the line the case file would hold.
     const std::string shown = word + (rest.empty() || rest[0] == '[' ? "" : " ") + rest;
-    if (const Outcome refused = readPlanLine(word, rest, shown, plan, readCaseNumber)) {
+    if (const Outcome refused = readPlanLine(word, rest, shown, changingTerms, readCaseNumber)) {
         showOutcome(refused, kStyle);
         if (auto* edit = controlAs<QLineEdit>(focusId)) {
             edit->setFocus();
@@ -158,10 +158,11 @@ void TermsDlg::okCommand()
     if ((!fieldText(CtlId::TermsChangePayment).empty() || !fieldText(CtlId::TermsChangeRate).empty()) &&
         !addRateChange())
         return;
-    TermPlan plan;
-    plan.rateChanges = entries_.rateChanges;
+    TermPlan changingTerms;
+    changingTerms.rateChanges = entries_.rateChanges;
     const std::string interestOnly = fieldText(CtlId::TermsInterestOnly);
-    if (!interestOnly.empty() && !readEntry(TextId::KeyInterestOnly, interestOnly, CtlId::TermsInterestOnly, plan))
+    if (!interestOnly.empty() &&
+        !readEntry(TextId::KeyInterestOnly, interestOnly, CtlId::TermsInterestOnly, changingTerms))
         return;
     // An extra payment without an amount is none (its first payment is still checked).
     const std::string amount = fieldText(CtlId::TermsExtraAmount);
@@ -172,13 +173,13 @@ void TermsDlg::okCommand()
             amount.empty() || (readCaseNumber(amount, number) && Limits::kAmount.holds(number));
         const int focus = amountFits ? CtlId::TermsExtraFrom : CtlId::TermsExtraAmount;
         if (!readEntry(TextId::KeyExtraPayment, (amount.empty() ? "0" : amount) + (from.empty() ? "" : " " + from),
-                       focus, plan))
+                       focus, changingTerms))
             return;
     }
     const std::string date = fieldText(CtlId::TermsFirstDate);
-    if (!date.empty() && !readEntry(TextId::KeyFirstPaymentDate, date, CtlId::TermsFirstDate, plan))
+    if (!date.empty() && !readEntry(TextId::KeyFirstPaymentDate, date, CtlId::TermsFirstDate, changingTerms))
         return;
-    entries_ = plan;
-    plan_ = plan;
+    entries_ = changingTerms;
+    formTerms_ = changingTerms;
     accept();
 }

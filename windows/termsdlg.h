@@ -13,8 +13,9 @@
 class TermsDlg : public TemplateDialog {
     Q_OBJECT
 public:
-    // plan: the form's plan; OK replaces it by the dialog's entries, Cancel leaves it as it was.
-    TermsDlg(QWidget* parent, uint16_t resourceId, TermPlan& plan);
+    // changingTerms: the form's; OK replaces them by the dialog's entries, Cancel leaves them
+    // as they were.
+    TermsDlg(QWidget* parent, uint16_t resourceId, TermPlan& changingTerms);
 
     // The plan as the dialog holds it so far (its rate changes; the other fields count at OK).
     const TermPlan& entries() const { return entries_; }
@@ -30,12 +31,12 @@ private:
     // The selected rate change leaves the list and goes back into the fields.
     void removeRateChange();
     void showRateChanges();
-    // Reads the line "KEYWORD rest" into plan as the case file would; a refusal is shown and
-    // the field focusId gets the focus.
-    bool readEntry(uint16_t keyword, const std::string& rest, int focusId, TermPlan& plan);
+    // Reads the line "KEYWORD rest" into changingTerms as the case file would; a refusal is
+    // shown and the field focusId gets the focus.
+    bool readEntry(uint16_t keyword, const std::string& rest, int focusId, TermPlan& changingTerms);
     std::string fieldText(int id) const;
     void setFieldText(int id, const std::string& text);
 
-    TermPlan& plan_;
+    TermPlan& formTerms_;
     TermPlan entries_;
 };

@@ -361,8 +361,8 @@ VarnWMDIChild* VarnWMDIClient::openFile(const QString& given)
         data = *defaults;
     else
         data.setDefaults();
-    TermPlan plan;
-    if (!readMortgageFile(path, data, &plan)) {
+    TermPlan changingTerms;
+    if (!readMortgageFile(path, data, &changingTerms)) {
         if (WindowHost* host = windowHost())
             host->mortgageFileFailed(path);
         return nullptr;
@@ -373,7 +373,7 @@ VarnWMDIChild* VarnWMDIClient::openFile(const QString& given)
             if (WindowHost* host = windowHost())
                 host->assignMenu(ResId::MenuMortgage);
             auto* dialog = new MortgageDlg(this, ResId::DialogMortgage);
-            dialog->openRecord(data, path, plan);
+            dialog->openRecord(data, path, changingTerms);
             made = addMortgageWindow(QFileInfo(path).fileName(), dialog);
             if (WindowHost* host = windowHost())
                 host->mortgageFileUsed(path);

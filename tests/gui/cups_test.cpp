@@ -216,7 +216,7 @@ TEST_F(CupsTest, PagesTwoToThreeReachThePdfQueueAsDrawn)
     ASSERT_EQ(form->reportWindows().size(), 1u);
     MortReport* report = form->reportWindows()[0];
     report->grab();
-    ASSERT_EQ(report->pageCount, 4);
+    ASSERT_EQ(report->pageCount(), 4);
 
     const std::string title = "vrnwcups" + std::to_string(::getpid());
     bool chosen = false;
@@ -233,8 +233,9 @@ TEST_F(CupsTest, PagesTwoToThreeReachThePdfQueueAsDrawn)
     const QStringList before = QDir(QString::fromStdString(folder)).entryList(QDir::Files);
     report->dispatchCommand(CmdId::ReportPrint);
     ASSERT_TRUE(chosen) << "Qt does not see the queue " << kQueue << " of the private server";
-    ASSERT_EQ(report->printer->lastResult, PrintResult::Printed) << (recorder.boxes.empty() ? "" : recorder.boxes[0].text);
-    ASSERT_GT(report->printer->lastJobId, 0);
+    ASSERT_EQ(report->printer()->lastResult, PrintResult::Printed)
+        << (recorder.boxes.empty() ? "" : recorder.boxes[0].text);
+    ASSERT_GT(report->printer()->lastJobId, 0);
 
     // Wait for the job to complete and for its PDF to appear.
     for (int k = 0; k < 300 && outputPdf.empty(); ++k) {
@@ -271,7 +272,7 @@ TEST_F(CupsTest, PagesTwoToThreeReachThePdfQueueAsDrawn)
                 ASSERT_TRUE(out.newPage());
             }
             QtDeviceContext dc(out.painter());
-            DrawReportPage(*report->printerPlan, dc, p);
+            DrawReportPage(*report->printerPlan(), dc, p);
         }
         ASSERT_TRUE(out.finish()) << out.errorDetail.toStdString();
     }
@@ -339,7 +340,7 @@ TEST_F(CupsTest, SetupPaperSurvivesThePrintDialogOfAnA4Queue)
     whenOpen<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
     a->dispatchCommand(CmdId::ReportPrint);
     settle();
-    EXPECT_EQ(a->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(a->printer()->lastResult, PrintResult::Printed);
     EXPECT_EQ(thePrinter()->printer().pageLayout().pageSize().id(), QPageSize::Letter);
     MortReport* c = open();
     ASSERT_TRUE(c);

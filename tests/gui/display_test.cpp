@@ -21,6 +21,7 @@
 #include "resources/controlids.h"
 #include "tests/gui/guitest.h"
 #include "windows/mortdlg.h"
+#include "windows/reportoptdlg.h"
 #include "windows/varnwmdi.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(DisplayTest, ReportWindowsStayOnTheScreenWithTheirPageWhole)
     MortReport* first = report(30);
     ASSERT_TRUE(first);
     expectOnScreen(first, "report opened before any set-up");
-    EXPECT_EQ(first->findChild<QScrollArea*>()->widget()->size(), QSize(first->screenWidth, first->screenHeight));
+    EXPECT_EQ(first->findChild<QScrollArea*>()->widget()->size(), QSize(first->screenWidth(), first->screenHeight()));
     // After File > Print Setup.
     frame().dispatchCommand(CmdId::PrintSetup);
     MortReport* second = report(10);
@@ -107,7 +108,7 @@ TEST_F(DisplayTest, ReportWindowsStayOnTheScreenWithTheirPageWhole)
     ASSERT_TRUE(preview);
     waitFramed(preview);
     expectOnScreen(preview, "print preview");
-    EXPECT_EQ(preview->view()->pageCount(), second->pageCount);
+    EXPECT_EQ(preview->view()->pageCount(), second->pageCount());
     preview->close();
 }
 

@@ -74,7 +74,7 @@ protected:
             return {0, ""};
         MortReport* report = reports.back();
         report->findChild<QScrollArea*>()->widget()->grab();
-        return {report->pageCount, scheduleCsv(scheduleRows(form->record()))};
+        return {report->pageCount(), scheduleCsv(scheduleRows(form->record()))};
     }
 
     NoPrinter noPrinter;

@@ -16,6 +16,7 @@
 #include "tests/gui/formtest.h"
 #include "tests/gui/guitest.h"
 #include "windows/mortdlg.h"
+#include "windows/reportoptdlg.h"
 #include "windows/validate.h"
 #include "windows/varnwmdi.h"
 

@@ -246,11 +246,11 @@ TEST_F(FrameTest, F1ShowsContentsAndShiftF1ShowsHelpForTheNextCommandInsteadOfRu
     EXPECT_EQ("varnwe.hlp", help.requests[0].file);
 
     QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_TRUE(app->helpMode);
-    ASSERT_TRUE(app->helpCursor.has_value());
+    EXPECT_TRUE(app->contextHelp().inHelpMode());
+    ASSERT_TRUE(app->contextHelp().cursorShown());
     frame().dispatchCommand(CmdId::MortgageNew);
     settle();
-    EXPECT_FALSE(app->helpMode);
+    EXPECT_FALSE(app->contextHelp().inHelpMode());
     ASSERT_EQ(2u, help.requests.size());
     EXPECT_EQ(HelpCommand::Context, help.requests[1].command);
     EXPECT_EQ(24366u, help.requests[1].data);
@@ -259,8 +259,8 @@ TEST_F(FrameTest, F1ShowsContentsAndShiftF1ShowsHelpForTheNextCommandInsteadOfRu
     // Escape leaves the mode; the next command runs normally.
     QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
     QTest::keyClick(&frame(), Qt::Key_Escape);
-    EXPECT_FALSE(app->helpMode);
-    EXPECT_FALSE(app->helpCursor.has_value());
+    EXPECT_FALSE(app->contextHelp().inHelpMode());
+    EXPECT_FALSE(app->contextHelp().cursorShown());
     frame().dispatchCommand(CmdId::MortgageNew);
     settle();
     EXPECT_EQ(1, app->mdiClient()->subWindowList().size());
@@ -270,7 +270,7 @@ TEST_F(FrameTest, F1ShowsContentsAndShiftF1ShowsHelpForTheNextCommandInsteadOfRu
     QTest::keyClick(&frame(), Qt::Key_F1);
     QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(2u, help.requests.size());
-    EXPECT_FALSE(app->helpMode);
+    EXPECT_FALSE(app->contextHelp().inHelpMode());
 }
 
 TEST_F(FrameTest, F1OnAHighlightedMenuItemShowsItsHelpInsteadOfRunningIt)
@@ -286,7 +286,7 @@ TEST_F(FrameTest, F1OnAHighlightedMenuItemShowsItsHelpInsteadOfRunningIt)
     EXPECT_EQ(HelpCommand::Context, help.requests[0].command);
     EXPECT_EQ(24366u, help.requests[0].data);
     EXPECT_TRUE(app->mdiClient()->subWindowList().isEmpty());
-    EXPECT_FALSE(app->helpMode);
+    EXPECT_FALSE(app->contextHelp().inHelpMode());
 }
 
 // The key as the window system delivers it: to the popup's window first, then to the menu.
@@ -365,13 +365,15 @@ TEST_F(FrameTest, HelpMenuRequestsAndTheQuitOnClosing)
     // A failed contents request: no quit request when the program closes.
     help.answer = false;
     frame().dispatchCommand(CmdId::HelpContents);
-    EXPECT_FALSE(app->helpUsed);
+    EXPECT_FALSE(app->contextHelp().used());
     EXPECT_TRUE(frame().close());
     EXPECT_EQ(2u, help.requests.size());
 
-    // Never asked for help: the quit request is sent.
+    // A contents request that succeeds: the quit request is sent again.
+    help.answer = true;
+    frame().dispatchCommand(CmdId::HelpContents);
+    EXPECT_TRUE(app->contextHelp().used());
     help.requests.clear();
-    app->helpUsed = true;
     EXPECT_TRUE(app->canClose());
     ASSERT_EQ(1u, help.requests.size());
     EXPECT_EQ(HelpCommand::Quit, help.requests[0].command);

@@ -90,7 +90,10 @@ protected:
     static QImage paint(MortReport* report) { return page(report)->grab().toImage(); }
     static std::string caption(MortReport* report) { return report->windowTitle().toStdString(); }
     // The file name the exports suggest: the report's title with '_' for blanks.
-    static std::string fileStem(MortReport* report) { return report->title.trimmed().replace(' ', '_').toStdString(); }
+    static std::string fileStem(MortReport* report)
+    {
+        return report->title().trimmed().replace(' ', '_').toStdString();
+    }
     std::string expectedCaption(int p) const
     {
         return std::string(theTexts().text(TextId::AmortizationReport)) + " (" + theTexts().text(TextId::Page) + " " +
@@ -151,8 +154,8 @@ TEST_F(ReportTest, ReportOpensAWindowPagedByItsMenu)
     EXPECT_TRUE(recorder.boxes.empty());
     EXPECT_TRUE(report->isWindow());
     EXPECT_EQ(report->parentWidget(), form);
-    EXPECT_EQ(report->paginated, 1);
-    ASSERT_GE(report->pageCount, 5);
+    EXPECT_TRUE(report->paginated());
+    ASSERT_GE(report->pageCount(), 5);
     EXPECT_EQ(caption(report), expectedCaption(1));
     std::vector<std::string> items;
     for (QAction* a : report->menuBar()->actions())
@@ -166,25 +169,25 @@ TEST_F(ReportTest, ReportOpensAWindowPagedByItsMenu)
 
     // Previous on page 1 stays there but repaints and writes the caption again.
     report->setWindowTitle("x");
-    int before = report->invalidations;
+    int before = report->invalidations();
     choose(report, CmdId::ReportPrevious);
-    EXPECT_EQ(report->currentPage, 1);
-    EXPECT_EQ(report->invalidations, before + 1);
+    EXPECT_EQ(report->currentPage(), 1);
+    EXPECT_EQ(report->invalidations(), before + 1);
     EXPECT_EQ(caption(report), expectedCaption(1));
 
     choose(report, CmdId::ReportNext);
     EXPECT_EQ(caption(report), expectedCaption(2));
     choose(report, CmdId::ReportBottom);
-    EXPECT_EQ(report->currentPage, report->pageCount);
-    EXPECT_EQ(caption(report), expectedCaption(report->pageCount));
+    EXPECT_EQ(report->currentPage(), report->pageCount());
+    EXPECT_EQ(caption(report), expectedCaption(report->pageCount()));
     paint(report).save(shots + "/report-last.png");
 
     // Next on the last page does nothing: no repaint, the caption unchanged.
-    before = report->invalidations;
+    before = report->invalidations();
     choose(report, CmdId::ReportNext);
-    EXPECT_EQ(report->invalidations, before);
-    EXPECT_EQ(report->currentPage, report->pageCount);
-    EXPECT_EQ(caption(report), expectedCaption(report->pageCount));
+    EXPECT_EQ(report->invalidations(), before);
+    EXPECT_EQ(report->currentPage(), report->pageCount());
+    EXPECT_EQ(caption(report), expectedCaption(report->pageCount()));
 
     choose(report, CmdId::ReportTop);
     EXPECT_EQ(caption(report), expectedCaption(1));
@@ -203,17 +206,17 @@ TEST_F(ReportTest, ThirtyYearsByPaymentGiveEveryRowAndYearHeadingOnTheCountedPag
     MortReport* report = openReport(30, 12, 1);
     ASSERT_TRUE(report);
     // Draw every page with the printer plan and collect the row labels and year headings.
-    RecordingDeviceContext dc(report->printerWidth, report->printerHeight, 300);
+    RecordingDeviceContext dc(report->printerWidth(), report->printerHeight(), 300);
     int rows = 0;
     std::vector<std::string> headings;
-    for (int32_t p = 1; p <= report->pageCount; ++p) {
+    for (int32_t p = 1; p <= report->pageCount(); ++p) {
         dc.calls.clear();
-        report->printerPlan->DrawPage(dc, false, {}, p, 1);
+        report->printerPlan()->DrawPage(dc, false, {}, p, 1);
         for (const auto& c : dc.calls) {
             if (c.text.rfind(theTexts().text(159), 0) == 0 && c.format == PagePlan::kLeft &&
                 c.text.find(theTexts().text(TextId::Continued)) == std::string::npos)
                 headings.push_back(c.text);
-            else if (c.format == PagePlan::kCentred && c.rect.left == static_cast<MortPagePlan*>(report->printerPlan)->cellRect[0].left &&
+            else if (c.format == PagePlan::kCentred && c.rect.left == static_cast<MortPagePlan*>(report->printerPlan())->cellRect[0].left &&
                      c.fontWeight == kWeightNormal)
                 ++rows;
         }
@@ -231,14 +234,14 @@ TEST_F(ReportTest, ScreenPageHasThePrintedPagesHeightAtScreenResolution)
     EXPECT_EQ(ReportWindow::screenPageHeight(3300, 300, 96), 1056);
     MortReport* report = openReport(25, 12, 0);
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->printerWidth, 2550);
-    EXPECT_EQ(report->printerHeight, 3300);
-    EXPECT_EQ(report->screenWidth, QGuiApplication::primaryScreen()->geometry().width());
-    EXPECT_EQ(report->screenHeight, ReportWindow::screenPageHeight(3300, 300, page(report)->logicalDpiY()));
-    EXPECT_EQ(page(report)->height(), report->screenHeight);
+    EXPECT_EQ(report->printerWidth(), 2550);
+    EXPECT_EQ(report->printerHeight(), 3300);
+    EXPECT_EQ(report->screenWidth(), QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_EQ(report->screenHeight(), ReportWindow::screenPageHeight(3300, 300, page(report)->logicalDpiY()));
+    EXPECT_EQ(page(report)->height(), report->screenHeight());
     // The report window made its own printer: a PDF file, since the system has none.
-    ASSERT_TRUE(report->printer);
-    EXPECT_TRUE(report->printer->printsToFile());
+    ASSERT_TRUE(report->printer());
+    EXPECT_TRUE(report->printer()->printsToFile());
 }
 
 TEST_F(ReportTest, TwoReportsOfOneMortgageAreIndependent)
@@ -248,17 +251,17 @@ TEST_F(ReportTest, TwoReportsOfOneMortgageAreIndependent)
     ASSERT_TRUE(first && second);
     ASSERT_NE(first, second);
     EXPECT_EQ(form->reportWindows().size(), 2u);
-    EXPECT_NE(first->printerPlan, second->printerPlan);
-    EXPECT_NE(first->pageCount, second->pageCount);
+    EXPECT_NE(first->printerPlan(), second->printerPlan());
+    EXPECT_NE(first->pageCount(), second->pageCount());
     choose(first, CmdId::ReportNext);
-    EXPECT_EQ(first->currentPage, 2);
-    EXPECT_EQ(second->currentPage, 1);
+    EXPECT_EQ(first->currentPage(), 2);
+    EXPECT_EQ(second->currentPage(), 1);
     choose(second, CmdId::ReportDone);
     settle();
     ASSERT_EQ(form->reportWindows().size(), 1u);
     EXPECT_EQ(form->reportWindows()[0], first);
     paint(first);  // still draws
-    EXPECT_EQ(first->currentPage, 2);
+    EXPECT_EQ(first->currentPage(), 2);
 }
 
 // Pages 2 to 3 printed to a PDF file: two pages numbered of the whole report, and the window
@@ -270,15 +273,15 @@ TEST_F(ReportTest, PrintingPagesTwoToThreeWritesThemAsCountedAndKeepsThePageShow
     const std::string pdf = path("pages.pdf");
     printToFile(pdf, 2, 3);
     choose(report, CmdId::ReportBottom);
-    const int32_t last = report->pageCount;
+    const int32_t last = report->pageCount();
     choose(report, CmdId::ReportPrint);
-    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(report->printer()->lastResult, PrintResult::Printed);
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(report->currentPage, last);
+    EXPECT_EQ(report->currentPage(), last);
     EXPECT_EQ(caption(report), expectedCaption(last));
     ASSERT_EQ(pdfPages(pdf), 2);
     const std::string text = pdfText(pdf);
-    const std::string n = std::to_string(report->pageCount);
+    const std::string n = std::to_string(report->pageCount());
     EXPECT_NE(text.find("-- 2/" + n + " --"), std::string::npos);
     EXPECT_NE(text.find("-- 3/" + n + " --"), std::string::npos);
     EXPECT_EQ(text.find("-- 1/" + n + " --"), std::string::npos);
@@ -292,13 +295,13 @@ TEST_F(ReportTest, RangeEndingPastTheLastPagePrintsUpToTheLastPage)
 {
     MortReport* report = openReport(30, 12, 1);
     ASSERT_TRUE(report);
-    const int32_t last = report->pageCount;
+    const int32_t last = report->pageCount();
     const std::string pdf = path("end.pdf");
     printToFile(pdf, last - 1, last + 5);
     std::vector<int32_t> pages;
     setPrintPageHook([&pages](int32_t page, ProgressWindow&) { pages.push_back(page); });
     choose(report, CmdId::ReportPrint);
-    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(report->printer()->lastResult, PrintResult::Printed);
     EXPECT_EQ(pages, (std::vector<int32_t>{last - 1, last}));
     ASSERT_EQ(pdfPages(pdf), 2);
     const std::string n = std::to_string(last);
@@ -316,7 +319,7 @@ TEST_F(ReportTest, CancelledOrFailedJobSaysSoAndLeavesNoFile)
             progress.cancel();
     });
     choose(report, CmdId::ReportPrint);
-    EXPECT_EQ(report->printer->lastResult, PrintResult::Cancelled);
+    EXPECT_EQ(report->printer()->lastResult, PrintResult::Cancelled);
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_NE(recorder.boxes[0].text.find("not printed"), std::string::npos);
     EXPECT_NE(recorder.boxes[0].text.find("canceled"), std::string::npos);
@@ -328,7 +331,7 @@ TEST_F(ReportTest, CancelledOrFailedJobSaysSoAndLeavesNoFile)
     setPrintPageHook({});
     printToFile(path("missing/report.pdf"), 1, 1);
     choose(report, CmdId::ReportPrint);
-    EXPECT_EQ(report->printer->lastResult, PrintResult::Failed);
+    EXPECT_EQ(report->printer()->lastResult, PrintResult::Failed);
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_NE(recorder.boxes[0].text.find("not printed"), std::string::npos);
 }
@@ -344,7 +347,7 @@ TEST_F(ReportTest, PrintingToAFileFollowsALinkAndKeepsTheMode)
     ASSERT_EQ(0, ::symlink("shared.pdf", path("latest.pdf").c_str()));
     printToFile(path("latest.pdf"), 1, 1);
     choose(report, CmdId::ReportPrint);
-    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(report->printer()->lastResult, PrintResult::Printed);
     struct stat link, target;
     ASSERT_EQ(0, ::lstat(path("latest.pdf").c_str(), &link));
     EXPECT_TRUE(S_ISLNK(link.st_mode));
@@ -362,7 +365,7 @@ TEST_F(ReportTest, BusyPrinterRefusesASecondJob)
     MortReport* first = openReport(30, 12, 1);
     MortReport* second = openReport(30, 12, 0);
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->printer, second->printer);
+    EXPECT_EQ(first->printer(), second->printer());
     printToFile(path("first.pdf"), 1, 2);
     bool asked = false;
     setPrintPageHook([&](int32_t page, ProgressWindow&) {
@@ -378,9 +381,9 @@ TEST_F(ReportTest, BusyPrinterRefusesASecondJob)
     EXPECT_EQ(recorder.boxes[0].text.rfind(theTexts().text(TextId::PrinterBusy), 0), 0u);
     EXPECT_EQ(recorder.boxes[0].caption, theTexts().text(77));
     EXPECT_EQ(recorder.boxes[0].style, 0x2030u);
-    EXPECT_EQ(first->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(first->printer()->lastResult, PrintResult::Printed);
     EXPECT_EQ(pdfPages(path("first.pdf")), 2);
-    EXPECT_EQ(first->printer->busy, 0);
+    EXPECT_EQ(first->printer()->busy, 0);
 }
 
 TEST_F(ReportTest, PrintSetupMakesThePrinterOnceAndWindowsKeepTheirsWhenItIsReplaced)
@@ -406,17 +409,17 @@ TEST_F(ReportTest, PrintSetupMakesThePrinterOnceAndWindowsKeepTheirsWhenItIsRepl
     EXPECT_EQ(office->deviceName(), "Office");
     MortReport* report = openReport(10, 12, 0);
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->printer, office);
-    app->evWinIniChange("Windows");
+    EXPECT_EQ(report->printer(), office);
+    app->printerWatch().evWinIniChange("Windows");
     EXPECT_EQ(thePrinter(), office);
-    app->evWinIniChange("windows");
+    app->printerWatch().evWinIniChange("windows");
     EXPECT_EQ(thePrinter(), office);
     settings.entry = "Office,ACME Laser";  // the driver counts as the port too: still no match
-    app->evWinIniChange("windows");
+    app->printerWatch().evWinIniChange("windows");
     EXPECT_NE(thePrinter(), office);
     // The report window still holds the printer it was opened with.
-    EXPECT_EQ(report->printer, office);
-    EXPECT_EQ(report->printout->printer(), office.get());
+    EXPECT_EQ(report->printer(), office);
+    EXPECT_EQ(report->printout()->printer(), office.get());
     printToFile(path("kept.pdf"), 1, 1);
     choose(report, CmdId::ReportPrint);
     EXPECT_EQ(office->lastResult, PrintResult::Printed);
@@ -425,7 +428,7 @@ TEST_F(ReportTest, PrintSetupMakesThePrinterOnceAndWindowsKeepTheirsWhenItIsRepl
 TEST_F(ReportTest, WindowsChangeWithoutAPrinterDoesNothing)
 {
     settings.entry = "A,B,C";
-    app->evWinIniChange("windows");
+    app->printerWatch().evWinIniChange("windows");
     EXPECT_FALSE(thePrinter());
 }
 
@@ -471,9 +474,9 @@ TEST_F(ReportTest, UnusablePrinterOffersTheDialogThenFallsBackToLetter)
     MortReport* report = openReport(10, 12, 0);
     ASSERT_TRUE(report);
     EXPECT_EQ(dialogs, 1);
-    EXPECT_FALSE(report->onPrinterPage);
-    EXPECT_EQ(report->printerHeight, 3300);
-    EXPECT_GE(report->pageCount, 1);
+    EXPECT_FALSE(report->onPrinterPage());
+    EXPECT_EQ(report->printerHeight(), 3300);
+    EXPECT_GE(report->pageCount(), 1);
 }
 
 // The page geometry on the real PDF device at 300 dpi: the regular font is 42 units high and
@@ -511,7 +514,7 @@ TEST_F(ReportTest, KeysPageThePrintAndClose)
 {
     MortReport* report = openReport(30, 12, 1);
     ASSERT_TRUE(report);
-    ASSERT_GE(report->pageCount, 5);
+    ASSERT_GE(report->pageCount(), 5);
     report->activateWindow();
     QWidget* focus = report->scroller();
     focus->setFocus();
@@ -519,11 +522,11 @@ TEST_F(ReportTest, KeysPageThePrintAndClose)
         Qt::Key key;
         int page;
     } keys[] = {{Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 2},
-                {Qt::Key_End, report->pageCount}, {Qt::Key_PageDown, report->pageCount}, {Qt::Key_Home, 1},
+                {Qt::Key_End, report->pageCount()}, {Qt::Key_PageDown, report->pageCount()}, {Qt::Key_Home, 1},
                 {Qt::Key_PageUp, 1}};
     for (const auto& k : keys) {
         QTest::keyClick(focus, k.key);
-        EXPECT_EQ(report->currentPage, k.page) << k.key;
+        EXPECT_EQ(report->currentPage(), k.page) << k.key;
         EXPECT_EQ(caption(report), expectedCaption(k.page)) << k.key;
     }
     EXPECT_EQ(report->scroller()->verticalScrollBar()->value(), 0);
@@ -531,7 +534,7 @@ TEST_F(ReportTest, KeysPageThePrintAndClose)
     printToFile(path("ctrlp.pdf"), 1, 1);
     QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(report->printer()->lastResult, PrintResult::Printed);
 
     for (const QKeySequence& close : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
         QPointer<MortReport> shown = openReport(3, 12, 0);
@@ -553,7 +556,7 @@ TEST_F(ReportTest, WindowFitsTheScreenAndThePageScrollsAndZooms)
     const QRect area = report->screen()->availableGeometry();
     EXPECT_TRUE(area.contains(report->frameGeometry())) << report->frameGeometry().height() << " in " << area.height();
     QWidget* sheet = page(report);
-    EXPECT_EQ(sheet->size(), QSize(report->screenWidth, report->screenHeight));
+    EXPECT_EQ(sheet->size(), QSize(report->screenWidth(), report->screenHeight()));
     QScrollBar* vertical = report->scroller()->verticalScrollBar();
     ASSERT_GT(vertical->maximum(), 0);  // a page higher than the window scrolls
 
@@ -569,7 +572,7 @@ TEST_F(ReportTest, WindowFitsTheScreenAndThePageScrollsAndZooms)
     EXPECT_DOUBLE_EQ(report->zoomFactor(), 1.0);
     wheel(-120, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(report->zoomFactor(), 0.8);
-    EXPECT_EQ(sheet->width(), std::lround(report->screenWidth * 0.8));
+    EXPECT_EQ(sheet->width(), std::lround(report->screenWidth() * 0.8));
     wheel(240, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(report->zoomFactor(), 1.25);
 
@@ -581,7 +584,7 @@ TEST_F(ReportTest, WindowFitsTheScreenAndThePageScrollsAndZooms)
     EXPECT_TRUE(sheet->width() >= viewport->width() - 1 || sheet->height() >= viewport->height() - 1);
     const QImage fitted = paint(report);
     report->dispatchCommand(CmdId::ReportZoomActual);
-    EXPECT_EQ(sheet->size(), QSize(report->screenWidth, report->screenHeight));
+    EXPECT_EQ(sheet->size(), QSize(report->screenWidth(), report->screenHeight()));
     // The zoomed page is the same page, smaller: some ink, less of it.
     const auto ink = [](const QImage& image) {
         long dark = 0;
@@ -602,7 +605,7 @@ TEST_F(ReportTest, ExportsWriteThePrintedPagesAndThePaymentRows)
 {
     MortReport* report = openReport(10, 12, 1);
     ASSERT_TRUE(report);
-    ASSERT_GE(report->pageCount, 2);
+    ASSERT_GE(report->pageCount(), 2);
     QString asked;
     QString answer = QString::fromStdString(path("export.pdf"));
     setSaveFileHook([&](QWidget*, const QString& caption, const QString& suggested, const QString&) {
@@ -614,10 +617,10 @@ TEST_F(ReportTest, ExportsWriteThePrintedPagesAndThePaymentRows)
     EXPECT_EQ(asked.toStdString(), "Export PDF|" + fileStem(report) + ".pdf");
     EXPECT_EQ(dialogs, 0);
     EXPECT_TRUE(recorder.boxes.empty());
-    EXPECT_EQ(pdfPages(path("export.pdf")), report->pageCount);
-    EXPECT_EQ(report->currentPage, 2);
+    EXPECT_EQ(pdfPages(path("export.pdf")), report->pageCount());
+    EXPECT_EQ(report->currentPage(), 2);
     // The same text as the same pages printed to a file.
-    printToFile(path("printed.pdf"), 1, report->pageCount);
+    printToFile(path("printed.pdf"), 1, report->pageCount());
     choose(report, CmdId::ReportPrint);
     EXPECT_EQ(pdfText(path("export.pdf")), pdfText(path("printed.pdf")));
 
@@ -666,8 +669,8 @@ TEST_F(ReportTest, PreviewShowsThePrintedPagesAndPrints)
     EXPECT_TRUE(preview->isVisible());
     preview->view()->updatePreview();
     settle();
-    EXPECT_EQ(preview->pagesDrawn, report->pageCount);
-    EXPECT_EQ(preview->view()->pageCount(), report->pageCount);
+    EXPECT_EQ(preview->pagesDrawn, report->pageCount());
+    EXPECT_EQ(preview->view()->pageCount(), report->pageCount());
     EXPECT_EQ(preview->view()->orientation(), QPageLayout::Portrait);
     report->dispatchCommand(CmdId::ReportPreview);  // the one preview comes to the front
     EXPECT_EQ(report->preview(), preview.data());
@@ -675,9 +678,9 @@ TEST_F(ReportTest, PreviewShowsThePrintedPagesAndPrints)
 
     // Closed print dialog: nothing printed, the preview stays.
     preview->print();
-    EXPECT_EQ(report->printer->lastResult, PrintResult::NotStarted);
+    EXPECT_EQ(report->printer()->lastResult, PrintResult::NotStarted);
     EXPECT_TRUE(preview);
-    printToFile(path("preview.pdf"), 1, report->pageCount);
+    printToFile(path("preview.pdf"), 1, report->pageCount());
     QAction* print = nullptr;
     for (QAction* a : preview->findChildren<QAction*>())
         if (a->text() == "&Print")
@@ -685,8 +688,8 @@ TEST_F(ReportTest, PreviewShowsThePrintedPagesAndPrints)
     ASSERT_TRUE(print);
     print->trigger();
     settle();
-    EXPECT_EQ(report->printer->lastResult, PrintResult::Printed);
-    EXPECT_EQ(pdfPages(path("preview.pdf")), report->pageCount);
+    EXPECT_EQ(report->printer()->lastResult, PrintResult::Printed);
+    EXPECT_EQ(pdfPages(path("preview.pdf")), report->pageCount());
     EXPECT_TRUE(preview.isNull());
 }
 
@@ -712,7 +715,7 @@ TEST_F(ReportTest, PaperOfThePrintSetupOutlivesAPrint)
         return true;
     });
     choose(a, CmdId::ReportPrint);
-    EXPECT_EQ(a->printer->lastResult, PrintResult::Printed);
+    EXPECT_EQ(a->printer()->lastResult, PrintResult::Printed);
     MortReport* c = openReport(10, 12, 0);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->countedPage().pageSize().id(), QPageSize::Legal);
@@ -748,7 +751,7 @@ TEST_F(ReportTest, PrintSetupIsOneDialogWhosePaperAndOrientationTheReportUses)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->countedPage().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(report->countedPage().orientation(), QPageLayout::Landscape);
-    EXPECT_GT(report->printerWidth, report->printerHeight);
+    EXPECT_GT(report->printerWidth(), report->printerHeight());
 
     // Cancel keeps what was set.
     whenOpen<PrinterSetupDialog>([](PrinterSetupDialog& d) {
@@ -771,7 +774,7 @@ TEST_F(ReportTest, OpenReportsFollowTheFormsRecord)
     MortReport* report = openReport(30, 12, 1);  // 100,000 at 7.25 %
     ASSERT_TRUE(report);
     choose(report, CmdId::ReportBottom);
-    const int32_t before = report->pageCount;
+    const int32_t before = report->pageCount();
     const auto newTerms = [&](double principal) {
         CoreData& r = form->record();
         r.principal = principal;
@@ -786,16 +789,16 @@ TEST_F(ReportTest, OpenReportsFollowTheFormsRecord)
     ASSERT_EQ(form->reportWindows().size(), 1u);
     EXPECT_EQ(report->shown().principal, 50000);
     EXPECT_EQ(report->shown().years, 10);
-    EXPECT_LT(report->pageCount, before);
-    EXPECT_EQ(report->currentPage, report->pageCount);  // the page shown lay past the new end
-    EXPECT_EQ(caption(report), expectedCaption(report->pageCount));
+    EXPECT_LT(report->pageCount(), before);
+    EXPECT_EQ(report->currentPage(), report->pageCount());  // the page shown lay past the new end
+    EXPECT_EQ(caption(report), expectedCaption(report->pageCount()));
     paint(report);
 
     const std::string pdf = path("new.pdf");
-    printToFile(pdf, 1, report->pageCount);
+    printToFile(pdf, 1, report->pageCount());
     choose(report, CmdId::ReportPrint);
     std::string text = pdfText(pdf);
-    EXPECT_EQ(pdfPages(pdf), report->pageCount);
+    EXPECT_EQ(pdfPages(pdf), report->pageCount());
     EXPECT_NE(text.find("50,000.00"), std::string::npos);
     EXPECT_NE(text.find("6.125 %"), std::string::npos);
     EXPECT_EQ(text.find("100,000.00"), std::string::npos);
@@ -803,7 +806,7 @@ TEST_F(ReportTest, OpenReportsFollowTheFormsRecord)
     EXPECT_EQ(text.find(std::string(theTexts().text(159)) + " 11"), std::string::npos);
 
     // Calculate while the report prints: the job keeps its pages, the window follows after.
-    const int32_t pages = report->pageCount;
+    const int32_t pages = report->pageCount();
     const std::string during = path("during.pdf");
     printToFile(during, 1, pages);
     setPrintPageHook([&](int32_t page, ProgressWindow&) {
@@ -820,12 +823,12 @@ TEST_F(ReportTest, OpenReportsFollowTheFormsRecord)
 
     // Terms that cannot be solved (no principal and no payment): the report keeps its own.
     recorder.boxes.clear();
-    const int32_t shownPages = report->pageCount;
+    const int32_t shownPages = report->pageCount();
     EXPECT_FALSE(newTerms(0));
     settle();
     EXPECT_EQ(recorder.boxes.size(), 1u);
     ASSERT_EQ(form->reportWindows().size(), 1u);
     EXPECT_EQ(report->shown().principal, 80000);
-    EXPECT_EQ(report->pageCount, shownPages);
+    EXPECT_EQ(report->pageCount(), shownPages);
 }
 }  // namespace

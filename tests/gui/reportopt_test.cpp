@@ -23,7 +23,9 @@
 #include "resources/resourceids.h"
 #include "tests/gui/formtest.h"
 #include "tests/gui/guitest.h"
+#include "windows/anniversarydlg.h"
 #include "windows/mortdlg.h"
+#include "windows/reportoptdlg.h"
 #include "windows/varnwmdi.h"
 
 namespace {

@@ -25,6 +25,7 @@
 #include "resources/textids.h"
 #include "tests/gui/formtest.h"
 #include "windows/mortfile.h"
+#include "windows/reportoptdlg.h"
 #include "windows/termsdlg.h"
 
 namespace {
@@ -167,10 +168,10 @@ TEST_F(TermsTest, TheReportOptionsOpenTheTermsBesideTheAnniversaryPayments)
     click(CtlId::Report);
     settle();
     EXPECT_TRUE(optionsOpened);
-    EXPECT_EQ(12, form->plan().interestOnly);
+    EXPECT_EQ(12, form->changingTerms().interestOnly);
     const auto open = form->reportWindows();
     ASSERT_EQ(1u, open.size());
-    EXPECT_EQ(12, open[0]->shownPlan().interestOnly);
+    EXPECT_EQ(12, open[0]->shownChangingTerms().interestOnly);
     EXPECT_TRUE(recorder.boxes.empty());
 }
 
@@ -201,7 +202,7 @@ TEST_F(TermsTest, APlanEnteredByKeysIsReportedAsVrnwReportReportsItsCaseFile)
         QTest::keyClick(d.focusWidget(), Qt::Key_Return);  // OK, the default button
         EXPECT_FALSE(d.isVisible());
     }));
-    EXPECT_EQ(kPlanLines, planCaseText(form->plan()));
+    EXPECT_EQ(kPlanLines, planCaseText(form->changingTerms()));
 
     // Calculate (Alt+C) applies the plan without a word; the report follows it.
     alt(form, Qt::Key_C);
@@ -252,16 +253,16 @@ TEST_F(TermsTest, TheMortgageFileKeepsThePlanAndReadsItBack)
     VarnWMDIChild* again = app->mdiClient()->openFile(QString::fromStdString(path("plan.cas")));
     ASSERT_NE(nullptr, again);
     MortgageDlg* reopened = again->clientDialog();
-    EXPECT_EQ(planCaseText(opened->plan()), planCaseText(reopened->plan()));
-    EXPECT_EQ(opened->plan().rateChanges[0].rate, reopened->plan().rateChanges[0].rate);
+    EXPECT_EQ(planCaseText(opened->changingTerms()), planCaseText(reopened->changingTerms()));
+    EXPECT_EQ(opened->changingTerms().rateChanges[0].rate, reopened->changingTerms().rateChanges[0].rate);
     MortReport* before = report(opened);
     MortReport* after = report(reopened);
     ASSERT_TRUE(before && after);
     EXPECT_EQ(before->paymentRowsCsv(), after->paymentRowsCsv());
-    EXPECT_EQ(before->pageCount, after->pageCount);
+    EXPECT_EQ(before->pageCount(), after->pageCount());
     EXPECT_EQ(std::string(opened->xfer().payment), reopened->xfer().payment);
     // A changed plan is a change of the form.
-    reopened->plan().interestOnly = 6;
+    reopened->changingTerms().interestOnly = 6;
     EXPECT_TRUE(reopened->modified());
     EXPECT_TRUE(recorder.boxes.empty());
 }
@@ -295,8 +296,8 @@ TEST_F(TermsTest, ABadEntryIsRefusedNamingIt)
         {CtlId::TermsFirstDate, "2025-02-29", CtlId::TermsFirstDate,
          cannot + "FirstPaymentDate 2025-02-29; the date must be YYYY-MM-DD, a day from 1900-01-01 to 2199-12-31"},
     };
-    form->plan().rateChanges.push_back({24, 0.06, false});
-    const std::string kept = planCaseText(form->plan());
+    form->changingTerms().rateChanges.push_back({24, 0.06, false});
+    const std::string kept = planCaseText(form->changingTerms());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         recorder.boxes.clear();
@@ -316,7 +317,7 @@ TEST_F(TermsTest, ABadEntryIsRefusedNamingIt)
         }));
         ASSERT_EQ(1u, recorder.boxes.size());
         EXPECT_EQ(c.message, recorder.boxes[0].text);
-        EXPECT_EQ(kept, planCaseText(form->plan()));
+        EXPECT_EQ(kept, planCaseText(form->changingTerms()));
     }
     // Cancel leaves the plan as it was, also after a sound entry.
     recorder.boxes.clear();
@@ -324,7 +325,7 @@ TEST_F(TermsTest, ABadEntryIsRefusedNamingIt)
         type(d, CtlId::TermsInterestOnly, "6");
         d.controlAs<QPushButton>(CtlId::Cancel)->click();
     }));
-    EXPECT_EQ(kept, planCaseText(form->plan()));
+    EXPECT_EQ(kept, planCaseText(form->changingTerms()));
     EXPECT_TRUE(recorder.boxes.empty());
 }
 
@@ -332,13 +333,13 @@ TEST_F(TermsTest, ABadEntryIsRefusedNamingIt)
 // Calculate naming the entry; mended, the next Calculate works.
 TEST_F(TermsTest, CalculateRefusesAPlanThatCannotWorkAndWorksOnceItIsMended)
 {
-    form->plan().interestOnly = 300;
+    form->changingTerms().interestOnly = 300;
     click(CtlId::Calculate);
     ASSERT_EQ(1u, recorder.boxes.size());
     EXPECT_EQ(std::string(theTexts().text(TextId::PlanCannotWork)) +
                   ": InterestOnly 300; the interest-only payments fill the whole period",
               recorder.boxes[0].text);
-    form->plan().interestOnly = 24;
+    form->changingTerms().interestOnly = 24;
     recorder.boxes.clear();
     click(CtlId::Calculate);
     EXPECT_TRUE(recorder.boxes.empty());

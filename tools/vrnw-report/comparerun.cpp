@@ -57,8 +57,9 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
         static CoreData record;
         record = *theDefaultData();
         uint16_t highestAnniversary = 0;
-        TermPlan plan;
-        if (const Outcome refused = readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report, &plan))
+        TermPlan changingTerms;
+        if (const Outcome refused =
+                readCaseFile(file.c_str(), record, highestAnniversary, CaseUse::Report, &changingTerms))
             return shownExitCode(refused, refused.exitCode());
         MortCalc calc(record);
         if (const Outcome refused = calc.solveMissing())
@@ -70,29 +71,29 @@ int runCompare(int argc, char** argv, void (*refuseInputAsOutput)(const std::str
         s.terms = record;
         if (const Outcome refused = payoffSummary(record, s.summary))
             return shownExitCode(refused, refused.id);
-        if (plan.changesSchedule()) {
+        if (changingTerms.changesSchedule()) {
             // A case with a plan of changing terms: the case without it, then with it.
-            Scenario planned = s;
+            Scenario withTerms = s;
             s.name += " without plan";
-            planned.name += " with plan";
-            calc.plan = &plan;
+            withTerms.name += " with plan";
+            calc.plan = &changingTerms;
             TermSummary summary;
             if (const Outcome refused = calc.buildSchedule())
                 return shownExitCode(refused, refused.id);
-            if (const Outcome refused = termSummary(record, plan, summary))
+            if (const Outcome refused = termSummary(record, changingTerms, summary))
                 return shownExitCode(refused, refused.id);
-            planned.summary = summary.payoff;
+            withTerms.summary = summary.payoff;
             // The rates the payments are made at, up to the final payment.
             const TermSchedule& t = calc.terms;
-            planned.lowestRate = planned.highestRate = record.rate;
+            withTerms.lowestRate = withTerms.highestRate = record.rate;
             for (const TermStretch& stretch : t.stretches)
                 if (stretch.from <= t.finalPayment) {
-                    planned.lowestRate = std::min(planned.lowestRate, stretch.annualRate);
-                    planned.highestRate = std::max(planned.highestRate, stretch.annualRate);
+                    withTerms.lowestRate = std::min(withTerms.lowestRate, stretch.annualRate);
+                    withTerms.highestRate = std::max(withTerms.highestRate, stretch.annualRate);
                 }
-            planned.rateVaries = planned.lowestRate != planned.highestRate;
+            withTerms.rateVaries = withTerms.lowestRate != withTerms.highestRate;
             scenarios.push_back(std::move(s));
-            scenarios.push_back(std::move(planned));
+            scenarios.push_back(std::move(withTerms));
             continue;
         }
         scenarios.push_back(std::move(s));

@@ -67,7 +67,7 @@ std::string writePngPagesOnAllCores(const PngPages& job, OutputSet& outputs)
     for (unsigned t = 0; t < threads; ++t) {
         auto w = std::make_unique<Worker>();
         w->plan = std::make_unique<MortPagePlan>(job.record, job.reportType, &w->starts, &w->count);
-        w->plan->plan = job.termPlan;
+        w->plan->changingTerms = job.changingTerms;
         w->plan->terms = job.terms;
         w->starts = *job.pageStarts;
         w->count = pages;

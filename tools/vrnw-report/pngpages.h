@@ -30,7 +30,7 @@ private:
 // each thread lays out a plan of its own over the counted page-start table.
 struct PngPages {
     CoreData* record = nullptr;
-    const TermPlan* termPlan = nullptr;  // the case's plan of changing terms, or none
+    const TermPlan* changingTerms = nullptr;  // the case's plan of changing terms, or none
     const TermSchedule* terms = nullptr;
     int16_t reportType = 0;
     const Jvect<int32_t>* pageStarts = nullptr;

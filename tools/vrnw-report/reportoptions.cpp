@@ -108,12 +108,12 @@ bool isCompareRun(int argc, char** argv)
     return false;
 }
 
-void refuseAcceleratedPlan(const ExtraOptions& o, const TermPlan& plan)
+void refuseAcceleratedWithChangingTerms(const ExtraOptions& o, const TermPlan& changingTerms)
 {
-    if (o.accelerated == 0 || !plan.changesSchedule())
+    if (o.accelerated == 0 || !changingTerms.changesSchedule())
         return;
-    const std::string entry = !plan.rateChanges.empty() ? rateChangeText(plan.rateChanges.front())
-                              : plan.interestOnly > 0   ? interestOnlyText(plan)
-                                                        : extraPaymentText(plan);
+    const std::string entry = !changingTerms.rateChanges.empty() ? rateChangeText(changingTerms.rateChanges.front())
+                              : changingTerms.interestOnly > 0   ? interestOnlyText(changingTerms)
+                                                                 : extraPaymentText(changingTerms);
     stopWithUsage("--accelerated " + std::to_string(o.accelerated) + " with a plan of changing terms (" + entry + ")");
 }

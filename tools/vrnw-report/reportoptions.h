@@ -34,4 +34,4 @@ bool isCompareRun(int argc, char** argv);
 // --accelerated with a case whose plan changes its payments ends the program with the usage
 // message (42) naming the plan's first entry: the accelerated schedules pay the monthly
 // payment's half or quarter, and the plan's payment numbers count the case's own payments.
-void refuseAcceleratedPlan(const ExtraOptions& options, const TermPlan& plan);
+void refuseAcceleratedWithChangingTerms(const ExtraOptions& options, const TermPlan& changingTerms);

@@ -80,11 +80,11 @@ void writeChart(OutputSet& outputs, const std::string& file, const ChartSeries& 
 ChartSeries chartSeries(const ExtraResults& r)
 {
     ChartSeries series = yearlySeries(r.rows, r.terms.principal);
-    if (r.plan && r.terms.paymentsPerYear > 0)
-        for (size_t k = 1; k < r.rows.size() && k < r.planRows.annualRate.size(); ++k)
-            if (r.planRows.annualRate[k] != r.planRows.annualRate[k - 1])
+    if (r.changingTerms && r.terms.paymentsPerYear > 0)
+        for (size_t k = 1; k < r.rows.size() && k < r.changingTermsRows.annualRate.size(); ++k)
+            if (r.changingTermsRows.annualRate[k] != r.changingTermsRows.annualRate[k - 1])
                 series.rateChanges.push_back({static_cast<double>(r.rows[k].number - 1) / r.terms.paymentsPerYear,
-                                              r.planRows.annualRate[k] * 100});
+                                              r.changingTermsRows.annualRate[k] * 100});
     return series;
 }
 }  // namespace
@@ -112,20 +112,20 @@ void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
 }
 
 Outcome computeExtras(const ExtraOptions& o, const CoreData& record, const std::string& caseFile, ExtraResults& r,
-                  const TermPlan* plan, const TermSchedule* terms)
+                      const TermPlan* changingTerms, const TermSchedule* terms)
 {
     r.options = &o;
     r.caseName = caseNameOf(caseFile);
     r.terms = record;
-    r.plan = plan && !plan->empty() && terms ? plan : nullptr;
+    r.changingTerms = changingTerms && !changingTerms->empty() && terms ? changingTerms : nullptr;
     const bool needRows = !o.csvFile.empty() || !o.jsonFile.empty() || !o.chartFile.empty() || o.chartPage;
-    if (r.plan) {
+    if (r.changingTerms) {
         if (needRows) {
-            r.planRows = termRows(record, *terms, *plan);
-            r.rows = r.planRows.rows;
+            r.changingTermsRows = termRows(record, *terms, *changingTerms);
+            r.rows = r.changingTermsRows.rows;
         }
         if (o.summary || !o.jsonFile.empty())
-            if (Outcome refused = termSummary(record, *plan, r.planSummary))
+            if (Outcome refused = termSummary(record, *changingTerms, r.changingTermsSummary))
                 return refused;
     } else {
         if (needRows)
@@ -143,7 +143,8 @@ Outcome computeExtras(const ExtraOptions& o, const CoreData& record, const std::
         std::printf("\nSolved annual rate: %.6f %% (compounded %d times a year, %d payments a year)\n",
                     record.rate * 100, record.compoundingPerYear, record.paymentsPerYear);
     if (o.summary)
-        std::printf("\n%s", r.plan ? planPayoffText(r.planSummary).c_str() : payoffText(r.summary).c_str());
+        std::printf("\n%s", r.changingTerms ? planPayoffText(r.changingTermsSummary).c_str()
+                                             : payoffText(r.summary).c_str());
     if (o.accelerated != 0)
         std::printf("\n%s", acceleratedText(accelerated).c_str());
     std::fflush(stdout);
@@ -154,11 +155,12 @@ void writeExtraFiles(const ExtraResults& r, OutputSet& outputs)
 {
     const ExtraOptions& o = *r.options;
     if (!o.csvFile.empty())
-        writeOrStop(outputs, o.csvFile, r.plan ? planScheduleCsv(r.planRows) : scheduleCsv(r.rows));
+        writeOrStop(outputs, o.csvFile, r.changingTerms ? planScheduleCsv(r.changingTermsRows) : scheduleCsv(r.rows));
     if (!o.jsonFile.empty())
         writeOrStop(outputs, o.jsonFile,
-                    r.plan ? planScheduleJson(r.caseName, r.terms, *r.plan, r.planSummary, r.planRows)
-                           : scheduleJson(r.caseName, r.terms, r.summary, r.rows));
+                    r.changingTerms ? planScheduleJson(r.caseName, r.terms, *r.changingTerms, r.changingTermsSummary,
+                                                       r.changingTermsRows)
+                                    : scheduleJson(r.caseName, r.terms, r.summary, r.rows));
     if (!o.chartFile.empty())
         writeChart(outputs, o.chartFile, chartSeries(r));
 }

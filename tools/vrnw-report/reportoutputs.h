@@ -31,16 +31,18 @@ struct ExtraResults {
     PayoffSummary summary;
     // A case with a plan of changing terms: its rows with dates, rates and extra payments,
     // and its summary (the exports and the summary then show them).
-    const TermPlan* plan = nullptr;
-    TermRows planRows;
-    TermSummary planSummary;
+    const TermPlan* changingTerms = nullptr;
+    TermRows changingTermsRows;
+    TermSummary changingTermsSummary;
 };
 
 // Computes the results and prints the text ones (solved rate, summary, accelerated plan) on
 // standard output. Returns nothing, or why the case has no such results (not shown).
-// plan and terms: the case's plan and what its schedule made of it (MortCalc's), or none.
+// changingTerms and terms: the case's plan of changing terms and what its schedule made of
+// it (MortCalc's), or none.
 Outcome computeExtras(const ExtraOptions& options, const CoreData& record, const std::string& caseFile,
-                  ExtraResults& results, const TermPlan* plan = nullptr, const TermSchedule* terms = nullptr);
+                      ExtraResults& results, const TermPlan* changingTerms = nullptr,
+                      const TermSchedule* terms = nullptr);
 // The files the options write (CSV, JSON, chart), to be checked against the inputs.
 std::vector<std::string> extraOutputs(const ExtraOptions& options);
 // Writes the CSV, JSON and chart files asked for into the run's outputs (renamed together

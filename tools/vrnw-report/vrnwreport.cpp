@@ -215,7 +215,7 @@ void writePngPages(const MortPagePlan& plan, CoreData& record, int16_t reportTyp
         base.erase(dot);
     PngPages job;
     job.record = &record;
-    job.termPlan = plan.plan;
+    job.changingTerms = plan.changingTerms;
     job.terms = plan.terms;
     job.reportType = reportType;
     job.pageStarts = &pageStarts;
@@ -256,10 +256,11 @@ int run(int argc, char** argv)
     static CoreData record;
     record = *defaults;
     uint16_t highestAnniversary = 0;
-    static TermPlan termPlan;
-    if (const Outcome r = readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report, &termPlan))
+    static TermPlan changingTerms;
+    if (const Outcome r =
+            readCaseFile(o.caseFile.c_str(), record, highestAnniversary, CaseUse::Report, &changingTerms))
         return shownExitCode(r, r.exitCode());
-    refuseAcceleratedPlan(extras, termPlan);
+    refuseAcceleratedWithChangingTerms(extras, changingTerms);
     // No output may replace the case file or a file the start-up read.
     refuseInputAsOutput(o.pdfFile, o.caseFile);
     for (const std::string& output : extraOutputs(extras))
@@ -267,18 +268,18 @@ int run(int argc, char** argv)
     solveCaseRate(extras, record);
 
     MortCalc calc(record);
-    calc.plan = &termPlan;
+    calc.plan = &changingTerms;
     // A mortgage that cannot be solved or scheduled ends with the id of the message.
     if (const Outcome refused = calc.solveMissing())
         return shownExitCode(refused, refused.id);
     if (const Outcome refused = calc.buildSchedule())
         return shownExitCode(refused, refused.id);
     writeNormalisedCase(stdout, record, highestAnniversary);
-    writePlanLines(stdout, termPlan);
+    writePlanLines(stdout, changingTerms);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(TextId::FileWriteError, "standard output");
     ExtraResults extraResults;
-    if (const Outcome refused = computeExtras(extras, record, o.caseFile, extraResults, &termPlan, &calc.terms))
+    if (const Outcome refused = computeExtras(extras, record, o.caseFile, extraResults, &changingTerms, &calc.terms))
         return shownExitCode(refused, refused.id);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         fail(TextId::FileWriteError, "standard output");
@@ -302,7 +303,7 @@ int run(int argc, char** argv)
     Jvect<int32_t> pageStarts;
     int32_t pageCount = 0;
     MortPagePlan plan(&record, reportType, &pageStarts, &pageCount);
-    plan.plan = &termPlan;
+    plan.changingTerms = &changingTerms;
     plan.terms = &calc.terms;
     {
         QtDeviceContext measure(printer);
