@@ -8,6 +8,26 @@
 #include "jlib/datahdr.h"
 #include "jlib/jvect.h"
 
+// The record's 598 bytes in a file (encode() writes them, decode() reads them). Integers are
+// two's complement and doubles IEEE 754 binary64, both little-endian. A text field holds up
+// to its width less one byte of single-byte characters followed by zero bytes to its width, so
+// its last byte is always zero (decode() makes it zero whatever the file holds).
+//
+//   offset  width  type          field
+//        0      8  double        rate
+//        8      2  int16         years
+//       10      2  int16         furtherPayments
+//       12      2  int16         paymentsPerYear
+//       14      2  int16         compoundingPerYear
+//       16      8  double        payment
+//       24      8  double        principal
+//       32    400  int32 x 100   anniversary[0] to [99], anniversary[k] at 32 + 4 k
+//      432     11  text          clientTitle
+//      443     31  text          clientLastName
+//      474     31  text          clientFirstName
+//      505     31  text          agentLastName
+//      536     31  text          agentFirstName
+//      567     31  text          agentCompany
 struct MORTGAGE_DATA {
     static constexpr int kSize = 598;
     static constexpr int kAnniversaries = 100;  // index k = end of year k, 1 to 99

@@ -38,9 +38,8 @@ TEST_F(EntryTest, RejectedOptionsEndWithMessage33)
 // so); a bare file name still runs the batch test, and "--open" later is a wrong option.
 TEST_F(EntryTest, OpenTakesTheWindowRoadAndABareNameStillRunsTheBatch)
 {
-    const auto run = [&](std::vector<std::string> args) {
-        args.insert(args.begin(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", VRNW_EXE});
-        return runProgram("/usr/bin/env", args, dir);
+    const auto run = [&](const std::vector<std::string>& args) {
+        return runProgram(VRNW_EXE, args, dir, withEnvironment({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}));
     };
     RunResult r = run({"--open", "a.cas"});
     EXPECT_EQ(1, r.exitCode);
@@ -201,7 +200,7 @@ TEST_F(EntryTest, BatchRoadsLoadNoWindowToolkit)
         return false;
     };
     for (const char* option : {"-P", "-a"}) {
-        const RunResult r = runProgram("/usr/bin/env", {"LD_DEBUG=files", VRNW_EXE, option}, dir);
+        const RunResult r = runProgram(VRNW_EXE, {option}, dir, withEnvironment({"LD_DEBUG=files"}));
         EXPECT_EQ(0, r.exitCode) << option;
         const std::vector<std::string> objects = loadedObjects(r.err);
         EXPECT_TRUE(loads(objects, "libc.so")) << option << "\n" << r.err;
@@ -210,8 +209,8 @@ TEST_F(EntryTest, BatchRoadsLoadNoWindowToolkit)
     }
 #ifdef VRNW_WINDOW_APPLICATION
     // The window road does load them (here up to the missing display).
-    const RunResult r = runProgram(
-        "/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "LD_DEBUG=files", VRNW_EXE}, dir);
+    const RunResult r =
+        runProgram(VRNW_EXE, {}, dir, withEnvironment({"DISPLAY", "WAYLAND_DISPLAY", "LD_DEBUG=files"}));
     EXPECT_EQ(1, r.exitCode);
     const std::vector<std::string> objects = loadedObjects(r.err);
     EXPECT_TRUE(loads(objects, "libvrnw-window.so"));

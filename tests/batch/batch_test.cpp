@@ -1,11 +1,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -317,19 +315,7 @@ protected:
             list += "long.cas\n";
         writeFile(path("datalist"), list);
     }
-    pid_t start()
-    {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(dir.c_str()) != 0)
-                _exit(127);
-            freopen("/dev/null", "w", stdout);
-            freopen("/dev/null", "w", stderr);
-            execl(VRNW_EXE, VRNW_EXE, "-p", (char*)nullptr);
-            _exit(127);
-        }
-        return pid;
-    }
+    StartedProgram start() { return startProgram(VRNW_EXE, {"-p"}, dir); }
     // The new summary beside mortgage.rep, once the run has made it (it holds the folder's
     // lock by then); empty when none.
     std::string newSummary(int waitMs)
@@ -343,23 +329,16 @@ protected:
             usleep(5000);
         }
     }
-    static int exitCode(pid_t pid)
-    {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    }
 };
 
 // Two real runs in one folder: while the first holds the folder, the second ends with 190.
 TEST_F(LongBatchTest, TwoRunsStartedTogetherGiveOne190)
 {
-    const pid_t first = start();
+    StartedProgram first = start();
     ASSERT_FALSE(newSummary(10000).empty());
-    const pid_t second = start();
-    const int secondCode = exitCode(second);
-    ::kill(first, SIGTERM);
-    exitCode(first);
+    const int secondCode = start().wait().exitCode;
+    first.signal(SIGTERM);
+    first.wait();
     EXPECT_EQ(190, secondCode);
 }
 
@@ -368,18 +347,18 @@ TEST_F(LongBatchTest, TwoRunsStartedTogetherGiveOne190)
 TEST_F(LongBatchTest, EndedRunsLeaveNoNewSummaryBehind)
 {
     writeFile(path("mortgage.rep"), "the last summary\n");
-    pid_t run = start();
+    StartedProgram run = start();
     ASSERT_FALSE(newSummary(10000).empty());
-    ::kill(run, SIGTERM);
-    EXPECT_EQ(-SIGTERM, exitCode(run));
+    run.signal(SIGTERM);
+    EXPECT_EQ(-SIGTERM, run.wait().exitCode);
     EXPECT_EQ("", newSummary(0));
     EXPECT_EQ("the last summary\n", readFile(path("mortgage.rep")));
 
-    run = start();
+    StartedProgram killed = start();
     const std::string left = newSummary(10000);
     ASSERT_FALSE(left.empty());
-    ::kill(run, SIGKILL);
-    exitCode(run);
+    killed.signal(SIGKILL);
+    killed.wait();
     EXPECT_TRUE(fileExists(left));
     writeFile(path("datalist"), "long.cas\n");
     writeFile(path("long.std"), "");

@@ -168,14 +168,12 @@ TEST_F(CaseFileTest, NegativeZeroIsWrittenAsZero)
 TEST_F(CaseFileTest, ValueBeyondItsRuleFromTheDefaultsNamesTheirFile)
 {
     writeFile(path("c.cas"), "Mortgage\n");
-    MORTGAGE_DATA defaults;
-    defaults.rate = 5;  // 500 %
+    MORTGAGE_DATA defaults = MortgageBuilder().rate(5).build();  // 500 %
     uint16_t highest = 0;
     Outcome r = readCaseFile("c.cas", defaults, highest, CaseUse::Report);
     EXPECT_EQ(197, r.exitCode());
     EXPECT_EQ("The annual interest rate must be from 0 to 100 %: mortgage.v: Rate 500", outcomeText(r));
-    defaults.rate = 0.05;
-    defaults.anniversary[7] = -3;
+    MortgageBuilder().rate(0.05).anniversary(7, -3).applyTo(defaults);
     r = readCaseFile("c.cas", defaults, highest, CaseUse::Report);
     EXPECT_EQ(196, r.exitCode());
     EXPECT_EQ("An amount must be from 0 to 99,999,999.99: mortgage.v: Anniversary[07] -3", outcomeText(r));

@@ -23,12 +23,7 @@ protected:
     MORTGAGE_DATA readBack(const MORTGAGE_DATA& written)
     {
         EXPECT_TRUE(writeCaseFile(path("m.cas").c_str(), written));
-        MORTGAGE_DATA base;
-        base.setDefaults();
-        base.rate = 0.5;
-        base.years = 7;
-        base.principal = 1;
-        base.payment = 2;
+        MORTGAGE_DATA base = MortgageBuilder().rate(0.5).years(7).principal(1).payment(2).build();
         std::strcpy(base.clientTitle, "Prof.");
         std::strcpy(base.clientFirstName, "Base");
         std::strcpy(base.clientLastName, "Record");
@@ -51,16 +46,15 @@ protected:
 MORTGAGE_DATA record(double ratePercent, int years, int further, int perYear, int compounding, double principal,
                      double payment)
 {
-    MORTGAGE_DATA d;
-    d.setDefaults();
-    d.rate = ratePercent / 100;
-    d.years = static_cast<int16_t>(years);
-    d.furtherPayments = static_cast<int16_t>(further);
-    d.paymentsPerYear = static_cast<int16_t>(perYear);
-    d.compoundingPerYear = static_cast<int16_t>(compounding);
-    d.principal = principal;
-    d.payment = payment;
-    return d;
+    return MortgageBuilder()
+        .rate(ratePercent / 100)
+        .years(years)
+        .furtherPayments(further)
+        .paymentsPerYear(perYear)
+        .compoundingPerYear(compounding)
+        .principal(principal)
+        .payment(payment)
+        .build();
 }
 
 // Every byte of the record comes back: the rates the form can show (up to 6 decimals, and a

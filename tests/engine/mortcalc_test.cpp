@@ -10,13 +10,10 @@ namespace {
 
 class SolverTest : public EngineTest {
 protected:
-    static void monthly(CoreData& d, double principal, double rate, int years)
+    // Paid monthly, compounded twice a year.
+    static MortgageBuilder monthly(double principal, double rate, int years)
     {
-        d.principal = principal;
-        d.rate = rate;
-        d.years = static_cast<int16_t>(years);
-        d.paymentsPerYear = 12;
-        d.compoundingPerYear = 2;
+        return MortgageBuilder().principal(principal).rate(rate).years(years).paymentsPerYear(12).compoundingPerYear(2);
     }
 };
 
@@ -31,21 +28,20 @@ TEST(RoundCents, HalfAwayFromZero)
 
 TEST(PeriodicRate, SemiAnnualCompoundingMonthlyPayments)
 {
-    MORTGAGE_DATA d;
-    d.rate = 0.10;
-    EXPECT_NEAR(0.0081648, MortCalc::periodicRate(d), 5e-8);
-    d.compoundingPerYear = 12;
-    d.rate = 0.12;
-    EXPECT_NEAR(0.01, MortCalc::periodicRate(d), 1e-15);
+    EXPECT_NEAR(0.0081648, MortCalc::periodicRate(MortgageBuilder().rate(0.10).build()), 5e-8);
+    EXPECT_NEAR(0.01, MortCalc::periodicRate(MortgageBuilder().compoundingPerYear(12).rate(0.12).build()), 1e-15);
 }
 
-// Published Canadian-style (compounded semi-annually, paid monthly) 25-year payments. The
-// program rounds a solved payment up to the next cent, so it may be one cent above the
-// value rounded to the nearest cent; solving the period back gives 25 years exactly.
-TEST_F(SolverTest, PaymentsMatchPublishedValuesAndSolveBackToTheirPeriod)
+// Canadian-style (compounded semi-annually, paid monthly) 25-year payments. The program rounds
+// a solved payment up to the next cent, so it may be one cent above the value rounded to the
+// nearest cent; solving the period back gives 25 years exactly.
+TEST_F(SolverTest, PaymentsMatchRecomputedValuesAndSolveBackToTheirPeriod)
 {
+    // No publication is recorded for these figures: they are an independent recomputation of
+    // the annuity payment P i / (1 - (1 + i)^-300), i = (1 + rate / 2)^(1/6) - 1, in 50-digit
+    // decimal arithmetic (Python's decimal module), rounded to the nearest cent.
     const struct {
-        double principal, rate, published;
+        double principal, rate, expected;
     } cases[] = {
         {100000, 0.10, 894.49}, {85000, 0.11, 818.15},   {145000, 0.05, 843.33},
         {400000, 0.05, 2326.42}, {800000, 0.055, 4883.13},
@@ -53,11 +49,11 @@ TEST_F(SolverTest, PaymentsMatchPublishedValuesAndSolveBackToTheirPeriod)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.principal);
         CoreData d;
-        monthly(d, c.principal, c.rate, 25);
+        monthly(c.principal, c.rate, 25).applyTo(d);
         MortCalc calc(d);
         ASSERT_EQ(0, calc.solve());
-        EXPECT_GE(d.payment, c.published - 1e-9);
-        EXPECT_LE(d.payment, c.published + 0.01 + 1e-9);
+        EXPECT_GE(d.payment, c.expected - 1e-9);
+        EXPECT_LE(d.payment, c.expected + 0.01 + 1e-9);
         EXPECT_DOUBLE_EQ(MortCalc::roundCents(d.payment), d.payment);
 
         d.years = 0;
@@ -85,9 +81,7 @@ TEST_F(SolverTest, ShortPeriodCountsAStartedPaymentAsWhole)
     } cases[] = {{1000, 11} /* 10.6 payments at 1 % a month */, {1050, 11} /* 10.06 payments */};
     for (const auto& c : cases) {
         CoreData d;
-        monthly(d, 10000, 0.12, 0);
-        d.compoundingPerYear = 12;
-        d.payment = c.payment;
+        monthly(10000, 0.12, 0).compoundingPerYear(12).payment(c.payment).applyTo(d);
         MortCalc calc(d);
         ASSERT_EQ(0, calc.solve());
         EXPECT_EQ(0, d.years) << c.payment;
@@ -114,8 +108,7 @@ TEST_F(SolverTest, TinyRatesSolveLikeTheLimitOfAZeroRate)
     for (const double percent : percents) {
         SCOPED_TRACE(percent);
         CoreData d;
-        monthly(d, 120000, percent / 100, 10);
-        d.compoundingPerYear = 12;
+        monthly(120000, percent / 100, 10).compoundingPerYear(12).applyTo(d);
         MortCalc calc(d);
         ASSERT_EQ(0, calc.solve());
         const long double i = MortCalc::periodicRate(d);
@@ -143,22 +136,24 @@ TEST_F(SolverTest, RefusedInputsShowTheirMessageAndReturn46)
 {
     const struct {
         const char* name;
-        void (*change)(CoreData&);
+        MortgageBuilder change;
         const char* message;
     } cases[] = {
-        {"compounding 0", [](CoreData& d) { d.compoundingPerYear = 0; }, "Compounding times per year is zero  "},
-        {"payments 0", [](CoreData& d) { d.paymentsPerYear = 0; }, "Payments per year is zero  "},
-        {"rate 0", [](CoreData& d) { d.rate = 0; }, "Annual interest rate is zero  "},
-        {"years 51", [](CoreData& d) { d.years = 51; }, "The amortization period is longer than allowed: Maximum 50 years"},
-        {"nothing given", [](CoreData& d) { d.principal = 0; d.years = 0; }, "Missing data: give two of principal, payment and period  "},
-        {"payment only", [](CoreData& d) { d.principal = 0; d.years = 0; d.payment = 900; }, "Missing data: give two of principal, payment and period  "},
+        {"compounding 0", MortgageBuilder().compoundingPerYear(0), "Compounding times per year is zero  "},
+        {"payments 0", MortgageBuilder().paymentsPerYear(0), "Payments per year is zero  "},
+        {"rate 0", MortgageBuilder().rate(0), "Annual interest rate is zero  "},
+        {"years 51", MortgageBuilder().years(51), "The amortization period is longer than allowed: Maximum 50 years"},
+        {"nothing given", MortgageBuilder().principal(0).years(0),
+         "Missing data: give two of principal, payment and period  "},
+        {"payment only", MortgageBuilder().principal(0).years(0).payment(900),
+         "Missing data: give two of principal, payment and period  "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         recorder.boxes.clear();
         CoreData d;
-        monthly(d, 100000, 0.10, 25);
-        c.change(d);
+        monthly(100000, 0.10, 25).applyTo(d);
+        c.change.applyTo(d);
         const double payment = d.payment;
         MortCalc calc(d);
         EXPECT_EQ(46, calc.solve());
@@ -172,8 +167,7 @@ TEST_F(SolverTest, RefusedInputsShowTheirMessageAndReturn46)
 TEST_F(SolverTest, PaymentThatNeverPaysOffLeavesThePeriod)
 {
     CoreData d;
-    monthly(d, 1000, 0.12, 7);
-    d.compoundingPerYear = 12;
+    monthly(1000, 0.12, 7).compoundingPerYear(12).applyTo(d);
     d.payment = 1000 * MortCalc::periodicRate(d);
     MortCalc calc(d);
     EXPECT_EQ(46, calc.solve());
@@ -185,8 +179,7 @@ TEST_F(SolverTest, PaymentThatNeverPaysOffLeavesThePeriod)
 TEST_F(SolverTest, PeriodAboveTheMaximumKeepsTheSolvedPayment)
 {
     CoreData d;
-    monthly(d, 100000, 0.10, 50);
-    d.furtherPayments = 6;
+    monthly(100000, 0.10, 50).furtherPayments(6).applyTo(d);
     MortCalc calc(d);
     EXPECT_EQ(46, calc.solve());
     EXPECT_GT(d.payment, 0.0);
@@ -198,8 +191,7 @@ TEST_F(SolverTest, PeriodAboveTheMaximumKeepsTheSolvedPayment)
 TEST_F(SolverTest, HugePeriodIsClampedNotWrapped)
 {
     CoreData d;
-    monthly(d, 100000, 1e-9, 0);
-    d.payment = 0.01;  // some 800,000 years to pay off
+    monthly(100000, 1e-9, 0).payment(0.01).applyTo(d);  // some 800,000 years to pay off
     MortCalc calc(d);
     EXPECT_EQ(46, calc.solve());
     EXPECT_EQ(32767, d.years);

@@ -13,14 +13,16 @@ namespace {
 
 class TextScheduleTest : public EngineTest {
 protected:
-    static void onePercent(CoreData& d, double principal, int years)
+    // 1 % a month, paid at 100 a month.
+    static MortgageBuilder onePercent(double principal, int years)
     {
-        d.principal = principal;
-        d.payment = 100;
-        d.rate = 0.12;
-        d.compoundingPerYear = 12;
-        d.paymentsPerYear = 12;
-        d.years = static_cast<int16_t>(years);
+        return MortgageBuilder()
+            .principal(principal)
+            .payment(100)
+            .rate(0.12)
+            .compoundingPerYear(12)
+            .paymentsPerYear(12)
+            .years(years);
     }
     std::string render(CoreData& d, int mode)
     {
@@ -48,7 +50,7 @@ protected:
 TEST_F(TextScheduleTest, ShortYearPaymentByPaymentMatchesTheFixture)
 {
     CoreData d;
-    onePercent(d, 1000, 1);
+    onePercent(1000, 1).applyTo(d);
     boundedCopy(d.clientTitle, "Mr.", sizeof d.clientTitle);
     boundedCopy(d.clientFirstName, "John", sizeof d.clientFirstName);
     boundedCopy(d.clientLastName, "Smith", sizeof d.clientLastName);
@@ -60,17 +62,14 @@ TEST_F(TextScheduleTest, ShortYearPaymentByPaymentMatchesTheFixture)
 TEST_F(TextScheduleTest, AnniversaryPaymentEndingEarlyYearlyRowsMatchTheFixture)
 {
     CoreData d;
-    onePercent(d, 2000, 2);
-    d.anniversary[1] = 800;
+    onePercent(2000, 2).anniversary(1, 800).applyTo(d);
     expectFixture("schedule_early_yearly.txt", render(d, 0));
 }
 
 TEST_F(TextScheduleTest, EveryPageHasThePageLength)
 {
     CoreData d;
-    d.principal = 100000;
-    d.rate = 0.10;
-    d.years = 25;
+    MortgageBuilder().principal(100000).rate(0.10).years(25).applyTo(d);
     MortCalc(d).solve();
     for (int pageLength : {62, 40, 100}) {
         reportSettings().pageLength = static_cast<int16_t>(pageLength);
@@ -97,10 +96,7 @@ TEST_F(TextScheduleTest, EveryPageHasThePageLength)
 TEST_F(TextScheduleTest, LongPaymentScheduleShowsTwoYearsAfterAWarning)
 {
     CoreData d;
-    d.principal = 100000;
-    d.rate = 0.10;
-    d.paymentsPerYear = 52;
-    d.years = 12;
+    MortgageBuilder().principal(100000).rate(0.10).paymentsPerYear(52).years(12).applyTo(d);
     MortCalc(d).solve();
     MortFunc f(d);
     f.Render(1);
@@ -116,7 +112,7 @@ TEST_F(TextScheduleTest, LongPaymentScheduleShowsTwoYearsAfterAWarning)
 TEST_F(TextScheduleTest, TooShortPageIsRefusedAndWritesNothing)
 {
     CoreData d;
-    onePercent(d, 1000, 1);
+    onePercent(1000, 1).applyTo(d);
     MortFunc f(d);
     f.Render(0);
     const int smallest = smallestPageLength(f);
@@ -144,7 +140,7 @@ TEST_F(TextScheduleTest, TooShortPageIsRefusedAndWritesNothing)
 TEST_F(TextScheduleTest, YearsAboveTheMaximumAreRefusedWhenRendering)
 {
     CoreData d;
-    onePercent(d, 1000, 51);
+    onePercent(1000, 51).applyTo(d);
     MortFunc f(d);
     f.Render(0);
     EXPECT_EQ(88, f.status);

@@ -1,5 +1,6 @@
 // Totals, payoff, the solved rate and accelerated payments, checked against figures computed
-// here by plain loops over the textbook recurrences and against published worked examples.
+// here by plain loops over the textbook recurrences and against payments recomputed outside
+// the program (the annuity formula in decimal arithmetic, see the rate test).
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -18,14 +19,14 @@ namespace {
 
 MORTGAGE_DATA terms(double principal, double ratePercent, int compounding, int perYear, int years, double payment)
 {
-    MORTGAGE_DATA d;
-    d.principal = principal;
-    d.rate = ratePercent / 100;
-    d.compoundingPerYear = static_cast<int16_t>(compounding);
-    d.paymentsPerYear = static_cast<int16_t>(perYear);
-    d.years = static_cast<int16_t>(years);
-    d.payment = payment;
-    return d;
+    return MortgageBuilder()
+        .principal(principal)
+        .rate(ratePercent / 100)
+        .compoundingPerYear(compounding)
+        .paymentsPerYear(perYear)
+        .years(years)
+        .payment(payment)
+        .build();
 }
 
 // The mortgage paid down payment by payment with lump sums at year ends; no program code.
@@ -90,9 +91,10 @@ TEST_F(PayoffTest, TotalsOfAnExampleCaseMatchAnIndependentLoop)
     EXPECT_NEAR(d.principal + s.totalInterest, s.totalPaid, 0.005);
 }
 
-TEST_F(PayoffTest, PeriodSolvedFromAPublishedPaymentEndsWithASmallFinalPayment)
+TEST_F(PayoffTest, PeriodSolvedFromAGivenPaymentEndsWithASmallFinalPayment)
 {
-    // 100,000 at 13.25 % compounded monthly, paying 1,125.75: 360.10 payments.
+    // 100,000 at 13.25 % compounded monthly, paying 1,125.75: 360.10 payments (recomputed
+    // outside the program: n = -ln(1 - P i / payment) / ln(1 + i), i = 13.25 % / 12, gives 360.097).
     CoreData d;
     static_cast<MORTGAGE_DATA&>(d) = terms(100000, 13.25, 12, 12, 0, 1125.75);
     MortCalc calc(d);
@@ -184,7 +186,11 @@ TEST_F(PayoffTest, RowsEndAtTheFirstBalanceBelowHalfACent)
     }
 }
 
-TEST_F(PayoffTest, RateSolvedFromPublishedPaymentsGivesThePaymentBack)
+// No publication is recorded for these payments: each is an independent recomputation of the
+// annuity payment P i / (1 - (1 + i)^-n) with i = (1 + rate / compounding)^(compounding /
+// payments per year) - 1, in 50-digit decimal arithmetic (Python's decimal module), rounded
+// to the nearest cent.
+TEST_F(PayoffTest, RateSolvedFromRecomputedPaymentsGivesThePaymentBack)
 {
     struct Case {
         double principal, payment, ratePercent;
@@ -192,11 +198,11 @@ TEST_F(PayoffTest, RateSolvedFromPublishedPaymentsGivesThePaymentBack)
         double within;  // percentage points
     };
     const Case cases[] = {
-        {85000, 818.15, 11, 2, 12, 25, 0.0001},  // published: 11 % compounded twice a year
+        {85000, 818.15, 11, 2, 12, 25, 0.0001},  // 11 % compounded twice a year: 818.1498
         {100000, 894.49, 10, 2, 12, 25, 0.001},
         {350000, 2035.62, 5, 2, 12, 25, 0.001},
         {250000, 1789.80, 7.25, 2, 12, 25, 0.001},
-        {100000, 1125.75, 13.25, 12, 12, 30, 0.01},  // published with 360.10 payments: just below
+        {100000, 1125.75, 13.25, 12, 12, 30, 0.01},  // 1,125.77 for 360 payments: 1,125.75 takes 360.10
         {60000, 280.12, 4, 12, 26, 10, 0.001},
     };
     for (const Case& c : cases) {
@@ -275,7 +281,7 @@ TEST_F(PayoffTest, AcceleratedBiWeeklyPaysOffInAboutTwentyOneAndAHalfYears)
 {
     AcceleratedComparison c;
     ASSERT_FALSE(compareAccelerated(terms(350000, 5, 2, 12, 25, 0), 26, c));
-    EXPECT_DOUBLE_EQ(2035.62, c.monthlyPayment);
+    EXPECT_DOUBLE_EQ(2035.62, c.monthlyPayment);  // recomputed as in the rate test: 2,035.6174
     EXPECT_DOUBLE_EQ(1017.81, c.acceleratedPayment);
     EXPECT_EQ(300, c.monthly.payments);
 

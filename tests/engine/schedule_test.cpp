@@ -12,21 +12,22 @@ namespace {
 class ScheduleTest : public EngineTest {
 protected:
     // 1 % a month: 1,000 repaid at 100 a month.
-    static void onePercent(CoreData& d)
+    static MortgageBuilder onePercent()
     {
-        d.principal = 1000;
-        d.payment = 100;
-        d.rate = 0.12;
-        d.compoundingPerYear = 12;
-        d.paymentsPerYear = 12;
-        d.years = 1;
+        return MortgageBuilder()
+            .principal(1000)
+            .payment(100)
+            .rate(0.12)
+            .compoundingPerYear(12)
+            .paymentsPerYear(12)
+            .years(1);
     }
 };
 
 TEST_F(ScheduleTest, PaymentByPaymentValues)
 {
     CoreData d;
-    onePercent(d);
+    onePercent().applyTo(d);
     MortCalc calc(d);
     ASSERT_EQ(0, calc.ComputeSchedule());
     EXPECT_EQ(24, calc.scheduleLength);
@@ -52,8 +53,8 @@ TEST_F(ScheduleTest, PaymentByPaymentValues)
 TEST_F(ScheduleTest, LastSlotOfTheScheduleIsComputed)
 {
     CoreData d;
-    onePercent(d);
-    d.principal = 5000;  // 100 a month at 1 % pays 50 of principal at first: far from paid after 2 years
+    // 100 a month at 1 % pays 50 of principal at first: far from paid after 2 years.
+    onePercent().principal(5000).applyTo(d);
     MortCalc calc(d);
     ASSERT_EQ(0, calc.ComputeSchedule());
     ASSERT_EQ(24, calc.scheduleLength);
@@ -68,9 +69,7 @@ TEST_F(ScheduleTest, LastSlotOfTheScheduleIsComputed)
 TEST_F(ScheduleTest, ScheduleEndingOnExactlyZeroHasNoPaymentAfterIt)
 {
     CoreData d;
-    onePercent(d);
-    d.rate = 0;  // 1,200 in twelve payments of 100, each exact in binary
-    d.principal = 1200;
+    onePercent().rate(0).principal(1200).applyTo(d);  // 1,200 in twelve payments of 100, each exact in binary
     MortCalc calc(d);
     ASSERT_EQ(0, calc.ComputeSchedule());
     EXPECT_EQ(0.0, d.balance.at(12));
@@ -86,14 +85,10 @@ TEST_F(ScheduleTest, ScheduleEndingOnExactlyZeroHasNoPaymentAfterIt)
 TEST_F(ScheduleTest, AnniversaryPaymentReducesOnlyTheBalance)
 {
     CoreData plain, lump;
-    for (CoreData* d : {&plain, &lump}) {
-        d->principal = 5000;
-        d->payment = 100;
-        d->rate = 0.12;
-        d->compoundingPerYear = 12;
-        d->years = 5;
-    }
-    lump.anniversary[1] = 500;
+    const MortgageBuilder terms =
+        MortgageBuilder().principal(5000).payment(100).rate(0.12).compoundingPerYear(12).years(5);
+    terms.applyTo(plain);
+    MortgageBuilder(terms).anniversary(1, 500).applyTo(lump);
     MortCalc(plain).ComputeSchedule();
     MortCalc(lump).ComputeSchedule();
     for (uint16_t k = 1; k <= 11; ++k)
@@ -106,8 +101,7 @@ TEST_F(ScheduleTest, AnniversaryPaymentReducesOnlyTheBalance)
 TEST_F(ScheduleTest, PaymentNotAboveInterestLeavesVectorsSizedButEmpty)
 {
     CoreData d;
-    onePercent(d);
-    d.payment = 10;  // exactly the first month's interest
+    onePercent().payment(10).applyTo(d);  // exactly the first month's interest
     MortCalc calc(d);
     EXPECT_EQ(46, calc.ComputeSchedule());
     EXPECT_EQ(46, calc.status);
@@ -124,9 +118,7 @@ TEST_F(ScheduleTest, PaymentNotAboveInterestLeavesVectorsSizedButEmpty)
 TEST_F(ScheduleTest, SchedulesTooLongForTheVectorsAreRefused)
 {
     CoreData d;
-    onePercent(d);
-    d.years = 2000;
-    d.paymentsPerYear = 52;
+    onePercent().years(2000).paymentsPerYear(52).applyTo(d);
     MortCalc calc(d);
     EXPECT_EQ(46, calc.ComputeSchedule());
     EXPECT_EQ(0, d.balance.count());
@@ -134,8 +126,7 @@ TEST_F(ScheduleTest, SchedulesTooLongForTheVectorsAreRefused)
     EXPECT_EQ(0u, recorder.boxes[0].text.find("The amortization period exceeds the maximum"));
 
     CoreData negative;
-    onePercent(negative);
-    negative.years = -3;
+    onePercent().years(-3).applyTo(negative);
     MortCalc calc2(negative);
     EXPECT_EQ(46, calc2.ComputeSchedule());
 }

@@ -79,15 +79,17 @@ Reference reference(const Terms& t, const TermPlan& plan)
 
 void fill(CoreData& d, const Terms& t)
 {
-    d.principal = t.principal;
-    d.rate = t.rate;
-    d.compoundingPerYear = static_cast<int16_t>(t.compounding);
-    d.paymentsPerYear = static_cast<int16_t>(t.perYear);
-    d.years = static_cast<int16_t>(t.years);
-    d.furtherPayments = 0;
-    d.payment = annuityPayment(t.principal, periodic(t.rate, t.compounding, t.perYear), t.years * t.perYear);
+    MortgageBuilder terms;
+    terms.principal(t.principal)
+        .rate(t.rate)
+        .compoundingPerYear(t.compounding)
+        .paymentsPerYear(t.perYear)
+        .years(t.years)
+        .furtherPayments(0)
+        .payment(annuityPayment(t.principal, periodic(t.rate, t.compounding, t.perYear), t.years * t.perYear));
     for (int y = 1; y <= 5; ++y)
-        d.anniversary[y] = static_cast<int32_t>(t.anniversary);
+        terms.anniversary(y, static_cast<int32_t>(t.anniversary));
+    terms.applyTo(d);
 }
 
 class TermPlanTest : public EngineTest {};

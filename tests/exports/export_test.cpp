@@ -35,13 +35,15 @@ protected:
     // 1,200 at 12 % compounded and paid monthly, 100 a month, 300 at the end of year 1.
     static void shortCase(CoreData& d)
     {
-        d.principal = 1200;
-        d.payment = 100;
-        d.rate = 0.12;
-        d.compoundingPerYear = 12;
-        d.paymentsPerYear = 12;
-        d.years = 1;
-        d.anniversary[1] = 300;
+        MortgageBuilder()
+            .principal(1200)
+            .payment(100)
+            .rate(0.12)
+            .compoundingPerYear(12)
+            .paymentsPerYear(12)
+            .years(1)
+            .anniversary(1, 300)
+            .applyTo(d);
     }
 };
 
@@ -86,18 +88,21 @@ TEST_F(ExportTest, JsonHoldsTermsTotalsAndEveryRow)
 
 TEST_F(ExportTest, JsonTotalsNamePaymentsMadeAndThePayoffsPlaceInItsYear)
 {
-    // 100,000 at 13.25 % paying 1,125.75: 361 payments, the last one payment 1 of year 31.
+    // 100,000 at 13.25 % paying 1,125.75: 361 payments, the last one payment 1 of year 31
+    // (360.097 payments by n = -ln(1 - P i / payment) / ln(1 + i), i = 13.25 % / 12).
     CoreData d;
-    d.principal = 100000;
-    d.payment = 1125.75;
-    d.rate = 0.1325;
-    d.compoundingPerYear = 12;
-    d.paymentsPerYear = 12;
-    d.years = 31;
+    MortgageBuilder()
+        .principal(100000)
+        .payment(1125.75)
+        .rate(0.1325)
+        .compoundingPerYear(12)
+        .paymentsPerYear(12)
+        .years(31)
+        .applyTo(d);
     ASSERT_EQ(0, MortCalc(d).ComputeSchedule());
     PayoffSummary s;
     ASSERT_FALSE(payoffSummary(d, s));
-    const std::string json = scheduleJson("published", d, s, scheduleRows(d));
+    const std::string json = scheduleJson("thirty-years", d, s, scheduleRows(d));
     EXPECT_NE(json.find("\"payments\": 361,\n    \"payoffYear\": 31,\n    \"payoffPaymentInYear\": 1,\n"),
               std::string::npos)
         << json.substr(0, 900);
@@ -117,12 +122,14 @@ TEST_F(ExportTest, CaseNamesKeepTheirCharactersEverywhere)
     scenarios[0].name = caseNameOf("Z\u00fcrich 3y.cas");
     scenarios[1].name = caseNameOf("Bern-Wankdorf.cas");
     for (Scenario& sc : scenarios) {
-        sc.terms.principal = 250000;
-        sc.terms.rate = 0.06125;
-        sc.terms.compoundingPerYear = 2;
-        sc.terms.paymentsPerYear = 12;
-        sc.terms.years = 3;
-        sc.terms.payment = 7598.12;
+        sc.terms = MortgageBuilder()
+                       .principal(250000)
+                       .rate(0.06125)
+                       .compoundingPerYear(2)
+                       .paymentsPerYear(12)
+                       .years(3)
+                       .payment(7598.12)
+                       .build();
         ASSERT_FALSE(payoffSummary(sc.terms, sc.summary));
     }
     const TextTable table = comparisonTable(scenarios);
@@ -157,7 +164,7 @@ TEST_F(ExportTest, ComparisonShowsTheRateWithTheDecimalsItHas)
                  {0.000001, "0.000001"}, {12.34, "12.34"}, {4.25001, "4.25001"}};
     std::vector<Scenario> scenarios(std::size(cases));
     for (size_t k = 0; k < scenarios.size(); ++k)
-        scenarios[k].terms.rate = cases[k].percent / 100;
+        scenarios[k].terms = MortgageBuilder().rate(cases[k].percent / 100).build();
     const TextTable table = comparisonTable(scenarios);
     for (size_t k = 0; k < scenarios.size(); ++k)
         EXPECT_EQ(cases[k].shown, table.rows[k][2]);
@@ -166,14 +173,15 @@ TEST_F(ExportTest, ComparisonShowsTheRateWithTheDecimalsItHas)
 TEST_F(ExportTest, InterestSavedAgainstTheFirstScenarioIsTheDifferenceOfTheTotals)
 {
     std::vector<Scenario> scenarios(2);
-    for (Scenario& s : scenarios) {
-        s.terms.principal = 200000;
-        s.terms.rate = 0.055;
-        s.terms.compoundingPerYear = 2;
-        s.terms.paymentsPerYear = 12;
-        s.terms.years = 25;
-        s.terms.payment = 1220.79;
-    }
+    for (Scenario& s : scenarios)
+        s.terms = MortgageBuilder()
+                      .principal(200000)
+                      .rate(0.055)
+                      .compoundingPerYear(2)
+                      .paymentsPerYear(12)
+                      .years(25)
+                      .payment(1220.79)
+                      .build();
     scenarios[0].name = "plain";
     scenarios[1].name = "with, lump sums";
     for (int year = 1; year <= 10; ++year)
@@ -204,12 +212,14 @@ TEST_F(ExportTest, ComparisonPageFitsTheMarginsOfALetterPage)
     for (size_t k = 0; k < scenarios.size(); ++k) {
         Scenario& s = scenarios[k];
         s.name = "scenario-with-a-long-name-" + std::to_string(k);
-        s.terms.principal = 99999999.99;
-        s.terms.rate = 0.0725;
-        s.terms.compoundingPerYear = 2;
-        s.terms.paymentsPerYear = 26;
-        s.terms.years = 50;
-        s.terms.payment = 999999.99;
+        s.terms = MortgageBuilder()
+                      .principal(99999999.99)
+                      .rate(0.0725)
+                      .compoundingPerYear(2)
+                      .paymentsPerYear(26)
+                      .years(50)
+                      .payment(999999.99)
+                      .build();
         s.summary.paidOff = true;
         s.summary.totalPaid = s.summary.totalInterest = 99999999.99;
     }
@@ -235,14 +245,16 @@ TEST_F(ExportTest, ComparisonPageFitsTheMarginsOfALetterPage)
 TEST_F(ExportTest, ChartMarksTheAnniversaryPaymentsAndLabelsAmountsWithSeparators)
 {
     CoreData d;
-    d.principal = 200000;
-    d.rate = 0.055;
-    d.compoundingPerYear = 2;
-    d.paymentsPerYear = 12;
-    d.years = 25;
-    d.payment = 1220.79;
-    d.anniversary[3] = 5000;
-    d.anniversary[7] = 5000;
+    MortgageBuilder()
+        .principal(200000)
+        .rate(0.055)
+        .compoundingPerYear(2)
+        .paymentsPerYear(12)
+        .years(25)
+        .payment(1220.79)
+        .anniversary(3, 5000)
+        .anniversary(7, 5000)
+        .applyTo(d);
     ASSERT_EQ(0, MortCalc(d).ComputeSchedule());
     const ChartSeries series = yearlySeries(scheduleRows(d), d.principal);
     ASSERT_GE(series.balance.size(), 20u);

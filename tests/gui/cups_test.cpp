@@ -15,10 +15,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cups/cups.h>
+#include <optional>
 #include <pwd.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/dc/qtdc.h"
@@ -31,8 +30,6 @@
 #include "tests/gui/guitest.h"
 #include "windows/mortdlg.h"
 #include "windows/varnwmdi.h"
-
-extern char** environ;
 
 namespace {
 
@@ -63,10 +60,9 @@ protected:
     }
     void TearDown() override
     {
-        if (cupsd > 0) {
-            ::kill(cupsd, SIGTERM);
-            int status = 0;
-            ::waitpid(cupsd, &status, 0);
+        if (cupsd) {
+            cupsd->signal(SIGTERM);
+            cupsd->wait();
         }
         if (!outputPdf.empty())
             std::remove(outputPdf.c_str());
@@ -116,19 +112,18 @@ protected:
                       "/log/page_log\nTempDir " + root + "/spool/tmp\n");
 
         const std::string conf = root + "/conf/cupsd.conf", files = root + "/conf/cups-files.conf";
-        const char* args[] = {cupsdExe.c_str(), "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr};
-        ASSERT_EQ(::posix_spawn(&cupsd, cupsdExe.c_str(), nullptr, nullptr, const_cast<char**>(args), environ), 0)
-            << "cannot start " << cupsdExe;
+        cupsd.emplace(startProgram(cupsdExe, {"-f", "-c", conf, "-s", files}, dir));
         setenv("CUPS_SERVER", socket.c_str(), 1);
         // The CUPS library keeps the server it first talked to (an earlier test of this
         // process may have asked the system's): name the private one.
         cupsSetServer(socket.c_str());
         bool up = false;
         for (int k = 0; k < 100 && !up; ++k) {
-            int status = 0;
-            if (::waitpid(cupsd, &status, WNOHANG) == cupsd) {
-                cupsd = 0;
-                FAIL() << "the private cupsd ended at start:\n" << log();
+            if (cupsd->ended()) {
+                const RunResult ended = cupsd->wait();
+                cupsd.reset();
+                FAIL() << "the private cupsd " << cupsdExe << " ended at start (exit code " << ended.exitCode
+                       << "):\n" << ended.err << log();
             }
             up = exists(socket) && runProgram(lpstat, {"-r"}, dir).out.find("is running") != std::string::npos;
             if (!up)
@@ -192,23 +187,24 @@ protected:
         return inked == 0 ? 1 : double(missing) / inked;
     }
 
-    pid_t cupsd = 0;
+    std::optional<StartedProgram> cupsd;
     std::string root, socket, lpadmin, lpstat, previousServer, outputPdf;
 };
 
 TEST_F(CupsTest, PagesTwoToThreeReachThePdfQueueAsDrawn)
 {
-    ASSERT_GT(cupsd, 0);
+    ASSERT_TRUE(cupsd);
     // A 4-page report: payment by payment over 13 years.
     MortgageDlg* form = newMortgage()->clientDialog();
-    CoreData& r = form->record();
-    r.principal = 100000;
-    r.rate = 0.0725;
-    r.compoundingPerYear = 2;
-    r.paymentsPerYear = 12;
-    r.years = 13;
-    r.furtherPayments = 0;
-    r.payment = 0;
+    MortgageBuilder()
+        .principal(100000)
+        .rate(0.0725)
+        .compoundingPerYear(2)
+        .paymentsPerYear(12)
+        .years(13)
+        .furtherPayments(0)
+        .payment(0)
+        .applyTo(form->record());
     form->transferData(TransferDirection::Set);
     form->reportTypeList().selection = 1;
     form->solveAndReport();
@@ -298,7 +294,7 @@ TEST_F(CupsTest, PagesTwoToThreeReachThePdfQueueAsDrawn)
 // Letter too. The queue is disabled, so the job waits in the private spool and goes with it.
 TEST_F(CupsTest, SetupPaperSurvivesThePrintDialogOfAnA4Queue)
 {
-    ASSERT_GT(cupsd, 0);
+    ASSERT_TRUE(cupsd);
     const std::string disable = firstExisting({"/usr/sbin/cupsdisable", "/usr/bin/cupsdisable"});
     ASSERT_FALSE(disable.empty()) << "cupsdisable is not installed (package cups-client)";
     ASSERT_EQ(runProgram(disable, {kQueue}, dir).exitCode, 0);
@@ -320,13 +316,14 @@ TEST_F(CupsTest, SetupPaperSurvivesThePrintDialogOfAnA4Queue)
 
     MortgageDlg* form = newMortgage()->clientDialog();
     const auto open = [form]() -> MortReport* {
-        CoreData& r = form->record();
-        r.principal = 100000;
-        r.rate = 0.0725;
-        r.compoundingPerYear = 2;
-        r.paymentsPerYear = 12;
-        r.years = 5;
-        r.payment = 0;
+        MortgageBuilder()
+            .principal(100000)
+            .rate(0.0725)
+            .compoundingPerYear(2)
+            .paymentsPerYear(12)
+            .years(5)
+            .payment(0)
+            .applyTo(form->record());
         form->transferData(TransferDirection::Set);
         form->reportTypeList().selection = 0;
         form->solveAndReport();

@@ -57,13 +57,14 @@ protected:
     }
     MortReport* report(int16_t years)
     {
-        CoreData& r = form->record();
-        r.principal = 100000;
-        r.rate = 0.0725;
-        r.compoundingPerYear = 2;
-        r.paymentsPerYear = 12;
-        r.years = years;
-        r.payment = 0;
+        MortgageBuilder()
+            .principal(100000)
+            .rate(0.0725)
+            .compoundingPerYear(2)
+            .paymentsPerYear(12)
+            .years(years)
+            .payment(0)
+            .applyTo(form->record());
         form->transferData(TransferDirection::Set);
         form->reportTypeList().selection = 1;
         form->solveAndReport();

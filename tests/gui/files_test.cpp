@@ -181,11 +181,7 @@ TEST_F(FilesTest, AFileThatCannotBeReadNamesTheFileAndTheLineAndOpensNothing)
 // Save asks for a name and the caption follows; numbering of new windows goes on.
 TEST_F(FilesTest, KeysOpenNewAndSave)
 {
-    MORTGAGE_DATA d;
-    d.setDefaults();
-    d.rate = 0.05;
-    d.years = 10;
-    d.principal = 50000;
+    const MORTGAGE_DATA d = MortgageBuilder().rate(0.05).years(10).principal(50000).build();
     ASSERT_TRUE(writeCaseFile(path("a.cas").c_str(), d));
     ASSERT_TRUE(writeCaseFile(path("b.cas").c_str(), d));
     answers = {qpath("a.cas"), qpath("b.cas")};
@@ -268,11 +264,7 @@ TEST_F(FilesTest, DroppedFilesOpenAndRecentFilesAreListed)
 // was never saved closes without a question, as it always has.
 TEST_F(FilesTest, ClosingAChangedFileAsksSaveDiscardOrCancel)
 {
-    MORTGAGE_DATA d;
-    d.setDefaults();
-    d.rate = 0.06;
-    d.years = 20;
-    d.principal = 150000;
+    const MORTGAGE_DATA d = MortgageBuilder().rate(0.06).years(20).principal(150000).build();
     ASSERT_TRUE(writeCaseFile(path("m.cas").c_str(), d));
     const std::string original = readFile(path("m.cas"));
 

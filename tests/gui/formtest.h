@@ -28,14 +28,11 @@ class FormTest : public GuiTest {
 protected:
     void prepareFiles() override
     {
-        MORTGAGE_DATA record;
-        record.rate = 0.0725;
-        record.compoundingPerYear = 2;
-        record.paymentsPerYear = perYear;
-        record.years = 25;
-        record.principal = principal;
+        MortgageBuilder terms;
+        terms.rate(0.0725).compoundingPerYear(2).paymentsPerYear(perYear).years(25).principal(principal);
         for (const auto& [year, amount] : stored)
-            record.anniversary[year] = amount;
+            terms.anniversary(year, amount);
+        const MORTGAGE_DATA record = terms.build();
         DataFileHeader header;
         const DefaultsEncoding file = encodeDefaultsFile(header, record);
         ASSERT_TRUE(file.ok) << file.problem;

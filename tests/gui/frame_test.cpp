@@ -568,16 +568,8 @@ TEST(WindowRoad, WithoutADisplayItSaysSoAndEndsNonZero)
     std::string tmpl = temporaryFolder() + "/vrnw-nodisplay-XXXXXX";
     const std::string dir = mkdtemp(tmpl.data());
     std::filesystem::copy_file(std::string(VRNW_RUNDIR) + "/morttxte.t", dir + "/morttxte.t");
-    const std::string saved = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
-    const char* display = std::getenv("DISPLAY");
-    const std::string savedDisplay = display ? display : "";
-    unsetenv("QT_QPA_PLATFORM");
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    const RunResult r = runProgram(VRNW_EXE, {}, dir);
-    setenv("QT_QPA_PLATFORM", saved.c_str(), 1);
-    if (!savedDisplay.empty())
-        setenv("DISPLAY", savedDisplay.c_str(), 1);
+    const RunResult r =
+        runProgram(VRNW_EXE, {}, dir, withEnvironment({"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}));
     std::filesystem::remove_all(dir);
     EXPECT_NE(0, r.exitCode);
     EXPECT_EQ(1u, splitLines(r.err).size()) << r.err;
@@ -643,7 +635,7 @@ TEST(WindowRoad, NoPrintServerIsAskedBeforeTheFirstFrame)
     const std::string dir = mkdtemp(tmpl.data());
     std::filesystem::copy_file(std::string(VRNW_RUNDIR) + "/morttxte.t", dir + "/morttxte.t");
     const RunResult r =
-        runProgram("/usr/bin/env", {"CUPS_SERVER=" + server.address(), "VRNW_FIRST_PAINT_PROBE=1", VRNW_EXE}, dir);
+        runProgram(VRNW_EXE, {}, dir, withEnvironment({"CUPS_SERVER=" + server.address(), "VRNW_FIRST_PAINT_PROBE=1"}));
     EXPECT_EQ(0, r.exitCode) << r.err;
     EXPECT_NE(std::string::npos, r.err.find("first-paint ")) << r.err;
     EXPECT_EQ(0, server.connections());

@@ -67,14 +67,15 @@ protected:
     MortReport* openReport(int16_t years, int16_t perYear, int16_t type, MortgageDlg* on = nullptr)
     {
         MortgageDlg* f = on ? on : form;
-        CoreData& r = f->record();
-        r.principal = 100000;
-        r.rate = 0.0725;
-        r.compoundingPerYear = 2;
-        r.paymentsPerYear = perYear;
-        r.years = years;
-        r.furtherPayments = 0;
-        r.payment = 0;
+        MortgageBuilder()
+            .principal(100000)
+            .rate(0.0725)
+            .compoundingPerYear(2)
+            .paymentsPerYear(perYear)
+            .years(years)
+            .furtherPayments(0)
+            .payment(0)
+            .applyTo(f->record());
         f->transferData(TransferDirection::Set);
         f->reportTypeList().selection = type;
         f->solveAndReport();
@@ -484,11 +485,7 @@ TEST_F(ReportTest, UnusablePrinterOffersTheDialogThenFallsBackToLetter)
 TEST_F(ReportTest, PageGeometryOnThePdfDeviceAt300Dpi)
 {
     CoreData& r = form->record();
-    r.principal = 100000;
-    r.rate = 0.10;
-    r.compoundingPerYear = 2;
-    r.paymentsPerYear = 12;
-    r.years = 25;
+    MortgageBuilder().principal(100000).rate(0.10).compoundingPerYear(2).paymentsPerYear(12).years(25).applyTo(r);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -776,11 +773,7 @@ TEST_F(ReportTest, OpenReportsFollowTheFormsRecord)
     choose(report, CmdId::ReportBottom);
     const int32_t before = report->pageCount();
     const auto newTerms = [&](double principal) {
-        CoreData& r = form->record();
-        r.principal = principal;
-        r.rate = 0.06125;
-        r.years = 10;
-        r.payment = 0;
+        MortgageBuilder().principal(principal).rate(0.06125).years(10).payment(0).applyTo(form->record());
         form->transferData(TransferDirection::Set);
         return form->calculate();
     };

@@ -53,13 +53,15 @@ protected:
     // monthly over 25 years (payment solved and the schedule built).
     void standardMortgage(int16_t perYear = 12, int16_t years = 25)
     {
-        record.principal = 100000;
-        record.rate = 0.10;
-        record.compoundingPerYear = 2;
-        record.paymentsPerYear = perYear;
-        record.years = years;
-        record.furtherPayments = 0;
-        record.payment = 0;
+        MortgageBuilder()
+            .principal(100000)
+            .rate(0.10)
+            .compoundingPerYear(2)
+            .paymentsPerYear(perYear)
+            .years(years)
+            .furtherPayments(0)
+            .payment(0)
+            .applyTo(record);
         MortCalc calc(record);
         ASSERT_EQ(0, calc.solve());
         ASSERT_EQ(0, calc.ComputeSchedule());
@@ -68,10 +70,7 @@ protected:
     // Fills the four vectors by hand: balance falls by 'drop' per payment from 'start'.
     void handSchedule(int16_t perYear, int16_t years, double start, double drop)
     {
-        record.paymentsPerYear = perYear;
-        record.years = years;
-        record.furtherPayments = 0;
-        record.principal = start;
+        MortgageBuilder().paymentsPerYear(perYear).years(years).furtherPayments(0).principal(start).applyTo(record);
         const uint16_t n = static_cast<uint16_t>((years + 1) * perYear + 1);
         for (Jvect<double>* v : {&record.balance, &record.principalPart, &record.interestPart, &record.accumulatedInterest})
             v->resize(n);
@@ -444,9 +443,7 @@ TEST_F(MortPageTest, LaterPagesKeepTheNoteAtPageOnesHeightAndNumberTheLastLine)
 TEST_F(MortPageTest, TitlePartiesSummaryAndAnniversaries)
 {
     standardMortgage();
-    record.years = 1;
-    record.furtherPayments = 0;
-    record.anniversary[5] = 2500;
+    MortgageBuilder().years(1).furtherPayments(0).anniversary(5, 2500).applyTo(record);
     makePlan(0);
     Calls calls = drawPage(1);
     const auto* headline = find(calls, "Headline");
@@ -645,13 +642,15 @@ TEST_F(MortPageTest, LongAnniversaryListGoesIntoColumnsAndOnToTheNextPage)
     };
     for (int year : {46, 99}) {
         record = CoreData();
-        record.principal = 500000;
-        record.rate = 0.06;
-        record.compoundingPerYear = 2;
-        record.paymentsPerYear = 12;
-        record.years = 50;
-        record.payment = 0;
-        record.anniversary[year] = 1000;
+        MortgageBuilder()
+            .principal(500000)
+            .rate(0.06)
+            .compoundingPerYear(2)
+            .paymentsPerYear(12)
+            .years(50)
+            .payment(0)
+            .anniversary(year, 1000)
+            .applyTo(record);
         MortCalc calc(record);
         ASSERT_EQ(0, calc.solve());
         ASSERT_EQ(0, calc.ComputeSchedule());
@@ -697,12 +696,14 @@ TEST_F(MortPageTest, LongAnniversaryListGoesIntoColumnsAndOnToTheNextPage)
 // principal solved from 60,000 a month at 25 % over 50 years is paid with payment 601.
 TEST_F(MortPageTest, ReportGoesOnUntilTheLoanIsPaid)
 {
-    record.rate = 0.25;
-    record.years = 50;
-    record.paymentsPerYear = 12;
-    record.compoundingPerYear = 1;
-    record.principal = 0;
-    record.payment = 60000;
+    MortgageBuilder()
+        .rate(0.25)
+        .years(50)
+        .paymentsPerYear(12)
+        .compoundingPerYear(1)
+        .principal(0)
+        .payment(60000)
+        .applyTo(record);
     MortCalc calc(record);
     ASSERT_EQ(0, calc.solve());
     ASSERT_EQ(0, calc.ComputeSchedule());

@@ -215,7 +215,7 @@ TEST_F(InputSafetyTest, FullStandardOutputIsAWriteErrorAndTheOldFileStays)
 #endif
     for (const Run& r : runs) {
         SCOPED_TRACE(r.exe + " " + r.args[0]);
-        const RunResult full = run(r.exe, r.args, RunOptions{"/dev/full"});
+        const RunResult full = run(r.exe, r.args, withStandardOutput("/dev/full"));
         EXPECT_EQ(45, full.exitCode) << full.err;
         EXPECT_EQ(parameters, readFile(path("mortgage.p")));
         EXPECT_EQ("the old defaults\n", readFile(path("office.v")));

@@ -38,12 +38,14 @@ protected:
         TempDirTest::SetUp();
         loadProgramTexts();
         // 25 years of monthly payments, one row per payment, with an anniversary payment.
-        record.rate = 0.0725;
-        record.years = 25;
-        record.paymentsPerYear = 12;
-        record.compoundingPerYear = 2;
-        record.principal = 250000;
-        record.anniversary[5] = 10000;
+        MortgageBuilder()
+            .rate(0.0725)
+            .years(25)
+            .paymentsPerYear(12)
+            .compoundingPerYear(2)
+            .principal(250000)
+            .anniversary(5, 10000)
+            .applyTo(record);
         MortCalc calc(record);
         ASSERT_EQ(0, calc.solve());
         ASSERT_EQ(0, calc.ComputeSchedule());

@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -86,12 +85,14 @@ TEST_F(VrnwReportTest, PaymentByPaymentReportHoldsEveryBalanceOnItsCountedPages)
 
     // The same case solved here: every balance of the schedule is in the report.
     CoreData record;
-    record.rate = 0.0725;
-    record.years = 25;
-    record.paymentsPerYear = 12;
-    record.compoundingPerYear = 2;
-    record.principal = 250000;
-    record.anniversary[5] = 10000;
+    MortgageBuilder()
+        .rate(0.0725)
+        .years(25)
+        .paymentsPerYear(12)
+        .compoundingPerYear(2)
+        .principal(250000)
+        .anniversary(5, 10000)
+        .applyTo(record);
     MortCalc calc(record);
     ASSERT_EQ(calc.solve(), 0);
     ASSERT_EQ(calc.ComputeSchedule(), 0);
@@ -155,7 +156,9 @@ protected:
     void SetUp() override
     {
         VrnwReportTest::SetUp();
-        writeFile(path("published.case"), "Mortgage\nRate 0\nYears 25\nFurtherPayments 0\nPaymentsPerYear 12\n"
+        // 818.15 a month repays 85,000 over 25 years at 11 % compounded twice a year (an independent
+        // recomputation of the annuity payment in decimal arithmetic gives 818.1498).
+        writeFile(path("rate-unknown.case"), "Mortgage\nRate 0\nYears 25\nFurtherPayments 0\nPaymentsPerYear 12\n"
                                           "CompoundingPerYear 2\nPrincipal 85000\nPayment 818.15\n");
         writeFile(path("plain.case"), "Mortgage\nRate 5\nYears 25\nFurtherPayments 0\nPaymentsPerYear 12\n"
                                       "CompoundingPerYear 2\nPrincipal 350000\nPayment 0\n");
@@ -199,12 +202,15 @@ TEST_F(VrnwReportExtrasTest, ExportsSummaryAndChartBesideTheReport)
 
 TEST_F(VrnwReportExtrasTest, SolvesTheRateAndComparesAcceleratedPayments)
 {
-    RunResult r = report({"published.case", "--solve", "rate"});
+    RunResult r = report({"rate-unknown.case", "--solve", "rate"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("Rate 10.9999"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Payment 818.150000"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Years 25\nFurtherPayments 0\n"), std::string::npos) << r.out;
 
+    // The monthly payment, half of it every two weeks, and its payoff, recomputed outside the
+    // program: 2,035.6174 by the annuity formula in decimal arithmetic; 1,017.81 paid 26 times a
+    // year repays 350,000 at 5 % compounded twice a year with payment 559 (21.50 years).
     r = report({"plain.case", "--accelerated", "26"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("2,035.62"), std::string::npos) << r.out;
@@ -217,7 +223,7 @@ TEST_F(VrnwReportExtrasTest, CasePrintedAfterSolvingTheRateReproducesItsFigures)
 {
     writeFile(path("large.case"), "Mortgage\nRate 0\nYears 30\nPaymentsPerYear 26\nCompoundingPerYear 365\n"
                                   "Principal 2456789.12\nPayment 6543.21\nAnniversary[3] 20000\n");
-    for (const char* name : {"published.case", "large.case"}) {
+    for (const char* name : {"rate-unknown.case", "large.case"}) {
         SCOPED_TRACE(name);
         const RunResult solved = report({name, "--solve", "rate", "--summary", "--csv", "solved.csv", "-o", "a.pdf"});
         ASSERT_EQ(0, solved.exitCode) << solved.err;
@@ -429,24 +435,15 @@ TEST_F(VrnwReportScratchTest, SignalsAndStaleFilesLeaveNoScratch)
                                  "Principal 1000000\nPayment 0\n");
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(sig);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(dir.c_str()) != 0)
-                _exit(127);
-            freopen("/dev/null", "w", stdout);
-            freopen("/dev/null", "w", stderr);
-            execl(VRNW_REPORT_EXE, VRNW_REPORT_EXE, "long.case", "-t", "1", "--png", "pages", (char*)nullptr);
-            _exit(127);
-        }
+        StartedProgram run = startProgram(VRNW_REPORT_EXE, {"long.case", "-t", "1", "--png", "pages"}, dir);
         // Signalled once its scratch PDF is there.
         for (int k = 0; k < 2000 && leftBehind().empty(); ++k)
             usleep(5000);
         ASSERT_FALSE(leftBehind().empty()) << "the run made no scratch file";
         usleep(100000);
-        ::kill(pid, sig);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        run.signal(sig);
+        const RunResult r = run.wait();
+        EXPECT_EQ(-sig, r.exitCode) << r.err;
         EXPECT_EQ(std::vector<std::string>{}, leftBehind());
     }
 
