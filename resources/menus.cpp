@@ -7,7 +7,7 @@
 namespace {
 
 MenuEntry item(const char* text, uint16_t id, bool grayed = false) { return MenuEntry{text, id, grayed, {}}; }
-// An item with a shortcut (added keys: the menus of the original had no accelerators).
+// An item with a shortcut key (the program's first menus had none).
 MenuEntry keyed(const char* text, uint16_t id, const char* keys)
 {
     MenuEntry entry = item(text, id);
