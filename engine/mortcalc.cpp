@@ -158,7 +158,6 @@ int16_t MortCalc::solve()
         const double x = static_cast<double>(static_cast<long double>(d.payment) * (1.0L - dn) / (1.0L + i) / (1.0L - v));
         d.principal = roundCents(x);
     } else {
-        T = 0;
         if (static_cast<long double>(d.principal) * i >= d.payment) {
             showSolveMessage(TextId::PaymentBelowInterest, nullptr, kBoxOk);
             return 46;

@@ -15,7 +15,7 @@ MortReport::MortReport(CoreData* data, std::shared_ptr<JPrinter> printer, int16_
     : ReportWindow(std::move(printer), parent, windowTitle), record(data), plan(termPlan), terms(termSchedule),
       reportType(type)
 {
-    TakeContent();
+    MortReport::TakeContent();
 }
 
 void MortReport::TakeContent()

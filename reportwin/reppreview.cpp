@@ -29,7 +29,7 @@ ReportPreview::ReportPreview(ReportWindow* report)
     connect(view_, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintPages);
 
     auto* bar = new QToolBar(this);
-    const auto add = [this, bar](const QString& text, QKeySequence key, auto slot) {
+    const auto add = [this, bar](const QString& text, const QKeySequence& key, auto slot) {
         QAction* action = bar->addAction(text);
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, slot);
