@@ -52,7 +52,7 @@ std::string exactNumberText(double value)
     if (value == 0)
         return "0";  // also for -0
     for (int decimals = 0; decimals <= 20; ++decimals) {
-        const std::string text = fixed(value, decimals);
+        std::string text = fixed(value, decimals);
         if (std::strtod(text.c_str(), nullptr) == value)
             return text;
     }
@@ -77,7 +77,7 @@ std::string exactRateText(double rate)
     }
     for (int decimals = 0; decimals <= 20; ++decimals)
         for (double p : candidates) {
-            const std::string text = fixed(p, decimals);
+            std::string text = fixed(p, decimals);
             if (std::strtod(text.c_str(), nullptr) / 100 == rate)
                 return text;
         }

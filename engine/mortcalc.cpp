@@ -154,7 +154,6 @@ Outcome MortCalc::solveMissing()
         const double x = static_cast<double>(static_cast<long double>(d.payment) * (1.0L - dn) / (1.0L + i) / (1.0L - v));
         d.principal = roundCents(x);
     } else {
-        T = 0;
         if (static_cast<long double>(d.principal) * i >= d.payment)
             return refused(TextId::PaymentBelowInterest);
         const long double nPrime = std::log(1.0L - (static_cast<long double>(d.principal) / d.payment) * g) /

@@ -163,7 +163,7 @@ int16_t marginFromText(const char* text)
     long value = 0;
     for (const char* c = text; *c >= '0' && *c <= '9'; ++c) {
         value = value * 10 + (*c - '0');
-        if (value > Limits::kMargin.most)
+        if (static_cast<double>(value) > Limits::kMargin.most)
             return static_cast<int16_t>(Limits::kMargin.most);
     }
     return static_cast<int16_t>(value);

@@ -98,6 +98,7 @@ std::string terminalText(const TextTable& t)
     };
     line(t.header);
     std::vector<std::string> rule;
+    rule.reserve(width.size());
     for (size_t w : width)
         rule.emplace_back(w, '-');
     line(rule);

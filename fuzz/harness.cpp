@@ -146,7 +146,7 @@ void fuzzParameterFile(const uint8_t* data, size_t size)
         loadReportParameters();
         applyReportParameters();
         // What reads the settings later must cope with whatever they hold.
-        renderSmallCase(size % 2);
+        renderSmallCase(static_cast<int>(size % 2));
         saveReportParameters(1);
     });
 }

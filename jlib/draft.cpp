@@ -134,7 +134,7 @@ int Draft::PutWhole(int width, long n)
     const int pad = width > length ? std::min(width - length, static_cast<int>(sizeof text) - length) : 0;
     std::memset(text, ' ', static_cast<size_t>(pad));
     std::memcpy(text + pad, digits, static_cast<size_t>(length));
-    return putBytes(text, static_cast<size_t>(pad + length), __LINE__);
+    return putBytes(text, static_cast<size_t>(pad) + static_cast<size_t>(length), __LINE__);
 }
 
 int Draft::putField(int length, const char* text, int line)

@@ -51,5 +51,6 @@ int closeDescriptor(void* cookie) { return ::close(descriptorOf(cookie)); }
 std::FILE* streamOnDescriptor(int fd, const char* mode)
 {
     const cookie_io_functions_t io = {readBytes, writeBytes, seekTo, closeDescriptor};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the cookie carries the descriptor itself.
     return ::fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), mode, io);
 }

@@ -30,7 +30,10 @@ FlawTag::FlawTag(int16_t c, const char*, int, const char*, const char* format, .
 {
     va_list args;
     va_start(args, format);
-    std::vsnprintf(detail, sizeof detail, format ? format : "", args);
+    if (format)
+        std::vsnprintf(detail, sizeof detail, format, args);
+    else
+        detail[0] = 0;
     va_end(args);
     finish();
 }

@@ -10,8 +10,9 @@
 double textToDouble(const char* text)
 {
     const char* source = text ? text : "";
-    const Mem copy(std::strlen(source) + 1, HERE("str2dfc"));
-    std::strcpy(copy.get(), source);
+    const size_t size = std::strlen(source) + 1;
+    const Mem copy(size, HERE("str2dfc"));
+    std::memcpy(copy.get(), source, size);
     removeChar(copy.get(), ',');
     return std::strtod(copy.get(), nullptr);
 }

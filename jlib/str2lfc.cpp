@@ -9,8 +9,9 @@
 int32_t textToLong(const char* text)
 {
     const char* source = text ? text : "";
-    const Mem copy(std::strlen(source) + 1, HERE("str2lfc"));
-    std::strcpy(copy.get(), source);
+    const size_t size = std::strlen(source) + 1;
+    const Mem copy(size, HERE("str2lfc"));
+    std::memcpy(copy.get(), source, size);
     removeChar(copy.get(), ',');
     return parseLong(copy.get());
 }

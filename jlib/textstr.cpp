@@ -200,6 +200,9 @@ void TextString::load(const char* fileName)
         return;
     }
     const DataFileHeader header = DataFileHeader::decode(raw);
+    // From the constructor the table's own check is the one meant; a later load() asks the
+    // derived class's.
+    // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.VirtualCall)
     if (checkHeader(header) != 0) {
         if (firstLoad)
             endProgram(status_);

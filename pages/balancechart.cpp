@@ -139,6 +139,9 @@ bool drawBalanceChart(DeviceContext& dc, const DcRect& area, const ChartSeries& 
     };
 
     // Horizontal grid with amount labels.
+    // The grid lines sit at the sums of the steps so far; counting them in whole numbers
+    // instead could move a line by a pixel.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double v = 0; v <= axisTop + step / 2; v += step) {
         const int gy = py(v);
         dc.selectPen({PenStyle::Solid, unit, v == 0 ? kBlack : kGridColor});

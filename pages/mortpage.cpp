@@ -371,7 +371,7 @@ bool MortPagePlan::AnniversaryColumns(DeviceContext& dc)
     const auto total = static_cast<int32_t>(years.size());
     const int32_t begin = -pageStart(page) - 1;
     const int32_t k = listColumns;
-    int32_t end = total;
+    int32_t end = 0;
     bool tableHere = true;
     int titleTop = y;
     if (!drawing) {
@@ -423,7 +423,7 @@ bool MortPagePlan::AnniversaryColumns(DeviceContext& dc)
         const int column = static_cast<int>(j / lines);
         const int x = x0 + column * (listColumnWidth + listColumnGap);
         y = top0 + static_cast<int>(j % lines) * heavyHeight;
-        const int year = years[static_cast<size_t>(begin + j)];
+        const int year = years[static_cast<size_t>(begin) + static_cast<size_t>(j)];
         DcRect yearRect{x, 0, x + listYearWidth, 0};
         PlaceLine(dc, yearRect);
         boundedFormat(text, sizeof text - 1, "%d", year);

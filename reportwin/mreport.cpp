@@ -15,7 +15,7 @@ MortReport::MortReport(const CoreData* data, std::shared_ptr<JPrinter> printer, 
     : ReportWindow(std::move(printer), parent, windowTitle), record_(data), changingTerms_(changingTerms),
       terms_(termSchedule), reportType_(type)
 {
-    TakeContent();
+    MortReport::TakeContent();
 }
 
 void MortReport::TakeContent()

@@ -32,8 +32,8 @@ QString chooseFile(QWidget* parent, const QString& caption, const QString& name,
 {
     const QString folder = lastFolder().isEmpty() ? QDir::currentPath() : lastFolder();
     const QString suggested = QDir(folder).absoluteFilePath(name);
-    const QString chosen = saveHook ? saveHook(parent, caption, suggested, filter)
-                                    : QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    QString chosen = saveHook ? saveHook(parent, caption, suggested, filter)
+                              : QFileDialog::getSaveFileName(parent, caption, suggested, filter);
     if (!chosen.isEmpty())
         lastFolder() = QFileInfo(chosen).absolutePath();
     return chosen;

@@ -34,7 +34,7 @@ ReportPreview::ReportPreview(ReportWindow* report)
     connect(view_, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintPages);
 
     auto* bar = new QToolBar(this);
-    const auto add = [this, bar, &texts](uint16_t textId, QKeySequence key, auto slot) {
+    const auto add = [this, bar, &texts](uint16_t textId, const QKeySequence& key, auto slot) {
         QAction* action = bar->addAction(QString::fromLocal8Bit(texts.text(textId)));
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, slot);

@@ -3,6 +3,8 @@
 
 const std::vector<PixelArt>& programPixelArt()
 {
+    // The rows of each picture are laid out pixel for pixel.
+    // clang-format off
     static const std::vector<PixelArt> table = {
     {24331, 20, 20, 0, 0,
      {
@@ -190,5 +192,6 @@ const std::vector<PixelArt>& programPixelArt()
          "................................",
 }},
     };
+    // clang-format on
     return table;
 }

@@ -4,6 +4,7 @@
 #   programs  build/, but only the programs and what they read at run time ("./run");
 #   san       build-san/ (AddressSanitizer and UndefinedBehaviorSanitizer over the Qt-free
 #             code, with its tests).
+# "main" and "san" treat warnings as errors (VRNW_WERROR), so ./check fails on a new warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-main}
@@ -11,11 +12,12 @@ jobs=$(nproc)
 case "$kind" in
   san)
     cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVRNW_SANITIZE=ON -DVRNW_GUI=OFF \
-      -DVRNW_TESTS=ON >/dev/null
+      -DVRNW_TESTS=ON -DVRNW_WERROR=ON >/dev/null
     cmake --build build-san -j "$jobs"
     ;;
   main)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRNW_TESTS=ON -DVRNW_BENCH=ON >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRNW_TESTS=ON -DVRNW_BENCH=ON \
+      -DVRNW_WERROR=ON >/dev/null
     cmake --build build -j "$jobs"
     ;;
   programs)

@@ -17,7 +17,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(texttable defaults parameters casefile report numbers)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DVRNW_FUZZ=ON -DVRNW_GUI=OFF -DVRNW_BENCH=OFF >/dev/null
+  -DVRNW_FUZZ=ON -DVRNW_GUI=OFF -DVRNW_BENCH=OFF -DVRNW_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 
 status=0

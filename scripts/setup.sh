@@ -9,7 +9,7 @@ packages=(
   fonts-liberation fontconfig
   poppler-utils xvfb xauth openbox xdotool x11-utils
   cups cups-client cups-bsd printer-driver-cups-pdf ghostscript libcups2-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   time python3
   qt6-svg-dev mandoc desktop-file-utils shared-mime-info appstream lintian dpkg-dev
 )

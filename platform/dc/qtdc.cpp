@@ -37,10 +37,10 @@ QFont::StyleHint styleHintFor(uint8_t pitchAndFamily)
 QtDeviceContext::QtDeviceContext(QPainter& painter) : painter_(&painter), device_(painter.device())
 {
     painter_->save();
-    fontChanged();
+    QtDeviceContext::fontChanged();
 }
 
-QtDeviceContext::QtDeviceContext(QPaintDevice& device) : device_(&device) { fontChanged(); }
+QtDeviceContext::QtDeviceContext(QPaintDevice& device) : device_(&device) { QtDeviceContext::fontChanged(); }
 
 QtDeviceContext::~QtDeviceContext()
 {

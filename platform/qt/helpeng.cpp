@@ -26,7 +26,7 @@ QString WindowHelpBackend::locate(const char* file)
     if (QFileInfo::exists(name))
         return QFileInfo(name).absoluteFilePath();
     if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + "/" + name;
+        QString beside = QCoreApplication::applicationDirPath() + "/" + name;
         if (QFileInfo::exists(beside))
             return beside;
     }

@@ -67,6 +67,7 @@ size_t Transfer::transfer(TransferDirection direction) const
 {
     size_t size = 0;
     for (const Slot& s : slots_) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): a list's slot holds the pointer to its data.
         size += s.list ? sizeof(ListData*) : s.size;
         if (direction == TransferDirection::Get) {
             if (s.list)

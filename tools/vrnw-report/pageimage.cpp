@@ -2,13 +2,15 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 #include "platform/dc/qtdc.h"
 #include "pages/pageloop.h"
 
 QImage newPageImage(int width, int height, int dpi)
 {
     QImage image(width, height, QImage::Format_Grayscale8);
-    const int dotsPerMeter = static_cast<int>(dpi / 0.0254 + 0.5);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);

@@ -103,6 +103,7 @@ std::string writePngPagesOnAllCores(const PngPages& job, OutputSet& outputs)
         --running;
     };
     std::vector<std::thread> pool;
+    pool.reserve(workers.size());
     for (auto& w : workers)
         pool.emplace_back(work, std::ref(*w->plan));
     {

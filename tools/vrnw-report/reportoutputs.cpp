@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSvgGenerator>
 
+#include <cmath>
 #include <cstdio>
 
 #include "cases/casefile.h"
@@ -58,7 +59,7 @@ void writeChart(OutputSet& outputs, const std::string& file, const ChartSeries& 
         }
     } else if (drawn) {
         QImage image(1800, 1200, QImage::Format_RGB32);
-        const int dotsPerMeter = static_cast<int>(144 / 0.0254 + 0.5);
+        const int dotsPerMeter = static_cast<int>(std::lround(144 / 0.0254));
         image.setDotsPerMeterX(dotsPerMeter);
         image.setDotsPerMeterY(dotsPerMeter);
         image.fill(Qt::white);

@@ -102,7 +102,9 @@ Options parseOptions(int argc, char** argv)
         } else if (arg == "--dpi" && hasValue) {
             if (!parseInt(argv[++k], 50, 1200, o.dpi))
                 fail(TextId::UsageError, std::string("--dpi ") + argv[k] + "; " + kUsage);
-        } else if (arg.size() > 1 && arg[0] == '-') {
+        } else if (arg.size() > 1 && arg[0] == '-') {  // NOLINT(bugprone-branch-clone)
+            // An unknown option and a second case file (below) are different mistakes,
+            // refused with the same message.
             fail(TextId::UsageError, arg + "; " + kUsage);
         } else if (o.caseFile.empty()) {
             o.caseFile = arg;
