@@ -124,7 +124,7 @@ void MortPagePlan::Layout(DeviceContext& dc)
         *r = {M + c, 0, R, 0};
     periodRect = {M + c, 0, M, 0};
 
-    FontScope scope(dc, regularFont.get());
+    SelectedFont scope(dc, regularFont.get());
     const int W = dc.textExtent(largestAmountText()).cx;
     const int fixed = 8 * heavyCharWidth + 4 * W;
     tableWidth = fixed;
@@ -147,7 +147,7 @@ void MortPagePlan::Layout(DeviceContext& dc)
 
     // The anniversary list in columns: as many year / amount pairs side by side as fit.
     {
-        FontScope heavy(dc, heavyFont.get());
+        SelectedFont heavy(dc, heavyFont.get());
         listYearWidth = dc.textExtent(lastAnniversaryYearText()).cx;
         listYearGap = heavyCharWidth;
         listColumnWidth = listYearWidth + listYearGap + dc.textExtent(largestAmountText()).cx;
@@ -218,13 +218,13 @@ void MortPagePlan::TitleBlock(DeviceContext& dc)
     const ReportParameters& p = currentReportParameters();
     y = top;
     {
-        FontScope scope(dc, headlineFont.get());
+        SelectedFont scope(dc, headlineFont.get());
         PlaceLine(dc, headlineRect);
         OutputText(dc, p.headline, headlineRect, kCentred);
     }
     y = headlineRect.bottom;
     {
-        FontScope scope(dc, subHeadlineFont.get());
+        SelectedFont scope(dc, subHeadlineFont.get());
         PlaceLine(dc, subHeadlineRect);
         OutputText(dc, p.subHeadline, subHeadlineRect, kCentred);
     }
@@ -253,12 +253,12 @@ void MortPagePlan::Parties(DeviceContext& dc)
         if (!party.shown)
             continue;
         {
-            FontScope scope(dc, regularFont.get());
+            SelectedFont scope(dc, regularFont.get());
             PlaceLine(dc, *party.labelRect);
             OutputText(dc, texts.text(party.captionId), *party.labelRect, kRight);
         }
         {
-            FontScope scope(dc, heavyFont.get());
+            SelectedFont scope(dc, heavyFont.get());
             PlaceLine(dc, *party.nameRect);
             const unsigned previousAlign = dc.setTextAlign(kAlignUpdateCP);
             dc.moveTo(party.nameRect->left, party.nameRect->top);
@@ -275,12 +275,12 @@ void MortPagePlan::SummaryLine(DeviceContext& dc, DcRect& labelRect, uint16_t ca
                                const char* value)
 {
     {
-        FontScope scope(dc, regularFont.get());
+        SelectedFont scope(dc, regularFont.get());
         PlaceLine(dc, labelRect);
         OutputText(dc, theTexts().text(captionId), labelRect, kRight);
     }
     {
-        FontScope scope(dc, heavyFont.get());
+        SelectedFont scope(dc, heavyFont.get());
         PlaceLine(dc, valueRect);
         if (value)
             OutputText(dc, value, valueRect, kLeft);
@@ -298,7 +298,7 @@ void MortPagePlan::Summary(DeviceContext& dc)
     // the heavy font and each word in the regular font, written one after the other.
     SummaryLine(dc, periodLabelRect, 150, periodRect, nullptr);
     {
-        FontScope scope(dc, heavyFont.get());
+        SelectedFont scope(dc, heavyFont.get());
         const unsigned previousAlign = dc.setTextAlign(kAlignUpdateCP);
         dc.moveTo(periodRect.left, periodRect.top);
         boundedFormat(text, sizeof text - 1, "%d", record->years);
@@ -324,7 +324,7 @@ void MortPagePlan::Summary(DeviceContext& dc)
 
     SummaryLine(dc, interestLabelRect, 95, interestRect, nullptr);
     {
-        FontScope scope(dc, heavyFont.get());
+        SelectedFont scope(dc, heavyFont.get());
         const unsigned previousAlign = dc.setTextAlign(kAlignUpdateCP);
         dc.moveTo(interestRect.left, interestRect.top);
         // The rate with the decimals it has, as the form shows it.
@@ -347,12 +347,12 @@ void MortPagePlan::AnniversaryList(DeviceContext& dc)
     if (n == 0)
         return;
     {
-        FontScope scope(dc, regularFont.get());
+        SelectedFont scope(dc, regularFont.get());
         PlaceLine(dc, anniversaryTitleRect);
         OutputText(dc, theTexts().text(TextId::AnniversaryPayments), anniversaryTitleRect, kCentred);
     }
     y = anniversaryTitleRect.bottom;
-    FontScope scope(dc, heavyFont.get());
+    SelectedFont scope(dc, heavyFont.get());
     for (int year = 1; year <= n; ++year) {
         PlaceLine(dc, anniversaryYearRect);
         boundedFormat(text, sizeof text - 1, "%d", year);
@@ -402,7 +402,7 @@ bool MortPagePlan::AnniversaryColumns(DeviceContext& dc)
         return tableHere;
 
     {
-        FontScope scope(dc, regularFont.get());
+        SelectedFont scope(dc, regularFont.get());
         y = titleTop;
         PlaceLine(dc, anniversaryTitleRect);
         if (begin == 0)
@@ -418,7 +418,7 @@ bool MortPagePlan::AnniversaryColumns(DeviceContext& dc)
     const int width = used * listColumnWidth + (used - 1) * listColumnGap;
     const int x0 = left + (right - left > width ? (right - left - width) / 2 : 0);
     const int top0 = y;
-    FontScope scope(dc, heavyFont.get());
+    SelectedFont scope(dc, heavyFont.get());
     for (int32_t j = 0; j < entriesOnPage; ++j) {
         const int column = static_cast<int>(j / lines);
         const int x = x0 + column * (listColumnWidth + listColumnGap);
@@ -467,7 +467,7 @@ void MortPagePlan::TableCaption(DeviceContext& dc)
         {ColYear3, ColBalance3, ColInterest3, ColPrincipal3, ColAccumulated3},
     };
     y += regularHeight;
-    FontScope scope(dc, heavyFont.get());
+    SelectedFont scope(dc, heavyFont.get());
     for (const auto& line : kCaptions) {
         for (int k = 0; k < 5; ++k)
             DrawCell(dc, columnRect[k], theTexts().text(line[k]));
@@ -478,7 +478,7 @@ void MortPagePlan::TableCaption(DeviceContext& dc)
 
 void MortPagePlan::TableRows(DeviceContext& dc, int32_t first)
 {
-    FontScope scope(dc, regularFont.get());
+    SelectedFont scope(dc, regularFont.get());
     int32_t budget = 32767;
     if (!drawing)
         budget = rowBudget(y);
@@ -601,7 +601,7 @@ void MortPagePlan::NoteLine(DeviceContext& dc)
 {
     y += lineStep;
     boundedFormat(text, sizeof text - 1, "%s       %s", currentReportParameters().endNote, dateTimeText());
-    FontScope scope(dc, smallFont.get());
+    SelectedFont scope(dc, smallFont.get());
     // The note's place is set on page 1 and kept for every later page. A long opening
     // section on page 1 would push it (and the last line below it) off the page: it stands
     // no lower than the footer's slot.
@@ -633,7 +633,7 @@ void MortPagePlan::LastLine(DeviceContext& dc)
 {
     boundedFormat(text, sizeof text - 1, "%s  -- %ld/%ld --", currentReportParameters().lastLine,
                   static_cast<long>(page), static_cast<long>(*pageCount));
-    FontScope scope(dc, smallFont.get());
+    SelectedFont scope(dc, smallFont.get());
     PlaceLine(dc, lastLineRect);
     OutputText(dc, text, lastLineRect, kRight);
     y = lastLineRect.bottom;

@@ -75,7 +75,7 @@ void PagePlan::CreateFonts(DeviceContext& dc)
             status = 21;
             return;
         }
-        FontScope scope(dc, role.font->get());
+        SelectedFont scope(dc, role.font->get());
         const TextMetrics m = dc.textMetrics();
         *role.height = m.height + m.externalLeading;
         *role.charWidth = m.maxCharWidth;

@@ -19,19 +19,6 @@
 #include "jlib/jvect.h"
 #include "platform/dc/devctx.h"
 
-// Selects a font for the life of the object and puts the previous one back.
-class FontScope {
-public:
-    FontScope(DeviceContext& dc, const Font* font) : dc_(dc), previous_(dc.selectFont(font)) {}
-    ~FontScope() { dc_.selectFont(previous_); }
-    FontScope(const FontScope&) = delete;
-    FontScope& operator=(const FontScope&) = delete;
-
-private:
-    DeviceContext& dc_;
-    const Font* previous_;
-};
-
 class PagePlan {
 public:
     // pageCount and pageStarts belong to the report's owner and are shared between its

@@ -60,11 +60,14 @@ constexpr const char* kUsage =
     "vrnw-report CASEFILE [-t 0|1] [-o FILE.pdf] [--png DIR] [--dpi N]";
 
 // A long detail is shortened to what a message holds: a usage error keeps the start (the
-// argument), every other message the end (a path's file name).
+// argument, with the usage after it), every other message the end (a path's file name, as
+// every stop of the run does).
 [[noreturn]] void fail(uint16_t id, const std::string& detail)
 {
-    const std::string shown = id == TextId::UsageError ? lineDetail(detail.c_str()) : pathDetail(detail.c_str());
-    theTexts().errorBox(id, detail.empty() ? nullptr : shown.c_str(), kBoxTaskModal | kBoxIconExclamation);
+    if (id != TextId::UsageError)
+        stopRun(id, detail);
+    theTexts().errorBox(id, detail.empty() ? nullptr : lineDetail(detail.c_str()).c_str(),
+                        kBoxTaskModal | kBoxIconExclamation);
     endProgram(id);
 }
 
