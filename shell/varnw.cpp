@@ -436,6 +436,12 @@ void VarnW::cmLanguage(Language language)
 
 bool VarnW::newClientFrench() const { return savedClientLanguage() == Language::French; }
 
+void VarnW::warnIfClientPagesEnglish(bool clientFrench)
+{
+    if (clientFrench)
+        warnLanguageUnusable(Language::French);
+}
+
 void useWindowLanguage() { useLanguage(savedWindowLanguage()); }
 
 void drawPagesIn(bool french, bool enter) { enterPageLanguage(french ? Language::French : Language::English, enter); }

@@ -64,6 +64,7 @@ public:
     void mortgageFileUsed(const QString& path) override;
     void mortgageFileFailed(const QString& path) override;
     bool newClientFrench() const override;
+    void warnIfClientPagesEnglish(bool clientFrench) override;
     // Opens each mortgage file in a window of its own (the files of "--open").
     void openFiles(const QStringList& paths);
     // Members of the application object.

@@ -69,19 +69,30 @@ void loadOtherLanguage()
     }
 }
 
+bool languageUsable(Language language)
+{
+    return language == Language::English || frenchInUse || theOtherTexts().status() == 0;
+}
+
+void warnLanguageUnusable(Language language)
+{
+    if (languageUsable(language))
+        return;
+    const std::string path = programFilePath(kFrenchTable);
+    const TextString& texts = theTexts();
+    const std::string reason = texts.text(frenchFailure ? frenchFailure : TextId::FileOpenError);
+    const size_t room = TextString::kLongestMessage - std::string(texts.text(TextId::FrenchTableUnusable)).size() - 2;
+    texts.messageBox(TextId::FrenchTableUnusable, TextId::WarningCaption,
+                     pathReasonDetail(path.c_str(), reason, room).c_str(), kBoxTaskModal | kBoxIconExclamation);
+}
+
 bool useLanguage(Language language)
 {
     const bool french = language == Language::French;
     if (french == frenchInUse)
         return true;
-    if (french && theOtherTexts().status() != 0) {
-        const std::string path = programFilePath(kFrenchTable);
-        const TextString& texts = theTexts();
-        const std::string reason = texts.text(frenchFailure ? frenchFailure : TextId::FileOpenError);
-        const size_t room =
-            TextString::kLongestMessage - std::string(texts.text(TextId::FrenchTableUnusable)).size() - 2;
-        texts.messageBox(TextId::FrenchTableUnusable, TextId::WarningCaption,
-                         pathReasonDetail(path.c_str(), reason, room).c_str(), kBoxTaskModal | kBoxIconExclamation);
+    if (!languageUsable(language)) {
+        warnLanguageUnusable(language);
         return false;
     }
     ReportParameters& p = currentReportParameters();

@@ -23,6 +23,14 @@ const char* languageName(Language language);
 // the English keywords, and useLanguage tells why when French is asked for.
 void loadOtherLanguage();
 
+// Whether the texts of the language can be used: English always, French when its table
+// was loaded whole.
+bool languageUsable(Language language);
+
+// For a language that cannot be used: one message (on standard error or in a box) saying
+// that the report stays English, with the reason and the file. Nothing for a usable one.
+void warnLanguageUnusable(Language language);
+
 // Makes the language the one of the texts in use and of the numbers shown. French with no
 // usable French table (missing, damaged, or holding fewer texts than the English one) keeps
 // English, with one message on standard error (or in a box) naming the reason and the file;

@@ -435,6 +435,8 @@ bool MortgageDlg::buildSchedule(bool* taken)
 void MortgageDlg::openReport()
 {
     reportType_ = static_cast<int16_t>(reportTypes_.selection < 0 ? 0 : reportTypes_.selection);
+    if (WindowHost* host = windowHost())
+        host->warnIfClientPagesEnglish(changingTerms_.clientFrench);
     // Every Report opens a further window; earlier ones stay open. The window belongs to
     // this form and draws its own copy of the record, taken again when the record changes.
     guardCommand(

@@ -30,6 +30,9 @@ public:
     virtual void mortgageFileFailed(const QString& path) = 0;
     // Whether the client of a new mortgage window reads the report in French.
     virtual bool newClientFrench() const { return false; }
+    // A report of a French client is about to open: when its pages cannot be drawn in French,
+    // the host says so once, before the window opens in English.
+    virtual void warnIfClientPagesEnglish(bool /*clientFrench*/) {}
 };
 
 // The installed host; null while no application runs (a form alone in a test).

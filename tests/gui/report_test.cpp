@@ -964,4 +964,45 @@ TEST_F(ReportTest, AFrenchClientsPagesAreFrenchWhileTheWindowStaysEnglish)
     theOtherTexts().unload();
     currentReportParameters() = saved;
 }
+
+// Without a usable French table a French client's report opens in English, and the agent is
+// told so once, as the window opens (not again while its pages are drawn or exported).
+TEST_F(ReportTest, AFrenchClientsReportWithoutTheFrenchTableSaysItIsEnglish)
+{
+    loadOtherLanguage();  // no morttxte-fr.t in the test's folder
+    installPageLanguageSwitch(drawPagesIn);
+    writeFile(path("anniversary.cas"),
+              readFile(std::string(VRNW_SOURCE_DIR) + "/examples/cases/anniversary_yearly.cas") +
+                  "ClientLanguage fr\n");
+    VarnWMDIChild* w = app->mdiClient()->openFile(QString::fromStdString(path("anniversary.cas")));
+    ASSERT_NE(nullptr, w);
+    MortgageDlg* f = w->clientDialog();
+    f->scheduleAndReport();
+    settle();
+    ASSERT_EQ(1u, recorder.boxes.size());
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find(theTexts().text(TextId::FrenchTableUnusable)))
+        << recorder.boxes[0].text;
+    EXPECT_NE(std::string::npos, recorder.boxes[0].text.find("morttxte-fr.t")) << recorder.boxes[0].text;
+    ASSERT_FALSE(f->reportWindows().empty());
+    MortReport* report = f->reportWindows().back();
+    paint(report);
+    setSaveFileHook([&](QWidget*, const QString&, const QString&, const QString&) {
+        return QString::fromStdString(path("english.pdf"));
+    });
+    report->dispatchCommand(CmdId::ReportExportPdf);
+    setSaveFileHook({});
+    EXPECT_EQ(1u, recorder.boxes.size());
+    std::string page1 = pdfText(path("english.pdf"));
+    page1 = page1.substr(0, page1.find('\f'));
+    EXPECT_NE(std::string::npos, page1.find("200,000.00")) << page1;
+    // An English client's report opens without a word.
+    recorder.boxes.clear();
+    VarnWMDIChild* english = app->mdiClient()->openFile(
+        QString::fromStdString(std::string(VRNW_SOURCE_DIR) + "/examples/cases/anniversary_yearly.cas"));
+    ASSERT_NE(nullptr, english);
+    english->clientDialog()->scheduleAndReport();
+    settle();
+    EXPECT_TRUE(recorder.boxes.empty());
+    installPageLanguageSwitch(nullptr);
+}
 }  // namespace
