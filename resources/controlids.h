@@ -65,6 +65,7 @@ inline constexpr int ReportTypeList = 1001;
 inline constexpr int ReportOptionHelp = 1002;
 inline constexpr int AnniversaryDetail = 909;
 inline constexpr int ReportTerms = 1003;
+inline constexpr int ReportLanguage = 1004;  // the language of the client's report
 
 // The anniversary payments dialog: the edit of year k (1 to 24) is AnniversaryYear1 + k - 1;
 // the hidden edit carries entry 0.

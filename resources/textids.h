@@ -606,5 +606,6 @@ inline constexpr uint16_t DlgCaptionTerms = 1170;
 inline constexpr uint16_t DlgCaptionCosts = 1171;
 inline constexpr uint16_t DlgCaptionAbout = 1172;
 inline constexpr uint16_t DlgCancelChoiceKey = 1173;  // the report option's Cancel: short in French
+inline constexpr uint16_t DlgReportLanguageKey = 1174;  // the report option's language of the client
 
 }  // namespace TextId

@@ -21,6 +21,9 @@ ReportOptionDlg::ReportOptionDlg(QWidget* parent, uint16_t resourceId)
     ListData& types = form_->reportTypeList();
     types.selection = reportSettings().defaultReportType;
     transfer_.addList(control(CtlId::ReportTypeList), &types);
+    language_.strings = {theTexts().text(TextId::LanguageEnglish), theTexts().text(TextId::LanguageFrench)};
+    language_.selection = form_->changingTerms().clientFrench ? 1 : 0;
+    transfer_.addList(control(CtlId::ReportLanguage), &language_);
     transfer_.transfer(TransferDirection::Set);
     if (form_->record().lastAnniversaryYear() != 0)
         detail_.setTicked(true);
@@ -43,6 +46,8 @@ void ReportOptionDlg::okCommand()
     if (!validateAll())
         return;
     transfer_.transfer(TransferDirection::Get);
+    if (form_)
+        form_->changingTerms().clientFrench = language_.selection == 1;
     accept();
 }
 

@@ -1,4 +1,5 @@
-// The report option dialog of a mortgage form: the report type for the next report, and the
+// The report option dialog of a mortgage form: the report type for the next report, the
+// client's language (the language of the report's pages, kept with the mortgage), and the
 // way to the anniversary payments (AnniversaryDlg) and to the form's Terms dialog.
 #pragma once
 
@@ -29,5 +30,6 @@ protected:
 private:
     MortgageDlg* form_ = nullptr;
     DetailButton detail_;
+    ListData language_;  // English, French: the client's, kept with the mortgage at OK
     Transfer transfer_;
 };

@@ -197,6 +197,7 @@ void TermsDlg::okCommand()
         return;
     TermPlan changingTerms;
     changingTerms.costs = formTerms_.costs;  // the Costs dialog's, kept as they are
+    changingTerms.clientFrench = formTerms_.clientFrench;
     changingTerms.rateChanges = entries_.rateChanges;
     const std::string interestOnly = fieldText(CtlId::TermsInterestOnly);
     if (!interestOnly.empty() &&

@@ -2,6 +2,7 @@
 // Report on the form, keystrokes into the dialogs' edits, clicks on their buttons. Modal
 // dialogs are worked from a timer once they are open.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
@@ -26,6 +27,7 @@
 #include "windows/anniversarydlg.h"
 #include "windows/mortdlg.h"
 #include "windows/reportoptdlg.h"
+#include "windows/termsdlg.h"
 #include "windows/varnwmdi.h"
 
 namespace {
@@ -86,6 +88,43 @@ TEST_F(ReportOptionTest, CancelSolvesNothingAndOpensNothing)
     EXPECT_TRUE(reported());
     EXPECT_EQ("715.92", text(CtlId::Payment));
     EXPECT_GT(form->record().balance.count(), 0);
+}
+
+// The client's language is chosen where the report is asked for, starts on the mortgage's
+// own, and is kept with the mortgage (its file, the save question, the Terms dialog's OK).
+TEST_F(ReportOptionTest, TheClientsLanguageIsChosenForTheReportAndKeptWithTheMortgage)
+{
+    const QString file = QString::fromStdString(path("client.cas"));
+    ASSERT_TRUE(form->saveTo(file));
+    auto chooseLanguage = [&](int expectedNow, int chosen, int button) {
+        report([&](ReportOptionDlg& options) {
+            auto* language = options.controlAs<QComboBox>(CtlId::ReportLanguage);
+            ASSERT_EQ(2, language->count());
+            EXPECT_EQ(QString("Français"), language->itemText(1));
+            EXPECT_EQ(expectedNow, language->currentIndex());
+            language->setCurrentIndex(chosen);
+            press(options, button);
+        });
+    };
+    chooseLanguage(0, 1, CtlId::Cancel);
+    EXPECT_FALSE(form->changingTerms().clientFrench);
+    EXPECT_FALSE(form->modified());
+    chooseLanguage(0, 1, CtlId::Ok);
+    EXPECT_TRUE(form->changingTerms().clientFrench);
+    EXPECT_TRUE(form->modified());
+    ASSERT_TRUE(reported());
+    EXPECT_TRUE(form->reportWindows().back()->shownChangingTerms().clientFrench);
+    // The Terms dialog's OK keeps the client's language.
+    whenOpen<TermsDlg>([](TermsDlg& terms) { press(terms, CtlId::Ok); });
+    form->cmTerms(form);
+    settle();
+    EXPECT_TRUE(form->changingTerms().clientFrench);
+    ASSERT_TRUE(form->saveTo(file));
+    EXPECT_NE(std::string::npos, readFile(path("client.cas")).find("ClientLanguage fr\n"));
+    chooseLanguage(1, 0, CtlId::Ok);
+    EXPECT_FALSE(form->changingTerms().clientFrench);
+    ASSERT_TRUE(form->saveTo(file));
+    EXPECT_EQ(std::string::npos, readFile(path("client.cas")).find("ClientLanguage"));
 }
 
 TEST_F(ReportOptionTest, AnAmountEnteredTicksTheButtonAndClearingItRemovesTheTick)
