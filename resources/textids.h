@@ -607,5 +607,9 @@ inline constexpr uint16_t DlgCaptionCosts = 1171;
 inline constexpr uint16_t DlgCaptionAbout = 1172;
 inline constexpr uint16_t DlgCancelChoiceKey = 1173;  // the report option's Cancel: short in French
 inline constexpr uint16_t DlgReportLanguageKey = 1174;  // the report option's language of the client
+// What a screen reader calls edits that no label names whole.
+inline constexpr uint16_t DlgFurtherPaymentsName = 1175;
+inline constexpr uint16_t DlgExtraFromName = 1176;
+inline constexpr uint16_t DlgYearAmountName = 1177;  // %1: the year
 
 }  // namespace TextId

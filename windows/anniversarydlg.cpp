@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <cstdio>
+#include <string>
 
 #include "engine/mortdata.h"
 #include "engine/valuelimits.h"
@@ -10,6 +11,7 @@
 #include "jlib/loggedline.h"
 #include "jlib/numberstyle.h"
 #include "jlib/str2dfc.h"
+#include "jlib/textfill.h"
 #include "jlib/textnum.h"
 #include "jlib/textstr.h"
 #include "jlib/typednumber.h"
@@ -45,6 +47,9 @@ AnniversaryDlg::AnniversaryDlg(QWidget* parent, uint16_t resourceId) : TemplateD
         // The hidden entry is never typed in: nothing to check, and a refusal could not be
         // mended there.
         if (k != 0) {
+            // Named in the texts in use; the label beside it holds only the year's number.
+            edits_[k]->setAccessibleName(
+                QString::fromUtf8(fillText(theTexts().text(TextId::DlgYearAmountName), {std::to_string(k)}).c_str()));
             char field[80];
             std::snprintf(field, sizeof field, "%.60s %d", theTexts().text(TextId::YearWord), k);
             attachValidator(anniversaryEditId(k), std::make_unique<NumericValidator>(0, 1, 0), field);

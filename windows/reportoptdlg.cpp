@@ -15,15 +15,17 @@ ReportOptionDlg::ReportOptionDlg(QWidget* parent, uint16_t resourceId)
       form_(qobject_cast<MortgageDlg*>(parent)),
       detail_(*this, CtlId::AnniversaryDetail, theTexts().text(TextId::DetailButtonCaption))
 {
-    if (!form_)
+    language_.strings = {theTexts().text(TextId::LanguageEnglish), theTexts().text(TextId::LanguageFrench)};
+    language_.selection = form_ && form_->changingTerms().clientFrench ? 1 : 0;
+    transfer_.addList(control(CtlId::ReportLanguage), &language_);
+    if (!form_) {
+        transfer_.transfer(TransferDirection::Set);
         return;
+    }
     // Every opening starts on the default type, not on the one chosen last time.
     ListData& types = form_->reportTypeList();
     types.selection = reportSettings().defaultReportType;
     transfer_.addList(control(CtlId::ReportTypeList), &types);
-    language_.strings = {theTexts().text(TextId::LanguageEnglish), theTexts().text(TextId::LanguageFrench)};
-    language_.selection = form_->changingTerms().clientFrench ? 1 : 0;
-    transfer_.addList(control(CtlId::ReportLanguage), &language_);
     transfer_.transfer(TransferDirection::Set);
     if (form_->record().lastAnniversaryYear() != 0)
         detail_.setTicked(true);

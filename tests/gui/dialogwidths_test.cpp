@@ -15,8 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QRegularExpression>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "jlib/textstr.h"
 #include "platform/qt/resdata.h"
@@ -28,6 +31,7 @@
 #include "engine/mortdata.h"
 #include "engine/termplan.h"
 #include "resources/resourceids.h"
+#include "windows/anniversarydlg.h"
 #include "windows/costsdlg.h"
 #include "windows/mortdlg.h"
 #include "windows/reportoptdlg.h"
@@ -206,6 +210,62 @@ TEST_P(DialogWidthsTest, EveryLabelAndButtonShowsItsWholeText)
                   detail.textRect().right - detail.textRect().left)
             << name << " detail button: \"" << caption.toStdString() << "\"";
     }
+}
+
+// The names a screen reader reads are in the language in use: a control named alike in both
+// languages has a name that is a text of the French table too ("Client", "OK"), or holds no
+// letter (a year's number).
+// The same files, both languages in one test.
+class DialogNamesTest : public DialogWidthsTest {};
+
+TEST_F(DialogNamesTest, EveryControlIsNamedInTheLanguageInUse)
+{
+    loadOtherLanguage();
+    // The anniversary dialog opens over the report options of a mortgage form.
+    newMortgage();
+    auto* child = dynamic_cast<VarnWMDIChild*>(app->mdiClient()->subWindowList().front());
+    ASSERT_NE(nullptr, child);
+    const auto namesOf = [&](Language language) {
+        EXPECT_TRUE(useLanguage(language));
+        std::vector<std::vector<QString>> dialogs;
+        const auto collect = [&](TemplateDialog& dialog) {
+            // What is shown is what a screen reader reads.
+            dialog.show();
+            settle();
+            std::vector<QString> names;
+            for (QWidget* w : dialog.findChildren<QWidget*>())
+                if (w->property("controlId").isValid() && w->isVisible())
+                    names.push_back(w->accessibleName());
+            dialogs.push_back(names);
+            dialog.close();
+        };
+        for (const DialogTemplate& t : programDialogs()) {
+            TemplateDialog dialog(nullptr, t.id, TemplateDialog::Use::Modal);
+            collect(dialog);
+        }
+        ReportOptionDlg options(child->clientDialog(), ResId::DialogReportOption);
+        AnniversaryDlg anniversaries(&options, ResId::DialogAnniversary);
+        collect(anniversaries);
+        return dialogs;
+    };
+    const auto english = namesOf(Language::English);
+    const auto french = namesOf(Language::French);
+    std::set<QString> frenchTexts;
+    for (uint16_t id = 0; id < theTexts().count(); ++id)
+        frenchTexts.insert(TemplateDialog::accessibleText(QString::fromUtf8(theTexts().text(id))));
+    ASSERT_EQ(english.size(), french.size());
+    int compared = 0;
+    for (size_t d = 0; d < english.size(); ++d) {
+        ASSERT_EQ(english[d].size(), french[d].size()) << "dialog " << d;
+        for (size_t c = 0; c < english[d].size(); ++c, ++compared) {
+            const QString& name = french[d][c];
+            if (name == english[d][c] && name.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) {
+                EXPECT_TRUE(frenchTexts.count(name))
+                    << "dialog " << d << ": \"" << name.toStdString() << "\" stays English";
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogWidthsTest, ::testing::Values(Language::English, Language::French),
