@@ -147,7 +147,7 @@ std::string withLimit(uint16_t id, const std::string& detail)
         return detail;
     constexpr size_t kRoom = 150;
     const std::string line = detail.size() > kRoom ? detail.substr(0, kRoom) + "..." : detail;
-    return line + " (" + theTexts().text(Maximum) + " " + std::to_string(static_cast<int>(yearsLimit().most)) + ")";
+    return line + " (" + messageTexts().text(Maximum) + " " + std::to_string(static_cast<int>(yearsLimit().most)) + ")";
 }
 
 // The exit code of a rule's message: the id itself.
@@ -161,7 +161,7 @@ Outcome decimalsRefusal(const std::string& text, bool rate, const std::string& s
     if (decimalsGiven(text.c_str()) <= limit.decimals)
         return {};
     return refuse(ruleCode(rate ? RateNotValid : AmountNotValid), TooManyDecimals,
-                  shown + " (" + theTexts().text(MostDecimalsAccepted) + " " + std::to_string(limit.decimals) + ")");
+                  shown + " (" + messageTexts().text(MostDecimalsAccepted) + " " + std::to_string(limit.decimals) + ")");
 }
 
 namespace {
@@ -193,7 +193,7 @@ std::string valueDetail(Field f, double value)
 // How a refusal shows a line of the case file: its number and its text.
 std::string shownLine(long number, const std::string& line)
 {
-    return std::string(theTexts().text(Line)) + " " + std::to_string(number) + ": " + lineDetail(line);
+    return std::string(messageTexts().text(Line)) + " " + std::to_string(number) + ": " + lineDetail(line);
 }
 
 // The line each field came from, kept as read and shown only when a refusal names it.
@@ -244,7 +244,7 @@ Outcome checkRecord(const MORTGAGE_DATA& d, CaseUse use, const FieldLines* lines
             const MortgageDefaultData* defaults = theDefaultData();
             return refuse(TextTooLong, static_cast<uint16_t>(textFlawId(flaw)),
                           pathDetail(defaults && defaults->fileName ? defaults->fileName : "mortgage.v") + ": " +
-                              theTexts().text(t.label));
+                              messageTexts().text(t.label));
         }
     for (int k = 1; k < MORTGAGE_DATA::kAnniversaries; ++k)
         if (!Limits::kAnniversaryAmount.holds(d.anniversary[k])) {
@@ -522,7 +522,7 @@ Outcome blankRefusedTexts(MORTGAGE_DATA& record)
     for (const auto& t : recordTexts(record))
         if (const TextFlaw flaw = textFlaw(t.text); flaw != TextFlaw::None) {
             if (!first)
-                first = {static_cast<uint16_t>(textFlawId(flaw)), theTexts().text(t.label)};
+                first = {static_cast<uint16_t>(textFlawId(flaw)), messageTexts().text(t.label)};
             t.text[0] = 0;
         }
     return first;

@@ -23,14 +23,14 @@ Outcome refusal(int code, uint16_t id, const std::string& detail) { return Outco
 // "TEXT: LINE; REASON", the line cut so that the whole stays within a message.
 Outcome planRefusal(const std::string& shown, const std::string& reason)
 {
-    const TextString& texts = theTexts();
+    const TextString& texts = messageTexts();
     const std::string tail = "; " + reason;
     const size_t taken = std::strlen(texts.text(PlanCannotWork)) + 2 + tail.size();
     const size_t room = taken < TextString::kLongestMessage ? TextString::kLongestMessage - taken : 0;
     return refusal(PlanCannotWork, PlanCannotWork, cutDetail(shown, room) + tail);
 }
 
-Outcome planRefusal(const std::string& shown, uint16_t reason) { return planRefusal(shown, theTexts().text(reason)); }
+Outcome planRefusal(const std::string& shown, uint16_t reason) { return planRefusal(shown, messageTexts().text(reason)); }
 
 // The most characters of another line or a word that a refusal quotes besides its own line.
 constexpr size_t kQuotedRoom = 80;
@@ -38,7 +38,7 @@ constexpr size_t kQuotedRoom = 80;
 // A word after the end of a complete line: "a word too many: WORD".
 Outcome strayWord(const std::string& shown, const std::string& word)
 {
-    return planRefusal(shown, fillText(theTexts().text(PlanWordTooMany), {cutDetail(lineDetail(word), kQuotedRoom)}));
+    return planRefusal(shown, fillText(messageTexts().text(PlanWordTooMany), {cutDetail(lineDetail(word), kQuotedRoom)}));
 }
 
 // A second line of a keyword the plan takes once: refused naming the first, else remembered.
@@ -47,7 +47,7 @@ Outcome onceOnly(std::string* first, const std::string& shown)
     if (!first)
         return {};
     if (!first->empty())
-        return planRefusal(shown, fillText(theTexts().text(PlanLineTwice), {cutDetail(*first, kQuotedRoom)}));
+        return planRefusal(shown, fillText(messageTexts().text(PlanLineTwice), {cutDetail(*first, kQuotedRoom)}));
     *first = shown;
     return {};
 }

@@ -65,7 +65,7 @@ std::string costLinesText(const CostTerms& costs)
 
 Outcome costRefusal(const std::string& shown, uint16_t reason)
 {
-    const TextString& texts = theTexts();
+    const TextString& texts = messageTexts();
     const std::string tail = std::string("; ") + texts.text(reason);
     const size_t taken = std::strlen(texts.text(TextId::CostsCannotBe)) + 2 + tail.size();
     const size_t room = taken < TextString::kLongestMessage ? TextString::kLongestMessage - taken : 0;

@@ -61,8 +61,8 @@ Outcome refused(uint16_t id, std::string detail = {}) { return Outcome{id, std::
 std::string yearsMaximumDetail()
 {
     char detail[128];
-    std::snprintf(detail, sizeof detail, "%s %d %s", theTexts().text(TextId::Maximum),
-                  static_cast<int>(yearsLimit().most), theTexts().text(TextId::YearsUnit));
+    std::snprintf(detail, sizeof detail, "%s %d %s", messageTexts().text(TextId::Maximum),
+                  static_cast<int>(yearsLimit().most), messageTexts().text(TextId::YearsUnit));
     return detail;
 }
 

@@ -31,7 +31,7 @@ std::string shortNumber(double value)
 
 Outcome planError(const std::string& entry, uint16_t reason)
 {
-    return Outcome{PlanCannotWork, entry + "; " + theTexts().text(reason)};
+    return Outcome{PlanCannotWork, entry + "; " + messageTexts().text(reason)};
 }
 
 // x to the power n (n at least 1) by repeated squaring: the same result as pow to the
@@ -247,9 +247,9 @@ Outcome computeTermSchedule(CoreData& d, const TermPlan& plan, int32_t& schedule
     if (ends == 0) {
         // The rate change in force at the limit keeps a payment that does not pay the loan
         // off in time (without one the payments are solved for the period, which they pay).
-        const std::string maximum = std::string(" (") + theTexts().text(Maximum) + " " + std::to_string(maxYears) +
-                                    " " + theTexts().text(YearsUnit) + ")";
-        const std::string reason = theTexts().text(PlanNotPaidOff) + maximum;
+        const std::string maximum = std::string(" (") + messageTexts().text(Maximum) + " " +
+                                    std::to_string(maxYears) + " " + messageTexts().text(YearsUnit) + ")";
+        const std::string reason = messageTexts().text(PlanNotPaidOff) + maximum;
         return Outcome{PlanCannotWork, inForce ? rateChangeText(*inForce) + "; " + reason : reason};
     }
     for (const RateChange* c : changes)

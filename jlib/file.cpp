@@ -62,7 +62,8 @@ int lastOpenError() { return lastError; }
 
 std::string openFailureReason(int error)
 {
-    const TextString& texts = theTexts();
+    // Words of a message: in the messages' language.
+    const TextString& texts = messageTexts();
     if (texts.status() == 0 && error == ENOENT)
         return texts.text(TextId::NoSuchFile);
     if (texts.status() == 0 && (error == EACCES || error == EPERM))

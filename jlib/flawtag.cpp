@@ -46,7 +46,7 @@ FlawTag FlawTag::outOfMemory(const char* module, int line, const char* buildDate
 void FlawTag::finish()
 {
     messageBeep(0);
-    const TextString& texts = theTexts();
+    const TextString& texts = messageTexts();
     const char* codeText = texts.status() == 0 ? texts.text(static_cast<uint16_t>(code))
                                                : TextString::builtinText(code);
     if (std::strlen(codeText) + 2 + std::strlen(detail) >= 256)

@@ -288,6 +288,18 @@ TextString& theOtherTexts()
     return table;
 }
 
+namespace {
+const TextString* messageTable = nullptr;
+}
+
+const TextString& messageTexts()
+{
+    // A table that was dropped since words no message.
+    return messageTable && messageTable->status() == 0 ? *messageTable : theTexts();
+}
+
+void setMessageTexts(const TextString* table) { messageTable = table; }
+
 bool isTextOfEither(std::string_view word, uint16_t id)
 {
     if (word == theTexts().text(id))
@@ -307,13 +319,15 @@ const char* TextString::text(uint16_t id) const
 
 int TextString::messageBox(uint16_t id, uint16_t captionId, const char* detail, unsigned style) const
 {
-    if (status_ != 0)
+    // The program-wide table shows its messages in the words of the message table.
+    const TextString& words = this == &theTexts() ? messageTexts() : *this;
+    if (words.status_ != 0)
         internalError(41, HERE(kModule));
-    const std::string message = composeMessage(text(id), detail);
+    const std::string message = composeMessage(words.text(id), detail);
     if (message.size() > kLongestMessage)
         internalError(41, HERE(kModule));
     messageBeep(0);
-    return showMessageBox(message.c_str(), text(captionId), style);
+    return showMessageBox(message.c_str(), words.text(captionId), style);
 }
 
 int TextString::errorBox(uint16_t id, const char* detail, unsigned style) const

@@ -78,6 +78,14 @@ TextString& theTexts();
 // written with its keywords are read as well.
 TextString& theOtherTexts();
 
+// The table messages are worded from: the texts in use, unless a program keeps its messages
+// in another language than the one of the texts in use (vrnw-report: the agent's messages
+// beside the client's pages). A message of the program-wide table (theTexts().errorBox ...)
+// takes its text and caption from here.
+const TextString& messageTexts();
+// table: where messages are worded from from now on; nullptr: the texts in use.
+void setMessageTexts(const TextString* table);
+
 // True when word is the text of id in the table in use or in the other loaded one: how a
 // reader of case files recognises a keyword of either language.
 bool isTextOfEither(std::string_view word, uint16_t id);

@@ -611,5 +611,7 @@ inline constexpr uint16_t DlgReportLanguageKey = 1174;  // the report option's l
 inline constexpr uint16_t DlgFurtherPaymentsName = 1175;
 inline constexpr uint16_t DlgExtraFromName = 1176;
 inline constexpr uint16_t DlgYearAmountName = 1177;  // %1: the year
+inline constexpr uint16_t FrenchMessagesUnusable = 1178;  // detail: the reason and the file
+inline constexpr uint16_t ProgressPage = 1179;  // %1: the page done, %2: of how many
 
 }  // namespace TextId

@@ -20,6 +20,33 @@ constexpr const char* kFrenchTable = "morttxte-fr.t";
 // Why the French table could not be loaded (0: it is loaded, or was not tried).
 uint16_t frenchFailure = 0;
 bool frenchInUse = false;
+// Whether messages are kept in a language of their own (keepMessagesIn), and which.
+bool messagesKept = false;
+Language messageLanguage = Language::English;
+// Whether keepMessagesIn already said that the French table cannot be used: then no later
+// language change says it again, also after the tables are loaded again (until the French
+// one loads).
+bool frenchFailureTold = false;
+
+// After the tables were swapped: messages kept in the language that is not in use any more
+// are worded from the other table, where that language now is.
+void followMessageLanguage()
+{
+    const Language inUse = frenchInUse ? Language::French : Language::English;
+    setMessageTexts(messagesKept && messageLanguage != inUse ? &theOtherTexts() : nullptr);
+}
+
+// One message that the French table cannot be used (id: what stays English), with the
+// reason and the file; worded in the messages' language.
+void tellFrenchFailure(uint16_t id)
+{
+    const std::string path = programFilePath(kFrenchTable);
+    const TextString& texts = messageTexts();
+    const std::string reason = texts.text(frenchFailure ? frenchFailure : TextId::FileOpenError);
+    const size_t room = TextString::kLongestMessage - std::string(texts.text(id)).size() - 2;
+    theTexts().messageBox(id, TextId::WarningCaption, pathReasonDetail(path.c_str(), reason, room).c_str(),
+                          kBoxTaskModal | kBoxIconExclamation);
+}
 
 // The built-in headline and end note of the report follow the language; an agent's own
 // stay as they were written.
@@ -59,9 +86,11 @@ void loadOtherLanguage()
     TextString& french = theOtherTexts();
     french.unload();
     frenchInUse = false;
+    followMessageLanguage();
     setShownNumberStyle(NumberStyle::English);
     if (!french.tryLoad(programFilePath(kFrenchTable).c_str(), frenchFailure))
         return;
+    frenchFailureTold = false;
     // A table that lacks texts of the English one would show empty captions: not used.
     if (french.count() < theTexts().count()) {
         french.unload();
@@ -76,14 +105,8 @@ bool languageUsable(Language language)
 
 void warnLanguageUnusable(Language language)
 {
-    if (languageUsable(language))
-        return;
-    const std::string path = programFilePath(kFrenchTable);
-    const TextString& texts = theTexts();
-    const std::string reason = texts.text(frenchFailure ? frenchFailure : TextId::FileOpenError);
-    const size_t room = TextString::kLongestMessage - std::string(texts.text(TextId::FrenchTableUnusable)).size() - 2;
-    texts.messageBox(TextId::FrenchTableUnusable, TextId::WarningCaption,
-                     pathReasonDetail(path.c_str(), reason, room).c_str(), kBoxTaskModal | kBoxIconExclamation);
+    if (!languageUsable(language))
+        tellFrenchFailure(TextId::FrenchTableUnusable);
 }
 
 bool useLanguage(Language language)
@@ -92,7 +115,8 @@ bool useLanguage(Language language)
     if (french == frenchInUse)
         return true;
     if (!languageUsable(language)) {
-        warnLanguageUnusable(language);
+        if (!frenchFailureTold)
+            warnLanguageUnusable(language);
         return false;
     }
     ReportParameters& p = currentReportParameters();
@@ -100,10 +124,24 @@ bool useLanguage(Language language)
     followLanguage(p.endNote, sizeof p.endNote, TextId::ReportNote, theTexts(), theOtherTexts());
     theTexts().swap(theOtherTexts());
     frenchInUse = french;
+    followMessageLanguage();
     setShownNumberStyle(french ? NumberStyle::French : NumberStyle::English);
     // Help opens in the language of the texts in use.
     setHelpFileName(helpFileFor(language));
     return true;
+}
+
+bool keepMessagesIn(Language language)
+{
+    messagesKept = true;
+    const bool usable = languageUsable(language);
+    if (!usable && !frenchFailureTold) {
+        frenchFailureTold = true;
+        tellFrenchFailure(TextId::FrenchMessagesUnusable);
+    }
+    messageLanguage = usable ? language : Language::English;
+    followMessageLanguage();
+    return usable;
 }
 
 Language languageInUse() { return frenchInUse ? Language::French : Language::English; }

@@ -37,6 +37,13 @@ void warnLanguageUnusable(Language language);
 // the result says whether the language asked for is in use.
 bool useLanguage(Language language);
 
+// From now on messages are worded in the language given, whatever language useLanguage makes
+// the one of the texts in use: a tool's messages are the agent's while its pages are the
+// client's. French with no usable French table keeps English, with one message saying that
+// the messages and the report are in English (a later useLanguage says nothing more); the
+// result says whether the language asked for is the one of the messages.
+bool keepMessagesIn(Language language);
+
 // The language of the texts in use.
 Language languageInUse();
 

@@ -45,7 +45,12 @@ protected:
         loadProgramTexts();
         writeFile(path("client.case"), kCase);
     }
-    RunResult report(const std::vector<std::string>& args) { return runProgram(VRNW_REPORT_EXE, args, dir); }
+    // Messages follow the locale: the runs are in an English one unless a test names another.
+    RunResult report(const std::vector<std::string>& args) { return reportIn("C.UTF-8", args); }
+    RunResult reportIn(const std::string& locale, const std::vector<std::string>& args)
+    {
+        return runProgram(VRNW_REPORT_EXE, args, dir, withEnvironment({"LC_ALL=" + locale}));
+    }
     std::string pdfText(const std::string& pdf)
     {
         const RunResult r = runProgram("/usr/bin/pdftotext", {"-layout", pdf, "out.txt"}, dir);
@@ -444,6 +449,57 @@ TEST_F(VrnwReportLanguageTest, MissingOrDamagedFrenchTableGivesTheEnglishReportA
         EXPECT_EQ(readFile(path("en.csv")), readFile(path("fr.csv"))) << c.what;
         EXPECT_NE(pdfText("fr.pdf").find("Mortgage Amortization Schedule"), std::string::npos) << c.what;
     }
+}
+
+// The messages are the agent's, in the locale's language, whatever language the client's pages
+// are in: before the case is read (no case file) and after the pages are made (an export that
+// cannot be written), with the words of their details. Without a usable French table a French
+// agent reads one English line saying so.
+TEST_F(VrnwReportLanguageTest, MessagesFollowTheAgentsLocaleAndPagesTheClient)
+{
+    writeFile(path("fr-client.case"), readFile(path("client.case")) + "ClientLanguage fr\n");
+    struct Case {
+        const char* locale;
+        std::vector<std::string> pagesLanguage;  // the options that choose the pages' language
+        const char* noCase;
+        const char* noFolder;
+    };
+    const Case cases[] = {
+        {"fr_CA.UTF-8", {"--language", "en"}, "Erreur: Erreur d'ouverture du fichier: nothing.case (fichier introuvable)",
+         "Erreur: Erreur d'\u00e9criture du fichier: missing/a.csv"},
+        {"fr_CA.UTF-8", {}, nullptr, "Erreur: Erreur d'\u00e9criture du fichier: missing/a.csv"},
+        {"C.UTF-8", {"--language", "fr"}, "Error: File open error: nothing.case (no such file)",
+         "Error: File write error: missing/a.csv"},
+        {"en_CA.UTF-8", {}, nullptr, "Error: File write error: missing/a.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + (c.pagesLanguage.empty() ? " ClientLanguage fr" : " --language"));
+        const auto run = [&](std::vector<std::string> args) {
+            args.insert(args.end(), c.pagesLanguage.begin(), c.pagesLanguage.end());
+            return reportIn(c.locale, args);
+        };
+        if (c.noCase) {
+            const RunResult r = run({"nothing.case", "-o", "x.pdf"});
+            EXPECT_EQ(32, r.exitCode);
+            EXPECT_EQ(std::string(c.noCase) + "\n", r.err);
+        }
+        const RunResult r = run({"fr-client.case", "--summary", "--csv", "missing/a.csv", "-o", "x.pdf"});
+        EXPECT_EQ(45, r.exitCode);
+        EXPECT_EQ(std::string(c.noFolder) + "\n", r.err);
+        // The summary is the client's.
+        const bool frenchPages = c.pagesLanguage.empty() || c.pagesLanguage.back() == "fr";
+        EXPECT_EQ(frenchPages, r.out.find("Total pay\u00e9") != std::string::npos) << r.out;
+        EXPECT_FALSE(fileExists(path("x.pdf")));
+    }
+
+    std::filesystem::remove(path("morttxte-fr.t"));
+    const RunResult r = reportIn("fr_CA.UTF-8", {"fr-client.case", "-o", "x.pdf"});
+    EXPECT_EQ(0, r.exitCode) << r.err;
+    EXPECT_EQ(0u, r.err.find("Warning: The French text table cannot be used; the messages and the report are in "
+                             "English: morttxte-fr.t: File open error"))
+        << r.err;
+    EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    EXPECT_NE(pdfText("x.pdf").find("Mortgage Amortization Schedule"), std::string::npos);
 }
 
 // The start-up loads the French table beside the English one, so a case written with its

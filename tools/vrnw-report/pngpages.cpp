@@ -10,11 +10,15 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <thread>
 
+#include "jlib/textfill.h"
+#include "jlib/textstr.h"
 #include "pages/mortpage.h"
 #include "pages/pageloop.h"
 #include "platform/dc/qtdc.h"
+#include "resources/textids.h"
 #include "tools/vrnw-report/graypng.h"
 #include "tools/vrnw-report/pageimage.h"
 
@@ -35,7 +39,10 @@ void PageProgress::show(int32_t done)
 {
     if (!enabled_)
         return;
-    std::fprintf(stderr, "\rvrnw-report: %s page %ld of %ld", what_, static_cast<long>(done), static_cast<long>(total_));
+    // A message of the run: in the messages' language.
+    const std::string line =
+        fillText(messageTexts().text(TextId::ProgressPage), {std::to_string(done), std::to_string(total_)});
+    std::fprintf(stderr, "\rvrnw-report: %s %s", what_, line.c_str());
     std::fflush(stderr);
 }
 

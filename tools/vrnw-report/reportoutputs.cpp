@@ -107,11 +107,11 @@ void solveCaseRate(const ExtraOptions& options, MORTGAGE_DATA& record)
         record.rate = rateAsWritten(s.rate);
         return;
     case RateFailure::MissingTerms:
-        stopRun(TextId::DataNotValid, theTexts().text(TextId::RateNeedsTerms));
+        stopRun(TextId::DataNotValid, messageTexts().text(TextId::RateNeedsTerms));
     case RateFailure::PaymentTooSmall:
-        stopRun(TextId::DataNotValid, theTexts().text(TextId::RatePaymentTooSmall));
+        stopRun(TextId::DataNotValid, messageTexts().text(TextId::RatePaymentTooSmall));
     case RateFailure::PaymentTooLarge:
-        stopRun(TextId::DataNotValid, theTexts().text(TextId::RatePaymentTooLarge));
+        stopRun(TextId::DataNotValid, messageTexts().text(TextId::RatePaymentTooLarge));
     }
 }
 

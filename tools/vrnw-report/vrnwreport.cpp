@@ -31,6 +31,7 @@
 #include <string>
 
 #include "cases/casefile.h"
+#include "startup/language.h"
 #include "startup/startup.h"
 #include "engine/costofborrowing.h"
 #include "engine/mortcalc.h"
@@ -203,7 +204,11 @@ int run(int argc, char** argv)
 {
     if (const int help = printHelpIfAsked(argc, argv); help >= 0)
         return help;
-    // The start-up of vrnw: text table, default mortgage data, report parameters.
+    // Messages are the agent's: in the locale's language from the start, whatever language
+    // the client's pages are in. Then the start-up of vrnw: text table (loaded again, a
+    // few kilobytes), default mortgage data, report parameters.
+    loadTextTable();
+    keepMessagesIn(localeLanguage());
     const MortgageDefaultData* defaults = startProgram();
     loadParameterFile();
     const TextString& texts = theTexts();
