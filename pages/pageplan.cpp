@@ -110,7 +110,7 @@ int16_t PagePlan::CheckTableRoom()
     const int64_t room = regularCharWidth > 0 ? (pageWidth - static_cast<int64_t>(tableWidth)) / regularCharWidth : 0;
     char detail[200];
     boundedFormat(detail, sizeof detail - 1, "%d + %d (%.100s %ld)", s.leftMargin, s.rightMargin,
-                  theTexts().text(TextId::MarginsAtMost), static_cast<long>(room < 0 ? 0 : room));
+                  messageTexts().text(TextId::MarginsAtMost), static_cast<long>(room < 0 ? 0 : room));
     theTexts().errorBox(TextId::NoRoomForTable, detail, kBoxTaskModal | kBoxIconExclamation);
     status = static_cast<int16_t>(TextId::NoRoomForTable);
     return status;
@@ -129,7 +129,7 @@ int32_t PagePlan::CountPages(DeviceContext& dc, bool erase, const DcRect& paintR
         // ever: the table cannot be laid out with these margins and font sizes.
         if (morePages && rowsOnPage == 0 && entriesOnPage == 0 && page > 1) {
             char detail[64];
-            boundedFormat(detail, sizeof detail - 1, "%s %ld", theTexts().text(TextId::Page),
+            boundedFormat(detail, sizeof detail - 1, "%s %ld", messageTexts().text(TextId::Page),
                           static_cast<long>(page));
             theTexts().errorBox(TextId::NoRoomForRow, detail, kBoxTaskModal | kBoxIconExclamation);
             status = static_cast<int16_t>(TextId::NoRoomForRow);

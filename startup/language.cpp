@@ -150,10 +150,21 @@ void enterPageLanguage(Language language, bool enter)
 {
     static int depth = 0;
     static Language before = Language::English;
+    // What keepMessagesIn had set before the pages: restored after them.
+    static bool keptBefore = false;
+    static Language keptLanguageBefore = Language::English;
     if (enter) {
         if (depth++ > 0)
             return;
         before = languageInUse();
+        // A message raised while the pages are made is the agent's: in the language in use
+        // before, unless messages are kept in one of their own already.
+        keptBefore = messagesKept;
+        keptLanguageBefore = messageLanguage;
+        if (!messagesKept) {
+            messagesKept = true;
+            messageLanguage = before;
+        }
         if (language != before && (language == Language::English || theOtherTexts().status() == 0))
             useLanguage(language);
         return;
@@ -162,4 +173,7 @@ void enterPageLanguage(Language language, bool enter)
         return;
     if (languageInUse() != before)
         useLanguage(before);
+    messagesKept = keptBefore;
+    messageLanguage = keptLanguageBefore;
+    followMessageLanguage();
 }

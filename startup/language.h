@@ -49,5 +49,6 @@ Language languageInUse();
 
 // Around drawing a client's pages: with enter, makes the language the one in use (a French
 // table that cannot be used leaves the texts as they are, quietly: the start said why);
-// without, goes back to the language in use before the matching enter. Entries nest.
+// without, goes back to the language in use before the matching enter. Entries nest. Messages
+// raised in between stay in the language in use before (the agent's).
 void enterPageLanguage(Language language, bool enter);

@@ -965,6 +965,35 @@ TEST_F(ReportTest, AFrenchClientsPagesAreFrenchWhileTheWindowStaysEnglish)
     currentReportParameters() = saved;
 }
 
+// A message raised while a French client's pages are laid out is the agent's, in the window's
+// language; the texts are French only for the pages themselves.
+TEST_F(ReportTest, AMessageAboutAFrenchClientsPagesIsInTheWindowsLanguage)
+{
+    writeFile(path("morttxte-fr.t"), readFile(std::string(VRNW_RUNDIR) + "/morttxte-fr.t"));
+    loadOtherLanguage();
+    installPageLanguageSwitch(drawPagesIn);
+    const ReportParameters saved = currentReportParameters();
+    currentReportParameters().leftMargin = 30000;
+    applyReportParameters();
+    writeFile(path("anniversary.cas"),
+              readFile(std::string(VRNW_SOURCE_DIR) + "/examples/cases/anniversary_yearly.cas") +
+                  "ClientLanguage fr\n");
+    VarnWMDIChild* w = app->mdiClient()->openFile(QString::fromStdString(path("anniversary.cas")));
+    ASSERT_NE(nullptr, w);
+    w->clientDialog()->scheduleAndReport();
+    settle();
+    ASSERT_FALSE(recorder.boxes.empty());
+    EXPECT_EQ(0u, recorder.boxes[0].text.find("The report table is wider than the room between the left and right "
+                                              "margins"))
+        << recorder.boxes[0].text;
+    EXPECT_EQ(languageInUse(), Language::English);
+    EXPECT_STREQ("Language", messageTexts().text(TextId::LanguageCaption));
+    installPageLanguageSwitch(nullptr);
+    theOtherTexts().unload();
+    currentReportParameters() = saved;
+    applyReportParameters();
+}
+
 // Without a usable French table a French client's report opens in English, and the agent is
 // told so once, as the window opens (not again while its pages are drawn or exported).
 TEST_F(ReportTest, AFrenchClientsReportWithoutTheFrenchTableSaysItIsEnglish)
