@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QRegularExpression>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "resources/restables.h"
 #include "startup/language.h"
 #include "resources/controlids.h"
+#include "tests/gui/bothlanguages.h"
 #include "tests/gui/guitest.h"
 #include "engine/mortdata.h"
 #include "engine/termplan.h"
@@ -128,19 +128,7 @@ int measureTexts(const QWidget& dialog, const std::string& where)
     return measured;
 }
 
-class DialogWidthsTest : public GuiTest, public ::testing::WithParamInterface<Language> {
-protected:
-    void prepareFiles() override
-    {
-        std::filesystem::copy_file(VRNW_RUNDIR "/morttxte-fr.t", path("morttxte-fr.t"),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    void TearDown() override
-    {
-        useLanguage(Language::English);
-        GuiTest::TearDown();
-    }
-};
+class DialogWidthsTest : public BothLanguagesTest {};
 
 TEST_P(DialogWidthsTest, EveryLabelAndButtonShowsItsWholeText)
 {

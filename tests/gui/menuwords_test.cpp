@@ -2,7 +2,6 @@
 // dialog keeps its Alt letters apart in either language, and a French table gives French
 // menus and hints.
 #include <QString>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,23 +11,12 @@
 #include "resources/restables.h"
 #include "resources/resourceids.h"
 #include "startup/language.h"
+#include "tests/gui/bothlanguages.h"
 #include "tests/gui/guitest.h"
 
 namespace {
 
-class MenuWordsTest : public GuiTest, public ::testing::WithParamInterface<Language> {
-protected:
-    void prepareFiles() override
-    {
-        std::filesystem::copy_file(VRNW_RUNDIR "/morttxte-fr.t", path("morttxte-fr.t"),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    void TearDown() override
-    {
-        useLanguage(Language::English);
-        GuiTest::TearDown();
-    }
-};
+class MenuWordsTest : public BothLanguagesTest {};
 
 // The letter after the single '&' of a menu text, lower case; empty when it has none.
 QString altLetter(const QString& text)

@@ -70,6 +70,15 @@ protected:
         setPrinterSettingsSource(previousSettings);
     }
 
+    // The example suite's anniversary case for a client who reads French, opened in a window.
+    VarnWMDIChild* openFrenchClientsCase()
+    {
+        writeFile(path("anniversary.cas"),
+                  readFile(std::string(VRNW_SOURCE_DIR) + "/examples/cases/anniversary_yearly.cas") +
+                      "ClientLanguage fr\n");
+        return app->mdiClient()->openFile(QString::fromStdString(path("anniversary.cas")));
+    }
+
     // 100,000 at 7.25 % compounded twice a year; the payment is solved; Report pressed.
     MortReport* openReport(int16_t years, int16_t perYear, int16_t type, MortgageDlg* on = nullptr)
     {
@@ -921,10 +930,7 @@ TEST_F(ReportTest, AFrenchClientsPagesAreFrenchWhileTheWindowStaysEnglish)
     // The built-in headline and end note, as a first start has them.
     const ReportParameters saved = currentReportParameters();
     setDefaultReportParameters(currentReportParameters());
-    writeFile(path("anniversary.cas"),
-              readFile(std::string(VRNW_SOURCE_DIR) + "/examples/cases/anniversary_yearly.cas") +
-                  "ClientLanguage fr\n");
-    VarnWMDIChild* w = app->mdiClient()->openFile(QString::fromStdString(path("anniversary.cas")));
+    VarnWMDIChild* w = openFrenchClientsCase();
     ASSERT_NE(nullptr, w);
     MortgageDlg* f = w->clientDialog();
     f->scheduleAndReport();
@@ -975,10 +981,7 @@ TEST_F(ReportTest, AMessageAboutAFrenchClientsPagesIsInTheWindowsLanguage)
     const ReportParameters saved = currentReportParameters();
     currentReportParameters().leftMargin = 30000;
     applyReportParameters();
-    writeFile(path("anniversary.cas"),
-              readFile(std::string(VRNW_SOURCE_DIR) + "/examples/cases/anniversary_yearly.cas") +
-                  "ClientLanguage fr\n");
-    VarnWMDIChild* w = app->mdiClient()->openFile(QString::fromStdString(path("anniversary.cas")));
+    VarnWMDIChild* w = openFrenchClientsCase();
     ASSERT_NE(nullptr, w);
     w->clientDialog()->scheduleAndReport();
     settle();
@@ -1000,10 +1003,7 @@ TEST_F(ReportTest, AFrenchClientsReportWithoutTheFrenchTableSaysItIsEnglish)
 {
     loadOtherLanguage();  // no morttxte-fr.t in the test's folder
     installPageLanguageSwitch(drawPagesIn);
-    writeFile(path("anniversary.cas"),
-              readFile(std::string(VRNW_SOURCE_DIR) + "/examples/cases/anniversary_yearly.cas") +
-                  "ClientLanguage fr\n");
-    VarnWMDIChild* w = app->mdiClient()->openFile(QString::fromStdString(path("anniversary.cas")));
+    VarnWMDIChild* w = openFrenchClientsCase();
     ASSERT_NE(nullptr, w);
     MortgageDlg* f = w->clientDialog();
     f->scheduleAndReport();
