@@ -27,6 +27,11 @@ void loadTextTable()
 MortgageDefaultData* startProgram()
 {
     loadTextTable();
+    return startDefaults();
+}
+
+MortgageDefaultData* startDefaults()
+{
     endDefaultData();
     defaults.reset(new (std::nothrow) MortgageDefaultData);
     if (!defaults)

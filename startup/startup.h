@@ -13,6 +13,8 @@ void loadTextTable();
 // "mortgage.v" when it is there) and installs it as theDefaultData(), and fills the current
 // report parameters with their built-in values. Lack of memory ends the program (27).
 MortgageDefaultData* startProgram();
+// startProgram after the text table is loaded: the default data and report parameters.
+MortgageDefaultData* startDefaults();
 
 // Loads "mortgage.p" when it is there and applies the parameters to the program-wide
 // settings and the default data. A file that is there but cannot be read whole ends the

@@ -204,12 +204,12 @@ int run(int argc, char** argv)
 {
     if (const int help = printHelpIfAsked(argc, argv); help >= 0)
         return help;
-    // Messages are the agent's: in the locale's language from the start, whatever language
-    // the client's pages are in. Then the start-up of vrnw: text table (loaded again, a
-    // few kilobytes), default mortgage data, report parameters.
+    // The start-up of vrnw (text table, default mortgage data, report parameters), with the
+    // messages the agent's from the text table on: in the locale's language, whatever
+    // language the client's pages are in.
     loadTextTable();
     keepMessagesIn(localeLanguage());
-    const MortgageDefaultData* defaults = startProgram();
+    const MortgageDefaultData* defaults = startDefaults();
     loadParameterFile();
     const TextString& texts = theTexts();
     bool languageGiven = false;
